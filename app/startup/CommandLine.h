@@ -1,0 +1,63 @@
+#pragma once
+// The `rampart` executable's command line: the options it understands, the parser
+// that turns an argument list into `CommandLineOptions`, the usage text and the
+// version line.
+//
+// Every option is one row of a table in CommandLine.cpp (name, value name, help and
+// the function that stores the value), so the parser, the usage text and the error
+// messages all come from that row; a new option is a new row and a new field here.
+// Parsing is pure: it reads nothing but its arguments and writes nothing but its
+// outputs, so tests call it directly. Uses the standard library and fmt only.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Rampart::App {
+
+// What the process returns to its shell.
+enum class ExitCode {
+    Success = 0,
+    // The game could not start or could not save on the way out.
+    Failure = 1,
+    // The command line was wrong; nothing was started.
+    Usage = 2,
+};
+
+struct CommandLineOptions {
+    bool ShowHelp = false;
+    bool ShowVersion = false;
+    // No window and no display: frames are stepped with a fixed delta as fast as
+    // the machine allows.
+    bool Headless = false;
+    // Frames to run before exiting (>= 1). Unset: run until the window closes or
+    // SIGINT / SIGTERM arrives.
+    std::optional<int> Frames;
+    // Where the player's data lives, as given (may be relative). Empty: the default
+    // that `Engine::DataDirectory` picks.
+    std::filesystem::path DataDirectory;
+
+    bool operator==(const CommandLineOptions&) const = default;
+};
+
+class CommandLine {
+public:
+    static constexpr std::string_view ProgramName = "rampart";
+
+    // Parses `arguments` (without the program name). Options may be written
+    // "--name value" or "--name=value"; when one is repeated the last one wins.
+    // On success sets `options` and returns true. On failure returns false, leaves
+    // `options` as it was and sets `error` to one sentence without the program name
+    // (for example "--frames needs a positive whole number, got 'abc'").
+    static bool TryParse(std::span<const std::string_view> arguments, CommandLineOptions& options,
+                         std::string& error);
+
+    // The text `--help` prints, ending with a newline.
+    static std::string Usage();
+    // "rampart <version> (version code <n>)", without a newline.
+    static std::string VersionLine();
+};
+
+} // namespace Rampart::App

@@ -1,0 +1,20 @@
+#pragma once
+// The game's scene list: what the editor's build settings were on the phone. Each
+// scene is a builder registered under its name and build index; the boot scene
+// is index 0 and is the first scene the executable loads.
+//
+// Uses the engine's scene manager only.
+
+namespace Engine {
+class SceneManager;
+}
+
+namespace Rampart::App {
+
+inline constexpr const char* BootSceneName = "Boot";
+inline constexpr int BootSceneBuildIndex = 0;
+
+// Registers every scene of the game with `scenes`.
+void RegisterGameScenes(Engine::SceneManager& scenes);
+
+} // namespace Rampart::App

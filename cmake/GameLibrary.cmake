@@ -1,0 +1,12 @@
+# The six game folders form one library; each folder may use the engine and the folders before it.
+file(GLOB_RECURSE RAMPART_GAME_SOURCES CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/core/*.cpp
+     ${PROJECT_SOURCE_DIR}/app/*.cpp
+     ${PROJECT_SOURCE_DIR}/combat/*.cpp
+     ${PROJECT_SOURCE_DIR}/battle/*.cpp
+     ${PROJECT_SOURCE_DIR}/meta/*.cpp
+     ${PROJECT_SOURCE_DIR}/ui/*.cpp)
+add_library(rampart_game STATIC ${RAMPART_GAME_SOURCES})
+target_include_directories(rampart_game PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(rampart_game PUBLIC rampart_engine)
+rampart_warnings(rampart_game)

@@ -1,0 +1,102 @@
+#include "engine/input/Input.h"
+
+#include "engine/input/InputState.h"
+#include "engine/log/Log.h"
+
+#include <cassert>
+
+namespace Engine {
+namespace {
+
+InputState* g_installed = nullptr;
+// Game code polls every frame; one message per uninstalled stretch is enough.
+bool g_reportedMissing = false;
+
+const InputState* Require() {
+    if (g_installed != nullptr) {
+        return g_installed;
+    }
+    assert(g_installed != nullptr && "Input read with no InputState installed (call Input::Install first)");
+    if (!g_reportedMissing) {
+        g_reportedMissing = true;
+        Log::Error("Input: read with no InputState installed; reading as nothing pressed. The frame loop "
+                   "installs one, a test installs its own with Input::Install");
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Input::Install(InputState* state) {
+    g_installed = state;
+    g_reportedMissing = false;
+}
+
+InputState* Input::Installed() {
+    return g_installed;
+}
+
+bool Input::GetMouseButton(int button) {
+    const InputState* state = Require();
+    return state != nullptr && state->GetMouseButton(button);
+}
+
+bool Input::GetMouseButtonDown(int button) {
+    const InputState* state = Require();
+    return state != nullptr && state->GetMouseButtonDown(button);
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    const InputState* state = Require();
+    return state != nullptr && state->GetMouseButtonUp(button);
+}
+
+Vector2 Input::MousePosition() {
+    const InputState* state = Require();
+    return state != nullptr ? state->MousePosition() : Vector2::Zero();
+}
+
+Vector2 Input::MouseScrollDelta() {
+    const InputState* state = Require();
+    return state != nullptr ? state->MouseScrollDelta() : Vector2::Zero();
+}
+
+int Input::TouchCount() {
+    const InputState* state = Require();
+    return state != nullptr ? state->TouchCount() : 0;
+}
+
+Touch Input::GetTouch(int index) {
+    const InputState* state = Require();
+    return state != nullptr ? state->GetTouch(index) : Touch{};
+}
+
+bool Input::GetKey(KeyCode key) {
+    const InputState* state = Require();
+    return state != nullptr && state->GetKey(key);
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    const InputState* state = Require();
+    return state != nullptr && state->GetKeyDown(key);
+}
+
+bool Input::GetKeyUp(KeyCode key) {
+    const InputState* state = Require();
+    return state != nullptr && state->GetKeyUp(key);
+}
+
+bool Input::MultiTouchEnabled() {
+    const InputState* state = Require();
+    return state != nullptr && state->MultiTouchEnabled();
+}
+
+void Input::SetMultiTouchEnabled(bool enabled) {
+    if (g_installed == nullptr) {
+        Require();
+        return;
+    }
+    g_installed->SetMultiTouchEnabled(enabled);
+}
+
+} // namespace Engine

@@ -1,0 +1,126 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include "engine/log/Log.h"
+#include "engine/prefs/PrefsStore.h"
+
+#include <cassert>
+
+namespace Engine {
+namespace {
+
+// Lives for the run; set and cleared by Install/Uninstall and by a dying store.
+PrefsStore* installedStore = nullptr;
+
+// The installed store, or null after reporting the broken contract.
+PrefsStore* RequireStore(std::string_view call) {
+    if (installedStore != nullptr) {
+        return installedStore;
+    }
+    Log::Error("PlayerPrefs::{0} called with no preferences store installed; the runtime installs one "
+               "at start-up (tests: ScopedPlayerPrefs with PrefsStore::TryOpenInMemory)",
+               call);
+    assert(!"PlayerPrefs used with no preferences store installed");
+    return nullptr;
+}
+
+} // namespace
+
+void PlayerPrefs::Install(PrefsStore& store) {
+    if (installedStore == &store) {
+        return;
+    }
+    if (installedStore != nullptr) {
+        Log::Error("PlayerPrefs::Install refused: the store for '{0}' is installed already; uninstall it "
+                   "before installing '{1}'",
+                   installedStore->Location(), store.Location());
+        assert(!"PlayerPrefs::Install while another store is installed");
+        return;
+    }
+    installedStore = &store;
+}
+
+void PlayerPrefs::Uninstall() {
+    installedStore = nullptr;
+}
+
+bool PlayerPrefs::IsInstalled() {
+    return installedStore != nullptr;
+}
+
+PrefsStore* PlayerPrefs::Installed() {
+    return installedStore;
+}
+
+void PlayerPrefs::Forget(const PrefsStore& store) {
+    if (installedStore == &store) {
+        installedStore = nullptr;
+    }
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    PrefsStore* store = RequireStore("GetInt");
+    return store != nullptr ? store->GetInt(key, defaultValue) : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    PrefsStore* store = RequireStore("GetFloat");
+    return store != nullptr ? store->GetFloat(key, defaultValue) : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    PrefsStore* store = RequireStore("GetString");
+    return store != nullptr ? store->GetString(key, defaultValue) : std::string(defaultValue);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    PrefsStore* store = RequireStore("HasKey");
+    return store != nullptr && store->HasKey(key);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    if (PrefsStore* store = RequireStore("SetInt")) {
+        store->SetInt(key, value);
+    }
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (PrefsStore* store = RequireStore("SetFloat")) {
+        store->SetFloat(key, value);
+    }
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    if (PrefsStore* store = RequireStore("SetString")) {
+        store->SetString(key, value);
+    }
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    if (PrefsStore* store = RequireStore("DeleteKey")) {
+        store->DeleteKey(key);
+    }
+}
+
+void PlayerPrefs::DeleteAll() {
+    if (PrefsStore* store = RequireStore("DeleteAll")) {
+        store->DeleteAll();
+    }
+}
+
+bool PlayerPrefs::Save() {
+    PrefsStore* store = RequireStore("Save");
+    return store != nullptr && store->Save();
+}
+
+ScopedPlayerPrefs::ScopedPlayerPrefs(PrefsStore& store) : _store(store) {
+    PlayerPrefs::Install(store);
+}
+
+ScopedPlayerPrefs::~ScopedPlayerPrefs() {
+    // A refused Install left another store in place; that one is not ours to remove.
+    if (PlayerPrefs::Installed() == &_store) {
+        PlayerPrefs::Uninstall();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,245 @@
+// The `rampart` executable: reads the command line, opens the window (unless
+// headless), boots the engine with the game's preferences and scenes, runs the frame
+// loop, and shuts down in order. Every fatal failure is reported here, in one line on
+// stderr, and becomes the process's exit code; nothing below main exits.
+
+#include "app/startup/CommandLine.h"
+#include "app/startup/GameScenes.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Runtime.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
+
+#include <fmt/format.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Rampart::App::CommandLine;
+using Rampart::App::CommandLineOptions;
+using Rampart::App::ExitCode;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr float HeadlessDeltaSeconds = 1.0f / 60.0f;
+// A longer real frame (a stall, a debugger break, a window drag) is stepped as this
+// long, so the game slows down for a moment instead of leaping ahead.
+constexpr float MaxWindowedDeltaSeconds = 0.25f;
+constexpr int WindowWidth = 540;
+constexpr int WindowHeight = 960;
+
+// The signal that asked the run to stop; 0 while none has.
+volatile std::sig_atomic_t s_stopSignal = 0;
+
+void OnStopSignal(int signal) {
+    s_stopSignal = signal;
+}
+
+// The loop finishes its frame and shuts down in order. The handler is reset after
+// the first signal, so a second Ctrl+C still ends a shutdown that hangs.
+void InstallStopHandlers() {
+    struct sigaction action = {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int Exit(ExitCode code) {
+    return static_cast<int>(code);
+}
+
+int Fail(std::string_view message) {
+    fmt::print(stderr, "{0}: {1}\n", CommandLine::ProgramName, message);
+    return Exit(ExitCode::Failure);
+}
+
+// True when the loop should end after the frame it just ran; logs why.
+bool ShouldStop(Engine::Runtime& runtime, int64_t framesRun, const std::optional<int>& frameLimit) {
+    if (s_stopSignal != 0) {
+        Engine::Log::Info("Stopping: received {0}", s_stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
+        return true;
+    }
+    if (runtime.QuitRequested()) {
+        Engine::Log::Info("Stopping: the game asked to quit");
+        return true;
+    }
+    if (frameLimit && framesRun >= *frameLimit) {
+        Engine::Log::Info("Stopping: ran the {0} frames asked for", *frameLimit);
+        return true;
+    }
+    return false;
+}
+
+int64_t RunHeadless(Engine::Runtime& runtime, const std::optional<int>& frameLimit) {
+    int64_t framesRun = 0;
+    while (!ShouldStop(runtime, framesRun, frameLimit)) {
+        runtime.Step(HeadlessDeltaSeconds);
+        ++framesRun;
+    }
+    return framesRun;
+}
+
+// Sleeps until the next frame is due at the runtime's target rate. A frame that ran
+// late restarts the schedule from now instead of rushing frames to catch up.
+void WaitForNextFrame(int targetFrameRate, SteadyClock::time_point& nextFrame) {
+    SteadyClock::time_point now = SteadyClock::now();
+    if (targetFrameRate <= 0) {
+        nextFrame = now;
+        return;
+    }
+    nextFrame += std::chrono::duration_cast<SteadyClock::duration>(
+        std::chrono::duration<double>(1.0 / targetFrameRate));
+    if (nextFrame <= now) {
+        nextFrame = now;
+        return;
+    }
+    std::this_thread::sleep_until(nextFrame);
+}
+
+int64_t RunWindowed(Engine::Runtime& runtime, Engine::SdlWindow& window,
+                    const std::optional<int>& frameLimit) {
+    SteadyClock::time_point previous = SteadyClock::now();
+    SteadyClock::time_point nextFrame = previous;
+    int64_t framesRun = 0;
+    while (!ShouldStop(runtime, framesRun, frameLimit)) {
+        window.PumpEvents(runtime);
+        if (window.CloseRequested()) {
+            Engine::Log::Info("Stopping: the window was closed");
+            break;
+        }
+        SteadyClock::time_point now = SteadyClock::now();
+        float delta = std::chrono::duration<float>(now - previous).count();
+        previous = now;
+        runtime.Step(std::min(delta, MaxWindowedDeltaSeconds));
+        ++framesRun;
+        WaitForNextFrame(runtime.TargetFrameRate(), nextFrame);
+    }
+    return framesRun;
+}
+
+// Opens the window before anything touches the disk, so a machine without a display
+// learns so at once. Null (and `error` set) on failure.
+std::unique_ptr<Engine::SdlWindow> TryOpenWindow(std::string& error) {
+    Engine::WindowFailure failure = Engine::WindowFailure::NoDisplay;
+    std::string reason;
+    std::unique_ptr<Engine::SdlWindow> window =
+        Engine::SdlWindow::TryOpen({"Rampart", WindowWidth, WindowHeight}, failure, reason);
+    if (window) {
+        Engine::Log::Info("Window opened ({0}x{1})", window->Width(), window->Height());
+        return window;
+    }
+    error =
+        failure == Engine::WindowFailure::NoDisplay
+            ? fmt::format("no display available ({0}); run with --headless to play without a window", reason)
+            : fmt::format("cannot open a window ({0}); run with --headless to play without a window", reason);
+    return nullptr;
+}
+
+std::unique_ptr<Engine::PrefsStore> TryOpenPreferences(const CommandLineOptions& options,
+                                                       std::string& error) {
+    std::filesystem::path dataDirectory;
+    if (!Engine::DataDirectory::TryPrepare(options.DataDirectory, dataDirectory, error)) {
+        return nullptr;
+    }
+    Engine::Log::Info("Data directory: {0}", dataDirectory.string());
+    std::filesystem::path file = dataDirectory / Engine::PrefsStore::FileName;
+    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpen(file);
+    if (!store) {
+        error = fmt::format("cannot open the preferences store '{0}'; the log above says why", file.string());
+        return nullptr;
+    }
+    Engine::Log::Info("Preferences store opened: {0}", store->Location());
+    return store;
+}
+
+int Run(const CommandLineOptions& options) {
+    InstallStopHandlers();
+    Engine::Log::Info("Booting {0}{1}", CommandLine::VersionLine(), options.Headless ? ", headless" : "");
+    std::string error;
+    std::unique_ptr<Engine::SdlWindow> window;
+    if (!options.Headless) {
+        window = TryOpenWindow(error);
+        if (!window) {
+            return Fail(error);
+        }
+    }
+
+    // Declared before the runtime so the store outlives every object the runtime
+    // tears down, whatever path leaves this function.
+    std::unique_ptr<Engine::PrefsStore> prefs;
+    Engine::Runtime runtime;
+    prefs = TryOpenPreferences(options, error);
+    if (!prefs) {
+        return Fail(error);
+    }
+    Engine::PlayerPrefs::Install(*prefs);
+
+    Rampart::App::RegisterGameScenes(runtime.Scenes());
+    Engine::Scene* boot = runtime.Scenes().LoadSceneNow(Rampart::App::BootSceneName);
+    if (!boot) {
+        runtime.Shutdown();
+        return Fail(fmt::format("the boot scene '{0}' could not be loaded; the log above says why",
+                                Rampart::App::BootSceneName));
+    }
+    Engine::Log::Info("Boot scene loaded: '{0}' (build index {1})", boot->Name(), boot->BuildIndex());
+
+    int64_t framesRun =
+        window ? RunWindowed(runtime, *window, options.Frames) : RunHeadless(runtime, options.Frames);
+
+    Engine::Log::Info("Shutting down after {0} frames", framesRun);
+    runtime.Shutdown();
+    if (!prefs->Save()) {
+        return Fail("the preferences could not be saved; the log above says why");
+    }
+    Engine::Log::Info("Preferences saved; goodbye");
+    return Exit(ExitCode::Success);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> arguments;
+    for (int index = 1; index < argc; ++index) {
+        arguments.emplace_back(argv[index]);
+    }
+    CommandLineOptions options;
+    std::string error;
+    if (!CommandLine::TryParse(arguments, options, error)) {
+        fmt::print(stderr, "{0}: {1}\nTry '{0} --help'.\n", CommandLine::ProgramName, error);
+        return Exit(ExitCode::Usage);
+    }
+    if (options.ShowHelp) {
+        fmt::print("{0}", CommandLine::Usage());
+        return Exit(ExitCode::Success);
+    }
+    if (options.ShowVersion) {
+        fmt::print("{0}\n", CommandLine::VersionLine());
+        return Exit(ExitCode::Success);
+    }
+    // The engine catches what components throw; this is for the rest (out of
+    // memory, a broken invariant in the engine itself), reported rather than aborted.
+    try {
+        return Run(options);
+    } catch (const std::exception& exception) {
+        return Fail(fmt::format("stopped by an unexpected error: {0}", exception.what()));
+    }
+}

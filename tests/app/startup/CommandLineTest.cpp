@@ -1,0 +1,196 @@
+#include "app/startup/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Rampart::App {
+
+// Failure messages show the options field by field instead of raw bytes.
+void PrintTo(const CommandLineOptions& options, std::ostream* out) {
+    *out << "{ShowHelp " << options.ShowHelp << ", ShowVersion " << options.ShowVersion << ", Headless "
+         << options.Headless << ", Frames " << (options.Frames ? std::to_string(*options.Frames) : "unset")
+         << ", DataDirectory '" << options.DataDirectory.string() << "'}";
+}
+
+namespace {
+
+struct GoodCase {
+    const char* Name;
+    std::vector<std::string_view> Arguments;
+    CommandLineOptions Expected;
+};
+
+CommandLineOptions With(void (*change)(CommandLineOptions&)) {
+    CommandLineOptions options;
+    change(options);
+    return options;
+}
+
+void PrintTo(const GoodCase& test, std::ostream* out) {
+    *out << test.Name;
+}
+
+class CommandLineAccepts : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(CommandLineAccepts, ParsesIntoTheExpectedOptions) {
+    const GoodCase& test = GetParam();
+    CommandLineOptions options;
+    std::string error;
+
+    ASSERT_TRUE(CommandLine::TryParse(test.Arguments, options, error)) << error;
+    EXPECT_EQ(options, test.Expected);
+    EXPECT_EQ(error, "");
+}
+
+// Starts from options left by an earlier parse, so a parser that only sets fields
+// (and forgets to reset the others) is caught.
+TEST_P(CommandLineAccepts, ReplacesEveryFieldOfEarlierOptions) {
+    const GoodCase& test = GetParam();
+    CommandLineOptions options = With([](CommandLineOptions& o) {
+        o.ShowHelp = o.ShowVersion = o.Headless = true;
+        o.Frames = 12;
+        o.DataDirectory = "/stale";
+    });
+    std::string error;
+
+    ASSERT_TRUE(CommandLine::TryParse(test.Arguments, options, error)) << error;
+    EXPECT_EQ(options, test.Expected);
+}
+
+const GoodCase GoodCases[] = {
+    {"Nothing", {}, {}},
+    {"Help", {"--help"}, With([](CommandLineOptions& o) { o.ShowHelp = true; })},
+    {"Version", {"--version"}, With([](CommandLineOptions& o) { o.ShowVersion = true; })},
+    {"Headless", {"--headless"}, With([](CommandLineOptions& o) { o.Headless = true; })},
+    {"FramesAsNextArgument", {"--frames", "30"}, With([](CommandLineOptions& o) { o.Frames = 30; })},
+    {"FramesAfterEquals", {"--frames=30"}, With([](CommandLineOptions& o) { o.Frames = 30; })},
+    {"FramesSmallest", {"--frames", "1"}, With([](CommandLineOptions& o) { o.Frames = 1; })},
+    {"FramesLargest", {"--frames", "2147483647"}, With([](CommandLineOptions& o) { o.Frames = 2147483647; })},
+    {"FramesLeadingZeros", {"--frames", "007"}, With([](CommandLineOptions& o) { o.Frames = 7; })},
+    {"DataDirAsNextArgument", {"--data-dir", "/tmp/r"}, With([](CommandLineOptions& o) {
+         o.DataDirectory = "/tmp/r";
+     })},
+    {"DataDirAfterEquals", {"--data-dir=/tmp/r"}, With([](CommandLineOptions& o) {
+         o.DataDirectory = "/tmp/r";
+     })},
+    {"DataDirKeepsLaterEquals", {"--data-dir=a=b"}, With([](CommandLineOptions& o) {
+         o.DataDirectory = "a=b";
+     })},
+    {"DataDirRelativeAsGiven", {"--data-dir", "saves"}, With([](CommandLineOptions& o) {
+         o.DataDirectory = "saves";
+     })},
+    {"DataDirWithSpaces", {"--data-dir", "my saves"}, With([](CommandLineOptions& o) {
+         o.DataDirectory = "my saves";
+     })},
+    {"DataDirStartingWithOneDash", {"--data-dir", "-x"}, With([](CommandLineOptions& o) {
+         o.DataDirectory = "-x";
+     })},
+    {"DataDirStartingWithTwoDashesAfterEquals", {"--data-dir=--x"}, With([](CommandLineOptions& o) {
+         o.DataDirectory = "--x";
+     })},
+    {"LastFramesWins", {"--frames", "5", "--frames=9"}, With([](CommandLineOptions& o) { o.Frames = 9; })},
+    {"LastDataDirWins", {"--data-dir=a", "--data-dir", "b"}, With([](CommandLineOptions& o) {
+         o.DataDirectory = "b";
+     })},
+    {"RepeatedFlag", {"--headless", "--headless"}, With([](CommandLineOptions& o) { o.Headless = true; })},
+    {"Everything",
+     {"--headless", "--frames", "30", "--data-dir", "/d", "--help", "--version"},
+     With([](CommandLineOptions& o) {
+         o.Headless = o.ShowHelp = o.ShowVersion = true;
+         o.Frames = 30;
+         o.DataDirectory = "/d";
+     })},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineAccepts, ::testing::ValuesIn(GoodCases),
+                         [](const auto& param) { return std::string(param.param.Name); });
+
+struct BadCase {
+    const char* Name;
+    std::vector<std::string_view> Arguments;
+    std::string_view ExpectedError;
+};
+
+void PrintTo(const BadCase& test, std::ostream* out) {
+    *out << test.Name;
+}
+
+class CommandLineRefuses : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineRefuses, ExplainsInOneLineAndLeavesTheOptionsAlone) {
+    const BadCase& test = GetParam();
+    CommandLineOptions before = With([](CommandLineOptions& o) {
+        o.Headless = true;
+        o.Frames = 4;
+        o.DataDirectory = "/kept";
+    });
+    CommandLineOptions options = before;
+    std::string error;
+
+    EXPECT_FALSE(CommandLine::TryParse(test.Arguments, options, error));
+    EXPECT_EQ(error, test.ExpectedError);
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_EQ(options, before);
+}
+
+const BadCase BadCases[] = {
+    {"UnknownOption", {"--bogus"}, "unknown option '--bogus'"},
+    {"UnknownOptionWithValue", {"--bogus=1"}, "unknown option '--bogus'"},
+    {"OptionNamesAreCaseSensitive", {"--Headless"}, "unknown option '--Headless'"},
+    {"SingleDash", {"-h"}, "unknown option '-h'"},
+    {"BareDoubleDash", {"--"}, "unknown option '--'"},
+    {"PlainArgument", {"level1"}, "unexpected argument 'level1'; every option starts with '--'"},
+    {"UnknownAfterGoodOnes", {"--headless", "--frames", "3", "--nope"}, "unknown option '--nope'"},
+    {"FramesMissingAtEnd", {"--frames"}, "--frames needs a value: --frames N"},
+    {"FramesFollowedByOption", {"--frames", "--headless"}, "--frames needs a value: --frames N"},
+    {"FramesWord", {"--frames", "abc"}, "--frames needs a positive whole number, got 'abc'"},
+    {"FramesZero", {"--frames", "0"}, "--frames needs a positive whole number, got '0'"},
+    {"FramesNegative", {"--frames", "-3"}, "--frames needs a positive whole number, got '-3'"},
+    {"FramesHugeNegative",
+     {"--frames", "-99999999999"},
+     "--frames needs a positive whole number, got '-99999999999'"},
+    {"FramesTooLarge",
+     {"--frames", "99999999999"},
+     "--frames needs a positive whole number no larger than 2147483647, got '99999999999'"},
+    {"FramesJustTooLarge",
+     {"--frames=2147483648"},
+     "--frames needs a positive whole number no larger than 2147483647, got '2147483648'"},
+    {"FramesFraction", {"--frames", "1.5"}, "--frames needs a positive whole number, got '1.5'"},
+    {"FramesTrailingText", {"--frames", "5x"}, "--frames needs a positive whole number, got '5x'"},
+    {"FramesLeadingSpace", {"--frames", " 5"}, "--frames needs a positive whole number, got ' 5'"},
+    {"FramesPlusSign", {"--frames", "+5"}, "--frames needs a positive whole number, got '+5'"},
+    {"FramesHex", {"--frames", "0x10"}, "--frames needs a positive whole number, got '0x10'"},
+    {"FramesEmptyAfterEquals", {"--frames="}, "--frames needs a positive whole number, got ''"},
+    {"FramesEmptyArgument", {"--frames", ""}, "--frames needs a positive whole number, got ''"},
+    {"DataDirMissing", {"--data-dir"}, "--data-dir needs a value: --data-dir DIR"},
+    {"DataDirEmpty", {"--data-dir="}, "--data-dir needs a directory, got an empty value"},
+    {"FlagWithValue", {"--headless=yes"}, "--headless takes no value, got 'yes'"},
+    {"FlagWithEmptyValue", {"--help="}, "--help takes no value, got ''"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineRefuses, ::testing::ValuesIn(BadCases),
+                         [](const auto& param) { return std::string(param.param.Name); });
+
+TEST(CommandLineText, UsageNamesEveryOptionWithItsValue) {
+    std::string usage = CommandLine::Usage();
+
+    EXPECT_TRUE(usage.starts_with("Usage: rampart")) << usage;
+    EXPECT_TRUE(usage.ends_with('\n')) << usage;
+    for (std::string_view synopsis : {"--help", "--version", "--headless", "--frames N", "--data-dir DIR"}) {
+        EXPECT_NE(usage.find(synopsis), std::string::npos) << synopsis << " missing from:\n" << usage;
+    }
+}
+
+TEST(CommandLineText, VersionLineCarriesTheBuildsVersionAndCode) {
+    std::string expected = std::string("rampart ") + RAMPART_VERSION_STRING + " (version code " +
+                           std::to_string(RAMPART_VERSION_CODE) + ")";
+
+    EXPECT_EQ(CommandLine::VersionLine(), expected);
+}
+
+} // namespace
+} // namespace Rampart::App
