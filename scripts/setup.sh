@@ -15,6 +15,7 @@ packages=(
   libsdl2-dev
   nlohmann-json3-dev
   libsqlite3-dev
+  libbullet-dev
   libfmt-dev
   libspdlog-dev
 )

@@ -1,26 +1,24 @@
 #include "engine/input/Input.h"
 
 #include "engine/input/InputState.h"
-#include "engine/log/Log.h"
-
-#include <cassert>
+#include "engine/log/Contract.h"
 
 namespace Engine {
 namespace {
 
 InputState* g_installed = nullptr;
-// Game code polls every frame; one message per uninstalled stretch is enough.
+// Game code polls every frame; one report per uninstalled stretch is enough, and
+// the reads after it are refused silently.
 bool g_reportedMissing = false;
 
 const InputState* Require() {
     if (g_installed != nullptr) {
         return g_installed;
     }
-    assert(g_installed != nullptr && "Input read with no InputState installed (call Input::Install first)");
     if (!g_reportedMissing) {
         g_reportedMissing = true;
-        Log::Error("Input: read with no InputState installed; reading as nothing pressed. The frame loop "
-                   "installs one, a test installs its own with Input::Install");
+        ContractFailed("Input: read with no InputState installed; reading as nothing pressed. The frame "
+                       "loop installs one, a test installs its own with Input::Install");
     }
     return nullptr;
 }

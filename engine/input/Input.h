@@ -13,8 +13,8 @@
 // button 0 with MousePosition(); when the game runs on a touch screen, the backend
 // is the one that drives those from the first finger.
 //
-// Reading with no state installed breaks the contract: it asserts in debug builds
-// and, in release, logs once and reads as "nothing pressed".
+// Reading with no state installed breaks the contract: it is logged once (and aborts
+// in debug builds) and reads as "nothing pressed".
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"

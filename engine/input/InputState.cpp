@@ -1,9 +1,7 @@
 #include "engine/input/InputState.h"
 
 #include "engine/input/Input.h"
-#include "engine/log/Log.h"
-
-#include <cassert>
+#include "engine/log/Contract.h"
 
 namespace Engine {
 namespace {
@@ -23,8 +21,7 @@ bool CheckButton(int button) {
     if (IsValidButton(button)) {
         return true;
     }
-    assert(IsValidButton(button) && "mouse buttons are 0 (left), 1 (right) and 2 (middle)");
-    Log::Error("Input: mouse button {0} does not exist; use 0 (left), 1 (right) or 2 (middle)", button);
+    ContractFailed("Input: mouse button {0} does not exist; use 0 (left), 1 (right) or 2 (middle)", button);
     return false;
 }
 
@@ -37,8 +34,8 @@ bool CheckKey(KeyCode key) {
     if (key == KeyCode::None) {
         return false;
     }
-    assert(IsValidKey(key) && "KeyCode value outside the enumeration");
-    Log::Error("Input: key code {0} is not a KeyCode", static_cast<int>(key));
+    ContractFailed("Input: key code {0} is not a KeyCode; it lies outside the enumeration",
+                   static_cast<int>(key));
     return false;
 }
 
@@ -266,9 +263,9 @@ bool InputState::GetKeyUp(KeyCode key) const {
 
 Touch InputState::GetTouch(int index) const {
     if (index < 0 || index >= _touchCount) {
-        assert((index >= 0 && index < _touchCount) && "touch index outside [0, TouchCount())");
-        Log::Error("Input: touch {0} requested while {1} touches are down; check TouchCount() first", index,
-                   _touchCount);
+        ContractFailed("Input: touch {0} requested while {1} touches are down; indices lie in "
+                       "[0, TouchCount()), so check TouchCount() first",
+                       index, _touchCount);
         return Touch{};
     }
     return _touches[index];

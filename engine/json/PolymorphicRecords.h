@@ -20,12 +20,11 @@
 #include "engine/json/Field.h"
 #include "engine/json/JsonCodec.h"
 #include "engine/json/JsonPath.h"
-#include "engine/log/Log.h"
+#include "engine/log/Contract.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cassert>
 #include <concepts>
 #include <memory>
 #include <string>
@@ -65,29 +64,30 @@ public:
 
     // Registering the same class under the same tag again does nothing. An empty tag,
     // a tag taken by another class, or a class already registered under another tag
-    // is a broken contract: it asserts in debug builds and is logged and ignored in
-    // release builds, leaving the registry as it was.
+    // is a broken contract (Contract.h): it is refused, leaving the registry as it was.
     template <std::derived_from<Base> Derived>
     static void Register(std::string_view tag) {
         static_assert(Record<Derived>, "a polymorphic record lists its fields (and its base's) in Fields()");
         static_assert(std::default_initializable<Derived>, "a polymorphic record is read into a default one");
         std::type_index type(typeid(Derived));
         if (tag.empty()) {
-            Refuse(fmt::format("PolymorphicRecords: {} was registered with an empty tag; give it a name",
-                               Detail::ReadableTypeName(typeid(Derived))));
+            ContractFailed("PolymorphicRecords::Register refused: {} came with an empty tag; give it a name",
+                           Detail::ReadableTypeName(typeid(Derived)));
             return;
         }
         if (const Entry* byTag = FindByTag(tag)) {
             if (byTag->Type != type) {
-                Refuse(fmt::format("PolymorphicRecords: tag '{}' is taken by {}; pick another tag for {}",
-                                   tag, Detail::ReadableTypeName(byTag->Type),
-                                   Detail::ReadableTypeName(typeid(Derived))));
+                ContractFailed("PolymorphicRecords::Register refused: tag '{}' is taken by {}; pick another "
+                               "tag for {}",
+                               tag, Detail::ReadableTypeName(byTag->Type),
+                               Detail::ReadableTypeName(typeid(Derived)));
             }
             return;
         }
         if (const Entry* byType = FindByType(type)) {
-            Refuse(fmt::format("PolymorphicRecords: {} is already registered as '{}'; one tag per class",
-                               Detail::ReadableTypeName(typeid(Derived)), byType->Tag));
+            ContractFailed("PolymorphicRecords::Register refused: {} is already registered as '{}'; one tag "
+                           "per class",
+                           Detail::ReadableTypeName(typeid(Derived)), byType->Tag);
             return;
         }
         Entries().push_back(Entry{
@@ -175,11 +175,6 @@ private:
     static std::vector<Entry>& Entries() {
         static std::vector<Entry> entries;
         return entries;
-    }
-
-    static void Refuse(const std::string& message) {
-        Log::Error(message);
-        assert(false && "PolymorphicRecords::Register refused a registration; see the logged error");
     }
 };
 

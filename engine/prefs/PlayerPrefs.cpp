@@ -1,9 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
-#include "engine/log/Log.h"
+#include "engine/log/Contract.h"
 #include "engine/prefs/PrefsStore.h"
-
-#include <cassert>
 
 namespace Engine {
 namespace {
@@ -16,10 +14,9 @@ PrefsStore* RequireStore(std::string_view call) {
     if (installedStore != nullptr) {
         return installedStore;
     }
-    Log::Error("PlayerPrefs::{0} called with no preferences store installed; the runtime installs one "
-               "at start-up (tests: ScopedPlayerPrefs with PrefsStore::TryOpenInMemory)",
-               call);
-    assert(!"PlayerPrefs used with no preferences store installed");
+    ContractFailed("PlayerPrefs::{0} called with no preferences store installed; the runtime installs one "
+                   "at start-up (tests: ScopedPlayerPrefs with PrefsStore::TryOpenInMemory)",
+                   call);
     return nullptr;
 }
 
@@ -30,10 +27,9 @@ void PlayerPrefs::Install(PrefsStore& store) {
         return;
     }
     if (installedStore != nullptr) {
-        Log::Error("PlayerPrefs::Install refused: the store for '{0}' is installed already; uninstall it "
-                   "before installing '{1}'",
-                   installedStore->Location(), store.Location());
-        assert(!"PlayerPrefs::Install while another store is installed");
+        ContractFailed("PlayerPrefs::Install refused: another store is installed (for '{0}'); uninstall it "
+                       "before installing '{1}'",
+                       installedStore->Location(), store.Location());
         return;
     }
     installedStore = &store;

@@ -7,9 +7,9 @@
 // store for its own lifetime with `ScopedPlayerPrefs`. The facade owns nothing but the
 // pointer to the installed store, and uses only that store and the engine log.
 //
-// Calling the facade with no store installed is a broken contract: it asserts in
-// debug builds; in release builds it logs an error and reads give the default, writes
-// do nothing and `Save` returns false. Main thread only.
+// Calling the facade with no store installed is a broken contract: it is logged (and
+// aborts in debug builds), reads give the default, writes do nothing and `Save`
+// returns false. Main thread only.
 
 #include <string>
 #include <string_view>
@@ -22,8 +22,8 @@ class PlayerPrefs {
 public:
     // Routes the facade to `store` until `Uninstall` or until the store is destroyed
     // (a store uninstalls itself), so the facade never holds a dangling store.
-    // Installing while another store is installed is refused (assert in debug, logged
-    // in release) and keeps the installed one; installing the same store is a no-op.
+    // Installing while another store is installed is a broken contract: refused, and
+    // the installed one kept; installing the same store is a no-op.
     static void Install(PrefsStore& store);
     static void Uninstall();
     static bool IsInstalled();

@@ -1,11 +1,11 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -90,10 +90,12 @@ bool IsInside(const std::filesystem::path& file, const std::filesystem::path& ro
     return rootPart == root.end() && filePart != file.end();
 }
 
-void LogRefusal(std::string_view path, std::string_view reason) {
-    Log::Error("Resources: refused the path '{0}': {1}. Give a path inside the resource folder, without an "
-               "extension, such as \"Configs/GameConfig\"",
-               Printable(path), reason);
+// `refused` says what was refused: "refused the path" for a load, "refused to
+// register" for a registration.
+std::string RefusalMessage(std::string_view refused, std::string_view path, std::string_view reason) {
+    return fmt::format("Resources: {0} '{1}': {2}. Give a path inside the resource folder, without an "
+                       "extension, such as \"Configs/GameConfig\"",
+                       refused, Printable(path), reason);
 }
 
 } // namespace
@@ -117,7 +119,7 @@ std::optional<std::string> Resources::ReadText(std::string_view path, std::strin
                                                std::string& source) {
     std::string_view refusal = RefusalReason(path);
     if (!refusal.empty()) {
-        LogRefusal(path, refusal);
+        Log::Error(RefusalMessage("refused the path", path, refusal));
         return std::nullopt;
     }
     std::error_code error;
@@ -139,7 +141,9 @@ std::optional<std::string> Resources::ReadText(std::string_view path, std::strin
         throw JsonError(fmt::format("{}: cannot be opened: {}", source, error.message()));
     }
     if (!IsInside(file, root)) {
-        LogRefusal(path, fmt::format("it resolves to '{}', outside the resource folder", file.string()));
+        Log::Error(
+            RefusalMessage("refused the path", path,
+                           fmt::format("it resolves to '{}', outside the resource folder", file.string())));
         return std::nullopt;
     }
     if (std::filesystem::is_directory(file, error)) {
@@ -161,14 +165,12 @@ std::optional<std::string> Resources::ReadText(std::string_view path, std::strin
 void Resources::RegisterAs(std::string_view path, std::type_index type, std::shared_ptr<void> asset) {
     std::string_view refusal = RefusalReason(path);
     if (!refusal.empty()) {
-        LogRefusal(path, refusal);
-        assert(false && "Resources::Register was given a path that cannot name an asset");
+        ContractFailed(RefusalMessage("refused to register", path, refusal));
         return;
     }
     if (!asset) {
-        Log::Error("Resources: refused to register '{0}': the asset is null; register the object itself",
-                   Printable(path));
-        assert(false && "Resources::Register was given a null asset");
+        ContractFailed("Resources: refused to register '{0}': the asset is null; register the object itself",
+                       Printable(path));
         return;
     }
     State().Registered.insert_or_assign(std::string(path), RegisteredAsset{type, std::move(asset)});

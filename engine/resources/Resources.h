@@ -16,8 +16,8 @@
 //             wrong type, unreadable; the message names the file ("Configs/X.json: ...").
 //   Load      returns null when nothing is registered under the path, or something of
 //             another type (logged as a warning).
-//   Register  an empty or refused path or a null asset is a broken contract: asserts in
-//             debug builds, is logged and ignored in release builds.
+//   Register  an empty or refused path or a null asset is a broken contract: logged
+//             and ignored (aborting in debug builds).
 //
 // The folder is, first to last: the one given to SetRoot, the RAMPART_RESOURCES
 // environment variable, the source tree's resources/ the build names. Owns the

@@ -1,8 +1,7 @@
 #include "engine/time/Clock.h"
 
-#include "engine/log/Log.h"
+#include "engine/log/Contract.h"
 
-#include <cassert>
 #include <ctime>
 
 namespace Engine {
@@ -75,9 +74,9 @@ ManualClock::ManualClock(UtcTime utcNow, std::chrono::minutes utcOffset) : _utcN
 
 void ManualClock::SetUtcOffset(std::chrono::minutes utcOffset) {
     if (!IsPlausibleOffset(utcOffset)) {
-        assert(IsPlausibleOffset(utcOffset) && "UTC offsets lie within [-14 h, +14 h]");
-        Log::Error("ManualClock: UTC offset of {0} minutes refused; real offsets lie within [-840, 840]",
-                   utcOffset.count());
+        ContractFailed("ManualClock: UTC offset of {0} minutes refused; real offsets lie within "
+                       "[-14 h, +14 h], that is [-840, 840] minutes",
+                       utcOffset.count());
         return;
     }
     _utcOffset = utcOffset;

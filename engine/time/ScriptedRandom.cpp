@@ -1,9 +1,8 @@
 #include "engine/time/ScriptedRandom.h"
 
-#include "engine/log/Log.h"
+#include "engine/log/Contract.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace Engine {
@@ -24,17 +23,15 @@ int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
         return minInclusive;
     }
     if (_nextInt == _ints.size()) {
-        assert(_nextInt < _ints.size() && "ScriptedRandom: integer draw after the script ran out");
-        Log::Error("ScriptedRandom: integer draw in [{0}, {1}) after the script ran out; queue more values",
-                   minInclusive, maxExclusive);
+        ContractFailed("ScriptedRandom: integer draw in [{0}, {1}) after the script ran out; queue more "
+                       "values",
+                       minInclusive, maxExclusive);
         return minInclusive;
     }
     int value = _ints[_nextInt++];
     if (value < minInclusive || value >= maxExclusive) {
-        assert((value >= minInclusive && value < maxExclusive) &&
-               "ScriptedRandom: scripted value out of range");
-        Log::Error("ScriptedRandom: scripted {0} lies outside the drawn range [{1}, {2})", value,
-                   minInclusive, maxExclusive);
+        ContractFailed("ScriptedRandom: scripted {0} lies outside the drawn range [{1}, {2})", value,
+                       minInclusive, maxExclusive);
         return std::clamp(value, minInclusive, maxExclusive - 1);
     }
     return value;
@@ -50,15 +47,14 @@ float ScriptedRandom::Value() {
 
 float ScriptedRandom::NextFloat(float low, float high) {
     if (_nextFloat == _floats.size()) {
-        assert(_nextFloat < _floats.size() && "ScriptedRandom: float draw after the script ran out");
-        Log::Error("ScriptedRandom: float draw in [{0}, {1}] after the script ran out; queue more values",
-                   low, high);
+        ContractFailed("ScriptedRandom: float draw in [{0}, {1}] after the script ran out; queue more values",
+                       low, high);
         return low;
     }
     float value = _floats[_nextFloat++];
     if (!(value >= low && value <= high)) {
-        assert((value >= low && value <= high) && "ScriptedRandom: scripted value out of range");
-        Log::Error("ScriptedRandom: scripted {0} lies outside the drawn range [{1}, {2}]", value, low, high);
+        ContractFailed("ScriptedRandom: scripted {0} lies outside the drawn range [{1}, {2}]", value, low,
+                       high);
         return std::isnan(value) ? low : std::clamp(value, low, high);
     }
     return value;

@@ -4,8 +4,8 @@
 // floats and Value) read separate scripts.
 //
 // A scripted value outside the requested range, or a draw after the script ran
-// out, is a mistake in the test: it asserts in debug builds and, in release, logs
-// and answers with the nearest value in range (the minimum when out of script).
+// out, is a mistake in the test: a broken contract that is logged (aborting in debug
+// builds) and answered with the nearest value in range (the minimum when out of script).
 
 #include "engine/time/Random.h"
 

@@ -1,9 +1,8 @@
 #include "engine/time/SeededRandom.h"
 
-#include "engine/log/Log.h"
+#include "engine/log/Contract.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace Engine {
@@ -41,10 +40,8 @@ int SeededRandom::Range(int minInclusive, int maxExclusive) {
 
 float SeededRandom::Range(float minInclusive, float maxInclusive) {
     if (!std::isfinite(minInclusive) || !std::isfinite(maxInclusive)) {
-        assert(std::isfinite(minInclusive) && std::isfinite(maxInclusive) &&
-               "float range ends must be finite");
-        Log::Error("Random: range [{0}, {1}] has an end that is not finite; returning the first end",
-                   minInclusive, maxInclusive);
+        ContractFailed("Random: range [{0}, {1}] has an end that is not finite; returning the first end",
+                       minInclusive, maxInclusive);
         return minInclusive;
     }
     // In double so that ranges spanning most of float's reach do not overflow; the

@@ -1,5 +1,6 @@
 #include "engine/input/InputState.h"
 
+#include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -384,46 +385,39 @@ TEST(InputStateTest, SwitchingMultiTouchOffKeepsTheOldestFinger) {
 }
 
 // ---------------------------------------------------------------------------
-// Broken contracts: debug builds stop, release builds log and answer "nothing".
+// Broken contracts: each such read is refused with one error and answers "nothing".
 
-TEST(InputStateDeathTest, OutOfRangeReadsAreRefused) {
+TEST(InputStateTest, OutOfRangeReadsAreRefused) {
     InputState state;
     state.Inject(InputEvent::TouchBegan(1, {0, 0}));
     state.Inject(InputEvent::PointerPressed(0, {0, 0}));
     state.BeginFrame();
-    const std::vector<std::pair<const char*, std::function<bool()>>> reads = {
-        {"touch -1",
-         [&] {
-             return state.GetTouch(-1).FingerId != -1;
-         }},
-        {"touch past the count",
-         [&] {
-             return state.GetTouch(1).FingerId != -1;
-         }},
-        {"mouse button 3",
-         [&] {
-             return state.GetMouseButton(3);
-         }},
-        {"mouse button -1",
-         [&] {
-             return state.GetMouseButtonDown(-1);
-         }},
-        {"key outside the enumeration",
-         [&] {
-             return state.GetKeyUp(static_cast<KeyCode>(KeyCodeCount));
-         }},
+    struct Read {
+        const char* Name;
+        std::function<bool()> AnswersSomething;
+        const char* Message;
     };
-    for (const auto& [name, read] : reads) {
-        SCOPED_TRACE(name);
-#ifdef NDEBUG
+    const std::vector<Read> reads = {
+        {"touch -1", [&] { return state.GetTouch(-1).FingerId != -1; },
+         "touch -1 requested while 1 touches are down"},
+        {"touch past the count", [&] { return state.GetTouch(1).FingerId != -1; },
+         "touch 1 requested while 1 touches are down"},
+        {"mouse button 3", [&] { return state.GetMouseButton(3); }, "mouse button 3 does not exist"},
+        {"mouse button -1", [&] { return state.GetMouseButtonDown(-1); }, "mouse button -1 does not exist"},
+        {"key outside the enumeration", [&] { return state.GetKeyUp(static_cast<KeyCode>(KeyCodeCount)); },
+         "is not a KeyCode"},
+    };
+    ContractAbortSuspension refuseOnly;
+    for (const Read& read : reads) {
+        SCOPED_TRACE(read.Name);
         LogCapture log;
-        EXPECT_FALSE(read());
+        EXPECT_FALSE(read.AnswersSomething());
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
-#else
-        EXPECT_DEATH(read(), "");
-#endif
+        EXPECT_TRUE(log.Contains(LogLevel::Error, read.Message));
     }
-    EXPECT_FALSE(state.GetKey(KeyCode::None)) << "None is no key, not a broken contract";
+    LogCapture quiet;
+    EXPECT_FALSE(state.GetKey(KeyCode::None));
+    EXPECT_EQ(quiet.Count(LogLevel::Error), 0) << "None is no key, not a broken contract";
     EXPECT_EQ(state.TouchCount(), 1);
     EXPECT_TRUE(state.GetMouseButton(0));
 }

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/input/InputState.h"
+#include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST_F(InputTest, DestroyedStateUninstallsItself) {
 
 TEST_F(InputTest, ReadingWithNothingInstalledIsRefused) {
     Input::Install(nullptr);
-#ifdef NDEBUG
+    ContractAbortSuspension refuseOnly;
     LogCapture log;
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
     EXPECT_FALSE(Input::GetKey(KeyCode::Space));
@@ -76,11 +77,17 @@ TEST_F(InputTest, ReadingWithNothingInstalledIsRefused) {
     EXPECT_EQ(Input::GetTouch(0).FingerId, -1);
     EXPECT_EQ(Input::MousePosition(), Vector2::Zero());
     Input::SetMultiTouchEnabled(false);
+    EXPECT_EQ(Input::Installed(), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 1) << "polled every frame, so said once";
-#else
-    EXPECT_DEATH(Input::GetMouseButtonDown(0), "InputState installed");
-    EXPECT_DEATH(Input::SetMultiTouchEnabled(false), "InputState installed");
-#endif
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "read with no InputState installed"));
+
+    // Each Install starts a new stretch, so forgetting again is reported again.
+    InputState state;
+    Input::Install(&state);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    Input::Install(nullptr);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << "a new uninstalled stretch is reported again";
 }
 
 } // namespace

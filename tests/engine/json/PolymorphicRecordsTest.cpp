@@ -1,4 +1,5 @@
 #include "engine/json/Json.h"
+#include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,6 @@ using Engine::Field;
 using Engine::JsonError;
 using Engine::PolymorphicRecords;
 namespace Json = Engine::Json;
-
-#ifdef NDEBUG
-constexpr bool AssertsAreOn = false;
-#else
-constexpr bool AssertsAreOn = true;
-#endif
 
 struct EnemyData {
     virtual ~EnemyData() = default;
@@ -156,12 +151,16 @@ TEST_F(PolymorphicRecordsTest, ConflictingRegistrationsAreRefusedAndChangeNothin
         {[] { Registry::Register<DeserterData>("Archer"); }, "tag 'Archer' is taken"},
         {[] { Registry::Register<ArcherData>("Bowman"); }, "is already registered as 'Archer'"},
     };
+    Engine::ContractAbortSuspension refuseOnly;
     for (const auto& [attempt, fragment] : attempts) {
+        SCOPED_TRACE(fragment);
         Engine::LogCapture log;
-        EXPECT_DEBUG_DEATH(attempt(), "refused a registration");
-        if (!AssertsAreOn) {
-            EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, fragment)) << fragment;
-        }
+        attempt();
+        ASSERT_EQ(log.Entries().size(), 1u) << "one refusal, one line";
+        EXPECT_EQ(log.Entries()[0].Level, Engine::LogLevel::Error);
+        EXPECT_TRUE(log.Entries()[0].Message.starts_with("PolymorphicRecords::Register refused: "))
+            << log.Entries()[0].Message;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, fragment));
         EXPECT_EQ(Registry::KnownTags(), "Archer, Knight");
         EXPECT_EQ(Registry::FindByTag("Archer")->Type, std::type_index(typeid(ArcherData)));
         EXPECT_EQ(Registry::FindByType(typeid(DeserterData)), nullptr);

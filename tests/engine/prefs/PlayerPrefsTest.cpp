@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -49,28 +50,28 @@ TEST(PlayerPrefsTest, ADestroyedStoreUninstallsItself) {
     EXPECT_EQ(PlayerPrefs::Installed(), nullptr);
 }
 
-TEST(PlayerPrefsDeathTest, InstallingOverAnotherStoreIsRefused) {
+TEST(PlayerPrefsTest, InstallingOverAnotherStoreIsRefused) {
     auto first = PrefsStore::TryOpenInMemory();
     auto second = PrefsStore::TryOpenInMemory();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     ScopedPlayerPrefs installed(*first);
+    ContractAbortSuspension refuseOnly;
     LogCapture log;
-    EXPECT_DEBUG_DEATH(PlayerPrefs::Install(*second), "another store is installed");
+    PlayerPrefs::Install(*second);
     EXPECT_EQ(PlayerPrefs::Installed(), first.get());
-#ifdef NDEBUG
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Install refused"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Install refused: another store is installed"));
     {
         // The refused scope must not take the installed store away when it ends.
         ScopedPlayerPrefs refused(*second);
     }
     EXPECT_EQ(PlayerPrefs::Installed(), first.get());
-#endif
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << "the refused scope was a second refusal";
 }
 
-// In a debug build each call asserts; in a release build it logs an error and gives
-// the default (reads), does nothing (writes) or reports failure (Save).
-TEST(PlayerPrefsDeathTest, CallsWithNoStoreInstalledAreRefused) {
+// Each call is refused: reads give the default, writes do nothing and Save reports failure.
+TEST(PlayerPrefsTest, CallsWithNoStoreInstalledAreRefused) {
     ASSERT_FALSE(PlayerPrefs::IsInstalled());
     struct Call {
         const char* Name;
@@ -118,17 +119,15 @@ TEST(PlayerPrefsDeathTest, CallsWithNoStoreInstalledAreRefused) {
              return !PlayerPrefs::Save();
          }},
     };
+    ContractAbortSuspension refuseOnly;
     for (const Call& call : calls) {
+        SCOPED_TRACE(call.Name);
         LogCapture log;
-        bool answer = false;
-        EXPECT_DEBUG_DEATH(answer = call.GivesTheNoStoreAnswer(), "no preferences store installed")
-            << call.Name;
-#ifdef NDEBUG
-        EXPECT_TRUE(answer) << call.Name;
-        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("PlayerPrefs::") + call.Name)) << call.Name;
-#else
-        (void)answer;
-#endif
+        EXPECT_TRUE(call.GivesTheNoStoreAnswer());
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("PlayerPrefs::") + call.Name +
+                                                      " called with no preferences store installed"));
+        EXPECT_FALSE(PlayerPrefs::IsInstalled()) << "a refused call installs nothing";
     }
 }
 

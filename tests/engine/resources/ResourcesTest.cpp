@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,6 @@ using Engine::JsonError;
 using Engine::LogCapture;
 using Engine::LogLevel;
 using Engine::Resources;
-
-#ifdef NDEBUG
-constexpr bool AssertsAreOn = false;
-#else
-constexpr bool AssertsAreOn = true;
-#endif
 
 struct GameConfig {
     int Lives = 3;
@@ -236,17 +231,20 @@ TEST_F(ResourcesTest, BadRegistrationsAreRefusedAndKeepWhatWasThere) {
     auto icon = std::make_shared<Sprite>();
     Resources::Register<Sprite>("UI/Icon", icon);
     const std::pair<std::function<void()>, const char*> attempts[] = {
-        {[] { Resources::Register<Sprite>("UI/Icon", nullptr); }, "Register was given a null asset"},
-        {[] { Resources::Register<Sprite>("", std::make_shared<Sprite>()); }, "cannot name an asset"},
+        {[] { Resources::Register<Sprite>("UI/Icon", nullptr); },
+         "refused to register 'UI/Icon': the asset is null"},
+        {[] { Resources::Register<Sprite>("", std::make_shared<Sprite>()); },
+         "refused to register '': the path is empty"},
         {[] { Resources::Register<Sprite>("../UI/Icon", std::make_shared<Sprite>()); },
-         "cannot name an asset"},
+         "refused to register '../UI/Icon': the path climbs out of the resource folder"},
     };
-    for (const auto& [attempt, assertion] : attempts) {
+    Engine::ContractAbortSuspension refuseOnly;
+    for (const auto& [attempt, message] : attempts) {
+        SCOPED_TRACE(message);
         LogCapture log;
-        EXPECT_DEBUG_DEATH(attempt(), assertion);
-        if (!AssertsAreOn) {
-            EXPECT_EQ(log.Count(LogLevel::Error), 1) << assertion;
-        }
+        attempt();
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, message));
         EXPECT_EQ(Resources::Load<Sprite>("UI/Icon"), icon);
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/time/Clock.h"
 
+#include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -139,16 +140,17 @@ TEST_F(SystemZoneTest, OffsetIsTheZonesAtThatInstant) {
     }
 }
 
-TEST(ManualClockDeathTest, ImpossibleOffsetIsRefused) {
+TEST(ManualClockTest, ImpossibleOffsetIsRefused) {
     ManualClock clock(UtcTime{}, 60min);
-#ifdef NDEBUG
-    LogCapture log;
-    clock.SetUtcOffset(15h);
-    EXPECT_EQ(clock.UtcOffsetAt(UtcTime{}), 60min);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-#else
-    EXPECT_DEATH(clock.SetUtcOffset(15h), "14 h");
-#endif
+    {
+        ContractAbortSuspension refuseOnly;
+        LogCapture log;
+        clock.SetUtcOffset(15h);
+        EXPECT_EQ(clock.UtcOffsetAt(UtcTime{}), 60min);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "UTC offset of 900 minutes refused"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "[-14 h, +14 h]"));
+    }
     clock.SetUtcOffset(-14h);
     EXPECT_EQ(clock.UtcOffsetAt(UtcTime{}), -840min);
 }

@@ -1,5 +1,6 @@
 #include "engine/time/SeededRandom.h"
 
+#include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -148,20 +149,20 @@ TEST(SeededRandomTest, UnitValuesReachBothEnds) {
     EXPECT_LT(SeededRandom::UnitFromBits(0xFFFFFEFFu), 1.0f);
 }
 
-TEST(SeededRandomDeathTest, NonFiniteFloatRangeIsRefused) {
+TEST(SeededRandomTest, NonFiniteFloatRangeIsRefused) {
     const float infinity = std::numeric_limits<float>::infinity();
     const float notANumber = std::numeric_limits<float>::quiet_NaN();
     SeededRandom random(1u);
-#ifdef NDEBUG
+    SeededRandom untouched(1u);
+    ContractAbortSuspension refuseOnly;
     LogCapture log;
     EXPECT_EQ(random.Range(2.0f, infinity), 2.0f);
     EXPECT_EQ(random.Range(-infinity, 0.0f), -infinity);
     EXPECT_TRUE(std::isnan(random.Range(notANumber, 1.0f)));
     EXPECT_EQ(log.Count(LogLevel::Error), 3);
-#else
-    EXPECT_DEATH(random.Range(2.0f, infinity), "finite");
-    EXPECT_DEATH(random.Range(notANumber, 1.0f), "finite");
-#endif
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "range [2, inf] has an end that is not finite"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "range [nan, 1] has an end that is not finite"));
+    EXPECT_EQ(random.Range(0, 1000000), untouched.Range(0, 1000000)) << "a refused draw uses no state";
 }
 
 } // namespace
