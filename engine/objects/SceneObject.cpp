@@ -3,6 +3,7 @@
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
+#include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
@@ -109,8 +110,21 @@ void SceneObject::RefreshActiveInHierarchy() {
             _components[i]->Deactivate();
         }
     }
-    for (size_t i = 0; i < _children.size(); ++i) {
-        _children[i]->RefreshActiveInHierarchy();
+    if (_children.empty()) {
+        return;
+    }
+    // A child may reparent itself (or a sibling) from its callbacks, so walk a
+    // snapshot: every child that was here is brought in line exactly once.
+    std::vector<Ref<SceneObject>> children;
+    children.reserve(_children.size());
+    for (const auto& child : _children) {
+        children.emplace_back(child.get());
+    }
+    for (const Ref<SceneObject>& ref : children) {
+        SceneObject* child = ref.Get();
+        if (child && child->_parent == this) {
+            child->RefreshActiveInHierarchy();
+        }
     }
 }
 

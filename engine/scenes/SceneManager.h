@@ -123,11 +123,12 @@ private:
     void Unload(Scene& scene);
 
     Runtime& _runtime;
+    // Declared before `_persistent`, whose handle the constructor takes from it.
+    int _nextHandle = 1;
     std::vector<Builder> _builders;
     std::vector<std::unique_ptr<Scene>> _loaded;
     std::unique_ptr<Scene> _persistent;
     Scene* _active = nullptr;
-    int _nextHandle = 1;
     std::vector<Pending> _pending;
     std::vector<Pending> _pendingWork;
 };

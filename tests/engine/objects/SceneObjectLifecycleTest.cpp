@@ -227,6 +227,17 @@ TEST_F(Lifecycle, AwakeThatDeactivatesItsObjectStopsTheWalk) {
     EXPECT_THAT(TakeJournal(), ElementsAre("A.OnEnable", "A.Awake", "A.OnEnable"));
 }
 
+TEST_F(Lifecycle, AChildThatMovesItselfOutWhileWakingDoesNotKeepItsSiblingAsleep) {
+    SceneObject& parent = SceneObject::Create("P");
+    parent.SetActive(false);
+    Probe& mover = MakeProbe("Mover", &parent);
+    MakeProbe("Sibling", &parent);
+    mover.OnAwakeDo = [](Probe& self) { self.GetSceneObject().SetParent(nullptr); };
+    parent.SetActive(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Mover.Awake", "Mover.OnEnable", "Sibling.Awake", "Sibling.OnEnable"));
+    EXPECT_EQ(parent.ChildCount(), 1);
+}
+
 TEST_F(Lifecycle, FixedUpdateRunsPerFixedStepWithACap) {
     struct Case {
         float Delta;

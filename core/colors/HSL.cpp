@@ -1,0 +1,33 @@
+#include "core/colors/HSL.h"
+
+#include "engine/math/Mathf.h"
+
+namespace Rampart::Core::Colors {
+
+using Engine::Mathf;
+
+HSL HSL::FromColor(const Engine::Color& color) {
+    float max = Mathf::Max(color.r, Mathf::Max(color.g, color.b));
+    float min = Mathf::Min(color.r, Mathf::Min(color.g, color.b));
+    HSL result;
+    result.L = (max + min) / 2.0f;
+    if (Mathf::Approximately(max, min)) {
+        return result;
+    }
+    float spread = max - min;
+    float denominator = result.L > 0.5f ? 2.0f - max - min : max + min;
+    // Only channels outside [0, 1] can make it 0.
+    result.S = denominator != 0.0f ? spread / denominator : 0.0f;
+    float hue;
+    if (color.r > color.g && color.r > color.b) {
+        hue = (color.g - color.b) / spread + (color.g < color.b ? 6.0f : 0.0f);
+    } else if (color.g > color.b) {
+        hue = (color.b - color.r) / spread + 2.0f;
+    } else {
+        hue = (color.r - color.g) / spread + 4.0f;
+    }
+    result.H = hue / 6.0f;
+    return result;
+}
+
+} // namespace Rampart::Core::Colors

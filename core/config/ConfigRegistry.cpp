@@ -1,0 +1,16 @@
+#include "core/config/ConfigRegistry.h"
+
+// The header of each configuration class listed below.
+
+#include <vector>
+
+namespace Rampart::Core::Config {
+
+std::span<const ConfigClass* const> ConfigRegistry::Classes() {
+    // One line per class, `&ConfigClass::Of<Rampart::App::GameConfig>(),`, in module
+    // order, then declaration order.
+    static const std::vector<const ConfigClass*> classes{};
+    return classes;
+}
+
+} // namespace Rampart::Core::Config
