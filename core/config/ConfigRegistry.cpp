@@ -1,6 +1,7 @@
 #include "core/config/ConfigRegistry.h"
 
 // The header of each configuration class listed below.
+#include "combat/damage/DamageSystemConfig.h"
 
 #include <vector>
 
@@ -9,7 +10,9 @@ namespace Rampart::Core::Config {
 std::span<const ConfigClass* const> ConfigRegistry::Classes() {
     // One line per class, `&ConfigClass::Of<Rampart::App::GameConfig>(),`, in module
     // order, then declaration order.
-    static const std::vector<const ConfigClass*> classes{};
+    static const std::vector<const ConfigClass*> classes{
+        &ConfigClass::Of<Rampart::Combat::Damage::DamageSystemConfig>(),
+    };
     return classes;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Core extensions: stateless helpers over sequences (this file), transforms and the
 // nearest-object search (TransformExtensions.h), scene objects (SceneNodeExtension.h),
-// components (ComponentExtensions.h), colours (ColorExtensions.h), text, numbers and
-// dates (StringExtensions.h, StringBuilderExtensions.h, CharExtensions.h,
-// NumberExtensions.h, IntExtensions.h, DateTimeExtensions.h). They use the engine's
+// components (ComponentExtensions.h), animators (AnimatorExtensions.h), colours
+// (ColorExtensions.h), text, numbers and dates (StringExtensions.h,
+// StringBuilderExtensions.h, CharExtensions.h, NumberExtensions.h, IntExtensions.h,
+// DateTimeExtensions.h). They use the engine's
 // objects, math and chance (every random choice draws through Engine::Random, so a
 // scripted source decides it in tests) and the colour records of core/colors.
 //

@@ -1,9 +1,13 @@
 #include "core/math/Mathff.h"
 
 #include "core/math/RandomVectors.h"
+#include "engine/log/Contract.h"
+#include "engine/loop/Runtime.h"
+#include "engine/physics/Physics.h"
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace Rampart::Core::Math {
 
@@ -309,6 +313,17 @@ bool Mathff::CalculateLineLineIntersection(Vector3 line1Point1, Vector3 line1Poi
     resultSegmentPoint1 = line1Point1 + a * ta;
     resultSegmentPoint2 = line2Point1 + b * tb;
     return true;
+}
+
+Vector3 Mathff::CalculateVelocity(Vector3 from, Vector3 to, float angle) {
+    if (!Engine::Runtime::HasCurrent()) {
+        Engine::ContractFailed(
+            "Mathff::CalculateVelocity refused: no engine is running to give the gravity; construct an "
+            "Engine::Runtime first or pass the gravity");
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        return {nan, nan, nan};
+    }
+    return CalculateVelocity(from, to, angle, Engine::Physics::Gravity());
 }
 
 Vector3 Mathff::CalculateVelocity(Vector3 from, Vector3 to, float angle, Vector3 gravity) {

@@ -2,8 +2,9 @@
 // Core math: `Mathff`, the game's float and vector math (Bezier points, easing,
 // interpolation, snapping to multiples, distances, line and plane projections, the
 // closest points of two lines, a ballistic launch velocity, angle conversions), and
-// random directions (RandomVectors.h). Stateless; uses the engine's math, and its
-// chance for the random direction. Angles in degrees unless a function says otherwise.
+// random directions (RandomVectors.h). Stateless; uses the engine's math, its chance
+// for the random direction and its physics for the world's gravity. Angles in degrees
+// unless a function says otherwise.
 //
 // A zero denominator never yields NaN or a crash: a range with equal ends maps to its
 // start (0 for the inverse interpolations), snapping to a multiple of 0 leaves the
@@ -140,8 +141,12 @@ public:
                                               Engine::Vector3& resultSegmentPoint1,
                                               Engine::Vector3& resultSegmentPoint2);
     // The launch velocity that reaches `to` from `from` at an elevation of `angle`
-    // degrees under `gravity` (the physics world's gravity vector; only its length
-    // counts). An unreachable target gives NaN components: test with IsNaN.
+    // degrees under the running engine's gravity (Physics::Gravity()). An unreachable
+    // target gives NaN components: test with IsNaN. Without a running engine there is no
+    // gravity to read: a broken contract, answered with NaN components too.
+    static Engine::Vector3 CalculateVelocity(Engine::Vector3 from, Engine::Vector3 to, float angle);
+    // The same under `gravity` (only its length counts), for callers that aim under
+    // another pull than the world's.
     static Engine::Vector3 CalculateVelocity(Engine::Vector3 from, Engine::Vector3 to, float angle,
                                              Engine::Vector3 gravity);
     // The angle of the direction in the x-y plane, [0, 360).

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/objects/CallbackGuard.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
@@ -43,6 +44,12 @@ Runtime::Runtime(RuntimeSettings settings) : _previous(s_current), _settings(set
     _joiningWork.reserve(256);
     _destroyQueue.reserve(64);
     _destroyWork.reserve(64);
+    // The first fixed-step hook, so that the step's contacts are known to every later one.
+    AddFrameHook(FramePhase::FixedStep, [this] {
+        if (_physics) {
+            _physics->Simulate(_clock.FixedDeltaTime);
+        }
+    });
 }
 
 Runtime::~Runtime() {
@@ -52,6 +59,7 @@ Runtime::~Runtime() {
         _routines->StopAll();
     }
     _scenes.reset();
+    _physics.reset();
     _templates.reset();
     _routines.reset();
     _input.reset();
@@ -65,6 +73,13 @@ Runtime& Runtime::Current() {
         throw std::logic_error("no engine is running: construct an Engine::Runtime first");
     }
     return *s_current;
+}
+
+PhysicsWorld& Runtime::Physics() {
+    if (!_physics) {
+        _physics = std::make_unique<PhysicsWorld>(PhysicsSettings::Load());
+    }
+    return *_physics;
 }
 
 bool Runtime::HasCurrent() {

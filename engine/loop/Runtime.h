@@ -24,6 +24,7 @@ namespace Engine {
 
 class Component;
 class InputState;
+class PhysicsWorld;
 class RoutineScheduler;
 class Scene;
 class SceneManager;
@@ -74,6 +75,10 @@ public:
     TemplateRegistry& Templates() { return *_templates; }
     RoutineScheduler& Routines() { return *_routines; }
     InputState& Input() { return *_input; }
+    // This engine's physics world (engine/physics/Physics.h is the game's way in), made on
+    // first use from the physics settings file, whose errors it throws (JsonError). It is
+    // stepped in every fixed step before FixedUpdate, and outlives the scenes.
+    PhysicsWorld& Physics();
 
     // Adds a call to a phase of every frame; the id removes it.
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
@@ -148,6 +153,8 @@ private:
     InputState* _previousInput = nullptr;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<TemplateRegistry> _templates;
+    // Colliders and bodies leave the world as their objects go, so it goes after the scenes.
+    std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<SceneManager> _scenes;
 
     // Update, fixed update and late update lists; a removed entry is null until the

@@ -14,7 +14,9 @@ struct Bounds {
     constexpr Bounds() = default;
     constexpr Bounds(Vector3 center, Vector3 size) : Center(center), Extents(size * 0.5f) {}
 
-    static constexpr Bounds FromMinMax(Vector3 min, Vector3 max) { return Bounds((min + max) * 0.5f, max - min); }
+    static constexpr Bounds FromMinMax(Vector3 min, Vector3 max) {
+        return Bounds((min + max) * 0.5f, max - min);
+    }
 
     constexpr Vector3 Size() const { return Extents * 2.0f; }
     constexpr Vector3 Min() const { return Center - Extents; }
@@ -24,15 +26,17 @@ struct Bounds {
     constexpr bool Contains(Vector3 point) const {
         Vector3 min = Min();
         Vector3 max = Max();
-        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y && point.z >= min.z &&
-               point.z <= max.z;
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y &&
+               point.z >= min.z && point.z <= max.z;
     }
     constexpr bool Intersects(const Bounds& other) const {
         Vector3 a = Min(), b = Max(), c = other.Min(), d = other.Max();
         return a.x <= d.x && b.x >= c.x && a.y <= d.y && b.y >= c.y && a.z <= d.z && b.z >= c.z;
     }
     // Grows the box just enough to hold `point`.
-    constexpr void Encapsulate(Vector3 point) { *this = FromMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point)); }
+    constexpr void Encapsulate(Vector3 point) {
+        *this = FromMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point));
+    }
 
     constexpr bool operator==(const Bounds&) const = default;
 };

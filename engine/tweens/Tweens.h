@@ -16,7 +16,8 @@
 // path) is logged and refused: the call returns an inactive handle, on which every
 // further call does nothing.
 //
-// Uses the engine's objects (Transform, Ref), math, time, loop hooks and log.
+// Uses the engine's objects (Transform, Ref), math, time, loop hooks and log;
+// UiTweens.h adds the fades and fills of the UI toolkit and render models.
 // Main thread only.
 
 #include "engine/math/Vector3.h"

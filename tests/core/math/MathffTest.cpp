@@ -1,7 +1,11 @@
 #include "core/math/Mathff.h"
 
+#include "engine/log/Contract.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/ScriptedRandom.h"
 #include "tests/engine/math/MathExpectations.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +153,31 @@ TEST(MathffTest, LaunchVelocityAndAngles) {
     EXPECT_FLOAT_EQ(Mathff::GetAngleFromVectorFloat({1, 1, 7}), 45.0f);
     EXPECT_EQ(Mathff::GetAngleFromVectorFloat(Vector3::Zero()), 0.0f);
     EXPECT_TRUE(Near(Mathff::ResetRotationAxis({1, 2, 3}, {0, 1, 0}), {1, 0, 3}));
+}
+
+class MathffWorldGravity : public RampartTests::EngineFixture {};
+
+TEST_F(MathffWorldGravity, LaunchVelocityAimsUnderThePhysicsWorldsGravity) {
+    Engine::Physics::SetGravity({0, -9.81f, 0});
+    Vector3 velocity = Mathff::CalculateVelocity({0, 0, 0}, {10, 0, 0}, 45);
+    EXPECT_NEAR(velocity.Magnitude(), 9.905f, 0.01f);
+    EXPECT_NEAR(Engine::Vector3::Angle(velocity, {1, 0, 0}), 45.0f, 0.01f);
+
+    // A change of the world's gravity reaches the next aim; only its length counts.
+    Engine::Physics::SetGravity({0, 0, -4});
+    Vector3 from{1, 2, 3};
+    Vector3 to{-5, 6, 20};
+    Vector3 underWorld = Mathff::CalculateVelocity(from, to, 60);
+    EXPECT_TRUE(Near(underWorld, Mathff::CalculateVelocity(from, to, 60, {4, 0, 0})));
+    EXPECT_FALSE(Near(underWorld, Mathff::CalculateVelocity(from, to, 60, {0, -9.81f, 0})));
+}
+
+TEST(MathffTest, LaunchVelocityWithoutARunningEngineIsRefusedAsUnreachable) {
+    ASSERT_FALSE(Engine::Runtime::HasCurrent());
+    Engine::ContractAbortSuspension suspension;
+    Engine::LogCapture log;
+    EXPECT_TRUE(Mathff::IsNaN(Mathff::CalculateVelocity({0, 0, 0}, {10, 0, 0}, 45)));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no engine is running"));
 }
 
 TEST(MathffTest, RoundingARotationSnapsEachEulerAngle) {

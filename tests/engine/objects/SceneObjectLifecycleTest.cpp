@@ -232,9 +232,12 @@ TEST_F(Lifecycle, AChildThatMovesItselfOutWhileWakingDoesNotKeepItsSiblingAsleep
     parent.SetActive(false);
     Probe& mover = MakeProbe("Mover", &parent);
     MakeProbe("Sibling", &parent);
-    mover.OnAwakeDo = [](Probe& self) { self.GetSceneObject().SetParent(nullptr); };
+    mover.OnAwakeDo = [](Probe& self) {
+        self.GetSceneObject().SetParent(nullptr);
+    };
     parent.SetActive(true);
-    EXPECT_THAT(TakeJournal(), ElementsAre("Mover.Awake", "Mover.OnEnable", "Sibling.Awake", "Sibling.OnEnable"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Mover.Awake", "Mover.OnEnable", "Sibling.Awake", "Sibling.OnEnable"));
     EXPECT_EQ(parent.ChildCount(), 1);
 }
 

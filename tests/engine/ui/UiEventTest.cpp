@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          [](auto& e, auto&, auto, auto, auto) { e.Invoke(); },
                                          {"A", "B", "A", "B", "C", "C"},
                                          {"A", "B", "C"}}),
-    [](const ::testing::TestParamInfo<ChangeDuringInvoke>& testInfo) { return std::string(testInfo.param.Name); });
+    [](const ::testing::TestParamInfo<ChangeDuringInvoke>& testInfo) {
+        return std::string(testInfo.param.Name);
+    });
 
 TEST(UiEvent, AThrowingListenerEndsTheInvokeAndLeavesTheListSound) {
     UiEvent<> event;

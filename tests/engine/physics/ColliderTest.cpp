@@ -1,0 +1,136 @@
+#include "engine/log/Contract.h"
+#include "engine/log/Log.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using Engine::BoxCollider;
+using Engine::CapsuleCollider;
+using Engine::Collider;
+using Engine::Physics;
+using Engine::Quaternion;
+using Engine::RaycastHit;
+using Engine::Rigidbody;
+using Engine::SceneObject;
+using Engine::SphereCollider;
+using Engine::Vector3;
+using RampartTests::PhysicsFixture;
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class ColliderTest : public PhysicsFixture {};
+
+TEST_F(ColliderTest, BoundsAndClosestPointsFollowShapeCentreRotationAndScale) {
+    SceneObject& holder = MakeObject("Holder", {10.0f, 0.0f, 0.0f});
+    holder.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+
+    BoxCollider& box = holder.AddComponent<BoxCollider>();
+    box.SetSize({1.0f, 2.0f, 3.0f});
+    box.SetCenter({0.0f, 1.0f, 0.0f});
+    ExpectNear(box.GetBounds().Center, {10.0f, 2.0f, 0.0f});
+    ExpectNear(box.GetBounds().Size(), {2.0f, 4.0f, 6.0f});
+    ExpectNear(box.ClosestPoint({20.0f, 2.0f, 0.0f}), {11.0f, 2.0f, 0.0f});
+    ExpectNear(box.ClosestPoint({10.5f, 2.0f, 0.0f}), {10.5f, 2.0f, 0.0f});
+    holder.GetTransform().SetRotation(Quaternion::AngleAxis(90.0f, Vector3::Up()));
+    ExpectNear(box.GetBounds().Size(), {6.0f, 4.0f, 2.0f});
+
+    // A capsule along x, 4 long and 0.5 round before the scale of 2.
+    CapsuleCollider& capsule = MakeObject("Capsule", Vector3::Zero()).AddComponent<CapsuleCollider>();
+    capsule.SetDirection(0);
+    capsule.SetHeight(4.0f);
+    capsule.SetRadius(0.5f);
+    capsule.GetTransform().SetLocalScale({2.0f, 1.0f, 2.0f});
+    ExpectNear(capsule.GetBounds().Size(), {8.0f, 2.0f, 2.0f});
+    ExpectNear(capsule.ClosestPoint({0.0f, 5.0f, 0.0f}), {0.0f, 1.0f, 0.0f});
+    ExpectNear(capsule.ClosestPoint({9.0f, 0.0f, 0.0f}), {4.0f, 0.0f, 0.0f});
+
+    SphereCollider& sphere = MakeSphere("Sphere", {0.0f, 0.0f, 10.0f}, 1.0f);
+    sphere.GetTransform().SetLocalScale({1.0f, 3.0f, 1.0f});
+    ExpectNear(sphere.GetBounds().Extents, {3.0f, 3.0f, 3.0f});
+    ExpectNear(sphere.ClosestPoint({0.0f, 0.0f, 20.0f}), {0.0f, 0.0f, 13.0f});
+}
+
+TEST_F(ColliderTest, ACapsuleIsHitAlongItsAxisAndAcrossIt) {
+    CapsuleCollider& capsule = MakeObject("Capsule", {0.0f, 0.0f, 10.0f}).AddComponent<CapsuleCollider>();
+    capsule.SetDirection(2);
+    // Bullet finds round surfaces to within a few millimetres.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit));
+    EXPECT_NEAR(hit.Distance, 9.0f, 5e-3f);
+    ASSERT_TRUE(Physics::Raycast({0.0f, 5.0f, 10.0f}, Vector3::Down(), hit));
+    EXPECT_NEAR(hit.Distance, 4.5f, 5e-3f);
+    // Shorter than it is thick: a sphere.
+    capsule.SetHeight(0.5f);
+    ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit));
+    EXPECT_NEAR(hit.Distance, 9.5f, 5e-3f);
+}
+
+TEST_F(ColliderTest, BelongsToTheNearestBodyUpItsChain) {
+    SceneObject& outer = MakeObject("Outer", Vector3::Zero());
+    Rigidbody& outerBody = outer.AddComponent<Rigidbody>();
+    SceneObject& inner = MakeObject("Inner", Vector3::Zero(), &outer);
+    SceneObject& leaf = MakeObject("Leaf", Vector3::Zero(), &inner);
+    Collider& collider = leaf.AddComponent<SphereCollider>();
+    EXPECT_EQ(collider.AttachedRigidbody(), &outerBody);
+    Rigidbody& innerBody = inner.AddComponent<Rigidbody>();
+    EXPECT_EQ(collider.AttachedRigidbody(), &innerBody);
+    Engine::Object::Destroy(innerBody);
+    StepFrames();
+    EXPECT_EQ(collider.AttachedRigidbody(), &outerBody);
+    leaf.SetParent(nullptr);
+    EXPECT_EQ(collider.AttachedRigidbody(), nullptr);
+    EXPECT_EQ(MakeSphere("Loose", Vector3::Zero()).AttachedRigidbody(), nullptr);
+}
+
+TEST_F(ColliderTest, LosingItsBodyLeavesTheColliderStaticWhereItIs) {
+    MakeFloor();
+    Collider& crate = MakeBox("Crate", {0.0f, 5.0f, 0.0f});
+    Rigidbody& body = crate.GetSceneObject().AddComponent<Rigidbody>();
+    Simulate(10);
+    const float y = crate.GetTransform().Position().y;
+    EXPECT_LT(y, 5.0f);
+    Engine::Object::Destroy(body);
+    StepFrames();
+    const float afterFrame = crate.GetTransform().Position().y;
+    Simulate(10);
+    EXPECT_EQ(crate.GetTransform().Position().y, afterFrame);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.0f, 10.0f, 0.0f}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.Collider, &crate);
+    EXPECT_EQ(hit.Rigidbody, nullptr);
+}
+
+TEST_F(ColliderTest, AColliderOnAnInactiveObjectIsNotInTheWorldUntilActivated) {
+    SceneObject& holder = MakeObject("Holder", {0.0f, 0.0f, 5.0f});
+    holder.SetActive(false);
+    holder.AddComponent<BoxCollider>();
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit));
+    holder.SetActive(true);
+    EXPECT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit));
+}
+
+TEST_F(ColliderTest, BrokenSizesAreRefusedAndChangeNothing) {
+    SphereCollider& sphere = MakeSphere("Sphere", Vector3::Zero(), 1.0f);
+    CapsuleCollider& capsule = MakeObject("Capsule", Vector3::Zero()).AddComponent<CapsuleCollider>();
+    Engine::ContractAbortSuspension suspension;
+    Engine::LogCapture log;
+    sphere.SetRadius(-1.0f);
+    sphere.SetRadius(std::nanf(""));
+    capsule.SetHeight(-2.0f);
+    capsule.SetDirection(3);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 4);
+    EXPECT_EQ(sphere.Radius(), 1.0f);
+    EXPECT_EQ(capsule.Height(), 2.0f);
+    EXPECT_EQ(capsule.Direction(), 1);
+}
+
+} // namespace
