@@ -30,4 +30,32 @@ HSL HSL::FromColor(const Engine::Color& color) {
     return result;
 }
 
+Engine::Color HSL::ToColor() const {
+    if (S == 0.0f) {
+        return {L, L, L, 1.0f};
+    }
+    float q = L < 0.5f ? L * (1.0f + S) : L + S - L * S;
+    float p = 2.0f * L - q;
+    return {Hue2Rgb(p, q, H + 1.0f / 3.0f), Hue2Rgb(p, q, H), Hue2Rgb(p, q, H - 1.0f / 3.0f), 1.0f};
+}
+
+float HSL::Hue2Rgb(float p, float q, float t) {
+    if (t < 0.0f) {
+        t += 1.0f;
+    }
+    if (t > 1.0f) {
+        t -= 1.0f;
+    }
+    if (t < 1.0f / 6.0f) {
+        return p + (q - p) * 6.0f * t;
+    }
+    if (t < 0.5f) {
+        return q;
+    }
+    if (t < 2.0f / 3.0f) {
+        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    }
+    return p;
+}
+
 } // namespace Rampart::Core::Colors

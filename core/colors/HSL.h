@@ -11,8 +11,14 @@ struct HSL {
     float S = 0.0f;
     float L = 0.0f;
 
-    // Alpha is dropped. A grey has hue and saturation 0.
+    // Alpha is dropped. A grey has hue and saturation 0 (never NaN).
     static HSL FromColor(const Engine::Color& color);
+
+    // Opaque. Hues outside [0, 1] wrap by one turn in `Hue2Rgb`.
+    Engine::Color ToColor() const;
+
+    // One channel of the colour: `t` is the hue shifted by a third of a turn per channel.
+    static float Hue2Rgb(float p, float q, float t);
 };
 
 } // namespace Rampart::Core::Colors

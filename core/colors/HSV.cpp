@@ -51,4 +51,30 @@ HSV HSV::FromColor(const Engine::Color& color) {
     return result;
 }
 
+Engine::Color HSV::GetColor() const {
+    if (_saturation == 0.0f) {
+        return {_value, _value, _value, 1.0f};
+    }
+    float h = _hue / 60.0f;
+    int sector = static_cast<int>(h);
+    float f = h - static_cast<float>(sector);
+    float p = _value * (1.0f - _saturation);
+    float q = _value * (1.0f - _saturation * f);
+    float t = _value * (1.0f - _saturation * (1.0f - f));
+    switch (sector) {
+    case 0:
+        return {_value, t, p, 1.0f};
+    case 1:
+        return {q, _value, p, 1.0f};
+    case 2:
+        return {p, _value, t, 1.0f};
+    case 3:
+        return {p, q, _value, 1.0f};
+    case 4:
+        return {t, p, _value, 1.0f};
+    default:
+        return {_value, p, q, 1.0f};
+    }
+}
+
 } // namespace Rampart::Core::Colors

@@ -23,6 +23,9 @@ public:
     // Alpha is dropped. A grey (no spread between the channels) has hue 0.
     static HSV FromColor(const Engine::Color& color);
 
+    // Opaque. A hue of exactly 360 falls in the last sector, as the phone build did.
+    Engine::Color GetColor() const;
+
 private:
     float _hue = 0.0f;
     float _saturation = 0.0f;

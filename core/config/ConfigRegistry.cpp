@@ -2,6 +2,8 @@
 
 // The header of each configuration class listed below.
 #include "combat/damage/DamageSystemConfig.h"
+#include "core/effects/FakeShadowConfig.h"
+#include "core/emoji/EmojyConfig.h"
 
 #include <vector>
 
@@ -11,6 +13,8 @@ std::span<const ConfigClass* const> ConfigRegistry::Classes() {
     // One line per class, `&ConfigClass::Of<Rampart::App::GameConfig>(),`, in module
     // order, then declaration order.
     static const std::vector<const ConfigClass*> classes{
+        &ConfigClass::Of<Rampart::Core::Effects::FakeShadowConfig>(),
+        &ConfigClass::Of<Rampart::Core::Emoji::EmojyConfig>(),
         &ConfigClass::Of<Rampart::Combat::Damage::DamageSystemConfig>(),
     };
     return classes;

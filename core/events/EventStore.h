@@ -24,7 +24,7 @@ namespace Tq::EventManager::Events {
 
 // Two channels are two unrelated events, even under the same key and with the same
 // handler signature.
-enum class Channel { Single, Generic, ObjectArgs };
+enum class Channel { Single, Generic, ObjectArgs, DynamicArg, DynamicArgs };
 
 template <Channel C, class... Args>
 class EventStore {

@@ -43,5 +43,31 @@ TEST(HSVTest, SettersClampToTheirRanges) {
     EXPECT_EQ(hsv.Hue(), 0.0f);
 }
 
+TEST(HSVTest, GetColorCoversEverySectorAndAHueOf360) {
+    struct Case {
+        float Hue;
+        Color Expected;
+    };
+    const Case cases[] = {
+        {0, Color::Red()},    {60, {1, 1, 0, 1}},      {120, Color::Green()},  {180, Color::Cyan()},
+        {240, Color::Blue()}, {300, Color::Magenta()}, {330, {1, 0, 0.5f, 1}}, {360, Color::Magenta()},
+    };
+    for (const Case& c : cases) {
+        Color color = HSV(c.Hue, 1, 1).GetColor();
+        EXPECT_NEAR(color.r, c.Expected.r, 1e-6f) << c.Hue;
+        EXPECT_NEAR(color.g, c.Expected.g, 1e-6f) << c.Hue;
+        EXPECT_NEAR(color.b, c.Expected.b, 1e-6f) << c.Hue;
+        EXPECT_EQ(color.a, 1.0f);
+    }
+}
+
+TEST(HSVTest, GreyRoundTripsWithoutNaN) {
+    HSV hsv = HSV::FromColor({0.6f, 0.6f, 0.6f, 1});
+    Color back = hsv.GetColor();
+    EXPECT_FLOAT_EQ(back.r, 0.6f);
+    EXPECT_FLOAT_EQ(back.g, 0.6f);
+    EXPECT_FLOAT_EQ(back.b, 0.6f);
+}
+
 } // namespace
 } // namespace Rampart::Core::Colors

@@ -27,13 +27,15 @@ TEST(ConfigRegistryTest, EveryClassIsListedOnceAndNamesItsOwnAsset) {
 }
 
 // The game does not start on a broken configuration: every shipped asset must read.
+// Fresh loads, not the run's cache, so that tests which give a class assets of their
+// own in a temporary folder are not handed the shipped one (or the other way round).
 TEST(ConfigRegistryTest, EveryShippedAssetReads) {
     const std::filesystem::path previousRoot = Engine::Resources::Root();
     Engine::Resources::SetRoot({});
-    EXPECT_NO_THROW({
-        const auto configs = ObjectConfig<>::GetAllConfigs();
-        EXPECT_EQ(configs.size(), ConfigRegistry::Classes().size());
-    });
+    for (const ConfigClass* type : ConfigRegistry::Classes()) {
+        EXPECT_NO_THROW({ EXPECT_NE(type->Load(), nullptr) << "no asset Configs/" << type->SimpleName(); })
+            << type->FullName();
+    }
     Engine::Resources::SetRoot(previousRoot);
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// Screen utilities: `Gui`, the holder of the game's main canvas, and `SysUtils`,
+// conversions between screen pixels, canvas units and angles. Uses the engine's
+// objects, UI canvas, screen size and input only.
+//
+// The camera-bound pieces of this folder (the visible ground area of a top-down
+// camera, screen corners marked in the world) wait for the engine's camera.
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+
+namespace Engine {
+class Canvas;
+}
+
+namespace Rampart::Core::Screen {
+
+class Gui final : public Engine::Behaviour {
+public:
+    // Set by the scene builder.
+    Engine::Ref<Engine::Canvas> Canvas;
+
+    // The newest live holder; empty before the first is created and after it dies.
+    static Engine::Ref<Gui> Instance();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    std::string TypeName() const override { return "Gui"; }
+};
+
+} // namespace Rampart::Core::Screen
