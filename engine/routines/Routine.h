@@ -18,6 +18,13 @@
 //
 // An exception escaping a routine ends it and is logged with its owner's name;
 // one escaping a nested routine is rethrown at the parent's `co_await`.
+//
+// g++ 12 destroys a temporary that has a destructor twice when it sits inside a
+// `co_await` expression across the suspension (a lambda capturing a shared_ptr or a
+// string, handed to WaitUntil). Name such a wait first, then await it:
+//
+//     WaitUntil ready([target] { return target->IsReady(); });
+//     co_await ready;
 
 #include <coroutine>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace RampartTests {
@@ -105,6 +106,23 @@ TEST_F(Routines, NextFrameAndConditionsGoOnAtTimeScaleZero) {
     open = false;
     Frames(1);
     EXPECT_THAT(steps, ElementsAre("frame@2", "until@4", "while@5"));
+}
+
+// The form the header asks for when a condition owns something: a named wait keeps
+// its captures alive exactly once across the suspension.
+TEST_F(Routines, ANamedConditionOwningItsCapturesIsDestroyedOnce) {
+    auto flag = std::make_shared<bool>(false);
+    host.StartCoroutine([](std::vector<std::string>& out, std::shared_ptr<bool> shared) -> Routine {
+        WaitUntil ready([shared] { return *shared; });
+        co_await ready;
+        Mark(out, "ready");
+    }(steps, flag));
+    EXPECT_EQ(flag.use_count(), 3) << "the caller, the routine's argument and the condition";
+    Frames(1);
+    *flag = true;
+    Frames(1);
+    EXPECT_THAT(steps, ElementsAre("ready@3"));
+    EXPECT_EQ(flag.use_count(), 1);
 }
 
 TEST_F(Routines, ConditionsThatAlreadyHoldDoNotSuspend) {
