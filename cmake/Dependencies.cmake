@@ -1,5 +1,6 @@
 # Every library is a Debian 12 package installed by scripts/setup.sh.
 find_package(SDL2 REQUIRED)
+find_package(SDL2_mixer REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(fmt REQUIRED)

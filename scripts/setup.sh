@@ -13,6 +13,7 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   libsdl2-dev
+  libsdl2-mixer-dev
   nlohmann-json3-dev
   libsqlite3-dev
   libbullet-dev

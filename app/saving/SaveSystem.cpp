@@ -1,0 +1,147 @@
+#include "app/saving/SaveSystem.h"
+
+#include "app/saving/SavesWatcher.h"
+#include "engine/log/Log.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace Rampart::App::Saving {
+namespace {
+
+// Destroyed, or queued to be at the end of this frame (itself, or its object or any
+// parent of it): such an object must not write a state it is about to lose.
+bool IsGoneOrGoing(Engine::Object* object) {
+    if (object == nullptr || object->IsDestroying()) {
+        return true;
+    }
+    auto* component = dynamic_cast<Engine::Component*>(object);
+    for (Engine::SceneObject* owner = component != nullptr ? &component->GetSceneObject() : nullptr;
+         owner != nullptr; owner = owner->Parent()) {
+        if (owner->IsDestroying()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+ISaveable::~ISaveable() {
+    SaveSystem::UnRegister(*this);
+}
+
+SaveSettings& SaveSystem::Settings() {
+    static SaveSettings settings;
+    return settings;
+}
+
+ISavingType& SaveSystem::Backend() {
+    static LarderSavingType backend;
+    return backend;
+}
+
+ISavingType& SaveSystem::Ready() {
+    EnsureSavesVersionChecked();
+    return Backend();
+}
+
+void SaveSystem::EnsureSavesVersionChecked() {
+    // The check itself goes through the facade; the flag keeps it from recursing.
+    if (_versionChecked || _versionChecking) {
+        return;
+    }
+    _versionChecking = true;
+    SavesWatcher::CheckSavesVersion(Settings().ClearSaves);
+    _versionChecking = false;
+    _versionChecked = true;
+}
+
+void SaveSystem::Register(ISaveable& saveable) {
+    if (IsRegistered(saveable)) {
+        return;
+    }
+    Entry entry;
+    entry.Saveable = &saveable;
+    if (auto* object = dynamic_cast<Engine::Object*>(&saveable)) {
+        entry.Owner = Engine::Ref<Engine::Object>(object);
+        entry.WatchesOwner = true;
+    }
+    _saveables.push_back(entry);
+}
+
+void SaveSystem::UnRegister(ISaveable& saveable) {
+    auto found = std::find_if(_saveables.begin(), _saveables.end(),
+                              [&](const Entry& entry) { return entry.Saveable == &saveable; });
+    if (found == _saveables.end()) {
+        return;
+    }
+    if (_passDepth > 0) {
+        // The pass is walking the list: blank the entry, the pass drops it at the end.
+        found->Saveable = nullptr;
+        return;
+    }
+    _saveables.erase(found);
+}
+
+bool SaveSystem::IsRegistered(const ISaveable& saveable) {
+    return std::any_of(_saveables.begin(), _saveables.end(),
+                       [&](const Entry& entry) { return entry.Saveable == &saveable; });
+}
+
+int SaveSystem::RegisteredCount() {
+    return static_cast<int>(std::count_if(_saveables.begin(), _saveables.end(),
+                                          [](const Entry& entry) { return entry.Saveable != nullptr; }));
+}
+
+bool SaveSystem::SaveOne(Entry& entry) {
+    if (entry.WatchesOwner && IsGoneOrGoing(entry.Owner.Get())) {
+        entry.Saveable = nullptr;
+        return true;
+    }
+    try {
+        entry.Saveable->Save();
+        return true;
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Save-all: an object failed to save and was skipped: {}", error.what());
+    } catch (...) {
+        Engine::Log::Error("Save-all: an object failed to save and was skipped");
+    }
+    return false;
+}
+
+bool SaveSystem::SaveAll() {
+    EnsureSavesVersionChecked();
+    bool allSaved = true;
+    ++_passDepth;
+    // Objects registered by a Save() wait for the next pass.
+    const size_t count = _saveables.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (_saveables[i].Saveable != nullptr && !SaveOne(_saveables[i])) {
+            allSaved = false;
+        }
+    }
+    --_passDepth;
+    if (_passDepth == 0) {
+        std::erase_if(_saveables, [](const Entry& entry) { return entry.Saveable == nullptr; });
+    }
+    if (!Engine::PlayerPrefs::Save()) {
+        Engine::Log::Error("Save-all: the store could not commit the saved values");
+        allSaved = false;
+    }
+    return allSaved;
+}
+
+void SaveSystem::ResetForTests() {
+    _saveables.clear();
+    _passDepth = 0;
+    _versionChecked = false;
+    _versionChecking = false;
+    Settings() = SaveSettings{};
+    LarderSavingType::ForgetCounts();
+}
+
+} // namespace Rampart::App::Saving

@@ -1,0 +1,94 @@
+#pragma once
+// The save system: every saved value of the game goes through the static `SaveSystem`
+// (typed save and load by key, key tests, deletion, raw text and key listing) into its
+// backend, the player-preferences store with its key registry (LarderSavingType.h).
+// Larger objects implement `ISaveable` (ISaveable.h), register, and are written
+// together by `SaveAll`, which `SaveInvoker` runs when the app goes to the background
+// or quits. `SavesWatcher` wipes the store when a newer build asks for it; the check
+// runs before the facade's first read or write, whichever object asks first.
+//
+// This folder owns the facade, the saveable list and the backend. It uses the engine's
+// preferences store, JSON records, log, objects and app information. Main thread only.
+
+#include "app/saving/ISaveable.h"
+#include "app/saving/LarderSavingType.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Ref.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Rampart::App::Saving {
+
+// Run-wide switches that the game's configuration sets at boot.
+struct SaveSettings {
+    // Wipe the store when the stored "SavesVersion" is below the app's version code.
+    bool ClearSaves = false;
+};
+
+class SaveSystem {
+public:
+    SaveSystem() = delete;
+
+    static SaveSettings& Settings();
+    static ISavingType& Backend();
+
+    template <class T>
+    static void Save(std::string_view key, const T& value) {
+        Ready().Save(key, value);
+    }
+    template <class T>
+    static T Load(std::string_view key, const T& defaultValue) {
+        return Ready().Load(key, defaultValue);
+    }
+    // String literals save and load as text.
+    static void Save(std::string_view key, const char* value) { Ready().SaveString(key, value); }
+    static std::string Load(std::string_view key, const char* defaultValue) {
+        return Ready().LoadString(key, defaultValue);
+    }
+
+    static bool HasKey(std::string_view key) { return Ready().HasKey(key); }
+    static void DeleteKey(std::string_view key) { Ready().DeleteKey(key); }
+    static void DeleteAll() { Ready().DeleteAll(); }
+    static std::string LoadRaw(std::string_view key) { return Ready().LoadRaw(key); }
+    static bool SaveRaw(std::string_view key, std::string_view value) { return Ready().SaveRaw(key, value); }
+    static std::vector<std::string> GetAllKeys() { return Ready().GetAllKeys(); }
+
+    // Appends the object unless it is listed already. A scene object is watched, so
+    // one destroyed without unregistering is skipped and dropped by the next save-all.
+    static void Register(ISaveable& saveable);
+    // Removes the object; nothing happens when it is absent.
+    static void UnRegister(ISaveable& saveable);
+    static bool IsRegistered(const ISaveable& saveable);
+    static int RegisteredCount();
+
+    // `Save()` of every registered object in registration order, then one commit of the
+    // store. An object that throws is logged and the others are still saved. False when
+    // any object failed or the commit did not succeed.
+    static bool SaveAll();
+
+    // The saves-version check, once per run (SavesWatcher.h).
+    static void EnsureSavesVersionChecked();
+    // Forgets the saveable list, the check and the kept key count: for tests, which
+    // install a fresh store each.
+    static void ResetForTests();
+
+private:
+    struct Entry {
+        ISaveable* Saveable = nullptr;
+        // Set for scene objects: the entry dies with the object.
+        Engine::Ref<Engine::Object> Owner;
+        bool WatchesOwner = false;
+    };
+
+    static ISavingType& Ready();
+    static bool SaveOne(Entry& entry);
+
+    inline static std::vector<Entry> _saveables;
+    inline static int _passDepth = 0;
+    inline static bool _versionChecked = false;
+    inline static bool _versionChecking = false;
+};
+
+} // namespace Rampart::App::Saving
