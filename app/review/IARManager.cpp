@@ -1,17 +1,17 @@
 #include "app/review/IARManager.h"
 
-#include "app/review/ReviewSaves.h"
+#include "app/saving/SaveSystem.h"
 #include "engine/log/Log.h"
 #include "engine/services/Services.h"
 
 namespace Rampart::App::Review {
 
 bool IARManager::HasRateGame() {
-    return ReviewSaves::LoadInt(SaveKey, 0) == 1;
+    return Saving::SaveSystem::Load<int>(SaveKey, 0) == 1;
 }
 
 void IARManager::SetHasRateGame(bool rated) {
-    ReviewSaves::SaveInt(SaveKey, rated ? 1 : 0);
+    Saving::SaveSystem::Save<int>(SaveKey, rated ? 1 : 0);
 }
 
 void IARManager::ShowReview() {

@@ -3,8 +3,9 @@
 // dialog and keeps the saved flag that the player has rated the game. The rate prompt
 // decides when to ask.
 //
-// This folder owns the flag "HasRateGame" (ReviewSaves.h). It uses the singletons, the
-// engine's routines, preferences, log and platform review service. Main thread only.
+// This folder owns the flag "HasRateGame", kept through the save system. It uses the
+// singletons, the save system, the engine's routines, log and platform review service.
+// Main thread only.
 
 #include "core/singletons/KineSingleton.h"
 #include "engine/routines/Routine.h"
