@@ -4,7 +4,7 @@
 // the pool's parent object while kept (inactive) and are active while handed out.
 // The pool keeps every copy it makes; there is no upper limit.
 
-#include "core/pools/BasePool.h"
+#include "core/pools/TemplateCopyPool.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -16,9 +16,14 @@
 namespace Rampart::Core::Pools {
 
 template <class T>
-class ObjectPoolComponents : public BasePool {
+class ObjectPoolComponents : public TemplateCopyPool<T> {
+    using Base = TemplateCopyPool<T>;
+    using Base::_count;
+    using Base::_lists;
+    using Base::MoveUnderParent;
+
 public:
-    using PerObjectCreated = std::function<void(T&)>;
+    using typename Base::PerObjectCreated;
 
     // Stores the arguments and makes `count` copies (SetPreload). `parent` may be
     // null: copies then live at the root of the active scene and the pool never
@@ -26,11 +31,7 @@ public:
     // Throws what instantiating the template throws (an unknown template).
     void Initialize(Engine::Transform* parent, int count, Engine::Template pooledObject,
                     PerObjectCreated perObjectCreated) {
-        _parent = Engine::Ref<Engine::Transform>(parent);
-        _hasParent = parent != nullptr;
-        _count = count;
-        _pooledObject = std::move(pooledObject);
-        _perObjectCreated = std::move(perObjectCreated);
+        Base::Store(parent, count, std::move(pooledObject), std::move(perObjectCreated));
         SetPreload();
     }
 
@@ -64,36 +65,12 @@ public:
             return;
         }
         value.GetSceneObject().SetActive(false);
-        Engine::Transform* parent = _parent.Get();
-        if (parent && value.GetTransform().Parent() != parent) {
-            value.GetTransform().SetParent(parent);
-        }
+        MoveUnderParent(value);
         _lists.PushKept(Engine::Ref<T>(value));
     }
 
-    bool HasDied() const override { return _hasParent && !_parent.IsAlive(); }
-
-    // Live copies kept, and handed out.
-    int InPoolCount() const { return _lists.KeptCount(); }
-    int InGameCount() const { return _lists.OutCount(); }
-
 private:
-    T& Make(bool worldPositionStays) {
-        Engine::Transform* parent = _parent.Get();
-        T& copy = Engine::InstantiateAs<T>(_pooledObject, parent ? &parent->GetSceneObject() : nullptr,
-                                           worldPositionStays);
-        if (_perObjectCreated) {
-            _perObjectCreated(copy);
-        }
-        return copy;
-    }
-
-    Engine::Template _pooledObject;
-    Engine::Ref<Engine::Transform> _parent;
-    bool _hasParent = false;
-    int _count = 0;
-    PoolLists<Engine::Ref<T>> _lists;
-    PerObjectCreated _perObjectCreated;
+    T& Make(bool worldPositionStays) { return Base::Make(Base::ParentObject(), worldPositionStays); }
 };
 
 } // namespace Rampart::Core::Pools

@@ -3,7 +3,7 @@
 // switches its copies on or off: it only keeps them under its parent while they are
 // in the pool. Nothing in the game uses it.
 
-#include "core/pools/BasePool.h"
+#include "core/pools/TemplateCopyPool.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
@@ -15,17 +15,18 @@
 namespace Rampart::Core::Pools {
 
 template <class T>
-class ObjectPoolOld : public BasePool {
+class ObjectPoolOld : public TemplateCopyPool<T> {
+    using Base = TemplateCopyPool<T>;
+    using Base::_count;
+    using Base::_lists;
+    using Base::MoveUnderParent;
+
 public:
-    using PerObjectCreated = std::function<void(T&)>;
+    using typename Base::PerObjectCreated;
 
     void Initialize(Engine::Transform* parent, int count, Engine::Template pooledObject,
                     PerObjectCreated perObjectCreated) {
-        _parent = Engine::Ref<Engine::Transform>(parent);
-        _hasParent = parent != nullptr;
-        _count = count;
-        _pooledObject = std::move(pooledObject);
-        _perObjectCreated = std::move(perObjectCreated);
+        Base::Store(parent, count, std::move(pooledObject), std::move(perObjectCreated));
         SetPreload();
     }
 
@@ -62,33 +63,9 @@ public:
         _lists.PushKept(Engine::Ref<T>(value));
     }
 
-    bool HasDied() const override { return _hasParent && !_parent.IsAlive(); }
-
-    int InPoolCount() const { return _lists.KeptCount(); }
-    int InGameCount() const { return _lists.OutCount(); }
-
 private:
-    T& Make() {
-        T& copy = Engine::InstantiateAs<T>(_pooledObject);
-        if (_perObjectCreated) {
-            _perObjectCreated(copy);
-        }
-        return copy;
-    }
-
-    void MoveUnderParent(T& object) {
-        Engine::Transform* parent = _parent.Get();
-        if (parent && object.GetTransform().Parent() != parent) {
-            object.GetTransform().SetParent(parent);
-        }
-    }
-
-    Engine::Template _pooledObject;
-    Engine::Ref<Engine::Transform> _parent;
-    bool _hasParent = false;
-    int _count = 0;
-    PoolLists<Engine::Ref<T>> _lists;
-    PerObjectCreated _perObjectCreated;
+    // Each copy is made at the root and moved under the parent afterwards.
+    T& Make() { return Base::Make(nullptr, false); }
 };
 
 } // namespace Rampart::Core::Pools
