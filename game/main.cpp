@@ -3,8 +3,11 @@
 // loop, and shuts down in order. Every fatal failure is reported here, in one line on
 // stderr, and becomes the process's exit code; nothing below main exits.
 
+#include "app/sound/SoundClips.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/GameScenes.h"
+#include "app/startup/StartupHooks.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/DataDirectory.h"
@@ -192,6 +195,10 @@ int Run(const CommandLineOptions& options) {
         return Fail(error);
     }
     Engine::PlayerPrefs::Install(*prefs);
+    if (!Engine::AudioDevice::Open(options.Headless)) {
+        Engine::Log::Warning("No sound device opened; the game runs silent");
+    }
+    Rampart::App::Sound::SoundClips::RegisterAll();
 
     Rampart::App::RegisterGameScenes(runtime.Scenes());
     Engine::Scene* boot = runtime.Scenes().LoadSceneNow(Rampart::App::BootSceneName);
@@ -201,12 +208,19 @@ int Run(const CommandLineOptions& options) {
                                 Rampart::App::BootSceneName));
     }
     Engine::Log::Info("Boot scene loaded: '{0}' (build index {1})", boot->Name(), boot->BuildIndex());
+    try {
+        Rampart::App::Startup::RunStartupHooks();
+    } catch (const std::exception& exception) {
+        runtime.Shutdown();
+        return Fail(fmt::format("start-up failed: {0}", exception.what()));
+    }
 
     int64_t framesRun =
         window ? RunWindowed(runtime, *window, options.Frames) : RunHeadless(runtime, options.Frames);
 
     Engine::Log::Info("Shutting down after {0} frames", framesRun);
     runtime.Shutdown();
+    Engine::AudioDevice::Close();
     if (!prefs->Save()) {
         return Fail("the preferences could not be saved; the log above says why");
     }

@@ -1,5 +1,6 @@
 #include "app/saving/SaveSystem.h"
 
+#include "app/config/GameConfig.h"
 #include "app/saving/SavesWatcher.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Component.h"
@@ -55,7 +56,9 @@ void SaveSystem::EnsureSavesVersionChecked() {
         return;
     }
     _versionChecking = true;
-    SavesWatcher::CheckSavesVersion(Settings().ClearSaves);
+    const std::optional<bool> clearSaves = Settings().ClearSaves;
+    SavesWatcher::CheckSavesVersion(clearSaves.has_value() ? *clearSaves
+                                                           : Config::GameConfig::ReadClearSaves());
     _versionChecking = false;
     _versionChecked = true;
 }

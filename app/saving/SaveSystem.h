@@ -8,23 +8,27 @@
 // runs before the facade's first read or write, whichever object asks first.
 //
 // This folder owns the facade, the saveable list and the backend. It uses the engine's
-// preferences store, JSON records, log, objects and app information. Main thread only.
+// preferences store, JSON records, log, objects and app information, and the root game
+// configuration's wipe switch. Main thread only.
 
 #include "app/saving/ISaveable.h"
 #include "app/saving/LarderSavingType.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/Ref.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Rampart::App::Saving {
 
-// Run-wide switches that the game's configuration sets at boot.
+// Run-wide switches of the save system.
 struct SaveSettings {
     // Wipe the store when the stored "SavesVersion" is below the app's version code.
-    bool ClearSaves = false;
+    // Unset, the check takes the game configuration's switch (GameConfig::ReadClearSaves);
+    // set, it overrides the configuration.
+    std::optional<bool> ClearSaves;
 };
 
 class SaveSystem {

@@ -1,13 +1,43 @@
 #include "app/startup/GameScenes.h"
 
+#include "app/startup/BootScene.h"
+#include "battle/scenes/GameSceneBuilders.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
+#include "ui/scenes/UISceneBuilder.h"
+
+#include <array>
 
 namespace Rampart::App {
 
+namespace {
+
+struct SceneEntry {
+    const char* Name;
+    int BuildIndex;
+    void (*Build)(Engine::Scene& scene);
+};
+
+namespace GameScenes = Corvane::Rampart::Core::Scenes;
+
+// Build index 5 is kept for the progression map, which the levels configuration
+// already names.
+constexpr std::array Scenes{
+    SceneEntry{BootSceneName, BootSceneBuildIndex, &Startup::BuildBootScene},
+    SceneEntry{"UI", 1, &UI::Scenes::BuildUIScene},
+    SceneEntry{"Game", 2, &GameScenes::BuildGameScene},
+    SceneEntry{"Environment_Default", 3, &GameScenes::BuildEnvironmentScene},
+    SceneEntry{"Level_Tutorial", 4, &GameScenes::BuildLevelScene},
+    SceneEntry{"Level_1", 6, &GameScenes::BuildLevelScene},
+    SceneEntry{"Level_2", 7, &GameScenes::BuildLevelScene},
+};
+
+} // namespace
+
 void RegisterGameScenes(Engine::SceneManager& scenes) {
-    // The boot scene holds the start-up objects; it is never unloaded.
-    scenes.RegisterScene(BootSceneName, BootSceneBuildIndex, [](Engine::Scene&) {});
+    for (const SceneEntry& entry : Scenes) {
+        scenes.RegisterScene(entry.Name, entry.BuildIndex, entry.Build);
+    }
 }
 
 } // namespace Rampart::App

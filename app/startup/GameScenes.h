@@ -1,9 +1,12 @@
 #pragma once
 // The game's scene list: what the editor's build settings were on the phone. Each
-// scene is a builder registered under its name and build index; the boot scene
-// is index 0 and is the first scene the executable loads.
+// scene is a builder registered under its name and build index; the boot scene is
+// index 0 and is the first scene the executable loads. The levels configuration
+// (resources/Configs/LevelsConfig.json) names the user-interface and game scenes and
+// gives the level and environment scenes by these build indexes.
 //
-// Uses the engine's scene manager only.
+// The list is the one place that names every scene, so it calls the builders of the
+// later folders (battle/scenes, ui/scenes). Uses the engine's scene manager.
 
 namespace Engine {
 class SceneManager;

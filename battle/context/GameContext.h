@@ -1,0 +1,47 @@
+#pragma once
+// The game context: the one root object of the game scene through which everything
+// there reaches the long-lived managers (the levels manager and the game-states
+// manager). The game scene stays loaded for the whole run while level scenes come and
+// go beside it, so the context and its managers outlive every level reload.
+//
+// This folder owns the context and the scene entry base (EnterPoint.h). It uses the
+// levels manager (battle/levels) and the game-states manager (battle/states).
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+
+#include <string>
+
+namespace Corvane::Rampart::Core::Levels {
+class LevelsManager;
+}
+namespace Umbra::Common {
+class GameStatesManager;
+}
+
+namespace Corvane::Rampart::Core::Games {
+
+class GameContext : public Engine::Behaviour {
+public:
+    // Set by the scene builder; others only read them.
+    Engine::Ref<Levels::LevelsManager> LevelsManager;
+    Engine::Ref<Umbra::Common::GameStatesManager> GameStatesManager;
+
+    // The context after its Init; null before that and once its object is gone.
+    static GameContext* Instance();
+
+    // In this order: becomes the Instance, initialises the levels manager (which takes
+    // the levels configuration, and throws as the configuration lookup does when that
+    // asset is missing or broken), then the game-states manager with the levels
+    // manager. A missing manager is a broken contract: nothing is done.
+    void Init();
+
+    void OnDestroy() override;
+
+    std::string TypeName() const override { return "GameContext"; }
+
+private:
+    static inline Engine::Ref<GameContext> _instance;
+};
+
+} // namespace Corvane::Rampart::Core::Games

@@ -1,0 +1,38 @@
+#include "battle/scenes/GameSceneBuilders.h"
+
+#include "app/startup/GameEnterPoint.h"
+#include "battle/context/GameContext.h"
+#include "battle/level/Level.h"
+#include "battle/levels/LevelsManager.h"
+#include "battle/states/GameStatesManager.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/scenes/Scene.h"
+
+namespace Corvane::Rampart::Core::Scenes {
+
+void BuildGameScene(Engine::Scene&) {
+    // The entry point comes first among the roots: the game-scene loader starts the
+    // first entry point it finds.
+    Engine::SceneObject& entry = Engine::SceneObject::Create("GameEnterPoint");
+    auto& enterPoint = entry.AddComponent<::Rampart::App::Startup::GameEnterPoint>();
+
+    Engine::SceneObject& contextObject = Engine::SceneObject::Create("GameContext");
+    auto& context = contextObject.AddComponent<Games::GameContext>();
+    Engine::SceneObject& levelsObject = Engine::SceneObject::Create("LevelsManager", &contextObject);
+    Engine::SceneObject& statesObject = Engine::SceneObject::Create("GameStatesManager", &contextObject);
+    context.LevelsManager = levelsObject.AddComponent<Levels::LevelsManager>();
+    context.GameStatesManager = statesObject.AddComponent<Umbra::Common::GameStatesManager>();
+    enterPoint._gameContext = context;
+}
+
+void BuildEnvironmentScene(Engine::Scene&) {
+    // The ground the towers stand on; its look and size arrive with the renderer.
+    Engine::SceneObject::Create("Ground");
+}
+
+void BuildLevelScene(Engine::Scene& scene) {
+    Engine::SceneObject& root = Engine::SceneObject::Create(scene.Name());
+    root.AddComponent<Level>();
+}
+
+} // namespace Corvane::Rampart::Core::Scenes

@@ -1,0 +1,22 @@
+#pragma once
+// The builders of the tower game's scenes: the game scene (its entry point and the
+// game context with the long-lived managers), the environment scene the levels stand
+// in, and the level scenes, whose root carries the level controller. The scene list
+// (app/startup/GameScenes.cpp) registers them under the names and build indexes the
+// levels configuration refers to.
+//
+// This folder owns those builders. It uses the game context, the levels manager, the
+// game-states manager, the level controller and the game scene's entry point.
+
+namespace Engine {
+class Scene;
+}
+
+namespace Corvane::Rampart::Core::Scenes {
+
+void BuildGameScene(Engine::Scene& scene);
+void BuildEnvironmentScene(Engine::Scene& scene);
+// A level scene: one root object named after the scene, carrying the level.
+void BuildLevelScene(Engine::Scene& scene);
+
+} // namespace Corvane::Rampart::Core::Scenes

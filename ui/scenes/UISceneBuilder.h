@@ -1,0 +1,16 @@
+#pragma once
+// The user-interface scene's builder: the screen-space canvas that the game's screens
+// and popups are placed on. It is loaded once at start-up beside the game scene and
+// stays loaded for the run.
+//
+// This folder owns the interface scene builders. It uses the engine's UI model.
+
+namespace Engine {
+class Scene;
+}
+
+namespace Rampart::UI::Scenes {
+
+void BuildUIScene(Engine::Scene& scene);
+
+} // namespace Rampart::UI::Scenes
