@@ -8,7 +8,11 @@
 //   logs what a phone would show;
 // - in-app review (ReviewService.h); the desktop one logs the dialog a store would
 //   show and completes at once;
-// - the app's version code and the OS version (AppInfo.h).
+// - the app's version code and the OS version (AppInfo.h);
+// - the publisher's advertisements (Publisher.h); on the desktop a full-screen overlay
+//   with a countdown, headless a policy chosen on the command line;
+// - analytics (Analytics.h); on the desktop events appended as JSON lines to a file in
+//   the data directory.
 //
 // `Services` is the one place that hands them out: the installed implementation, or
 // the desktop one when none is installed. Tests install a double for their own
@@ -21,6 +25,8 @@ namespace Engine::Services {
 class IHaptics;
 class INotifications;
 class IReviewService;
+class IPublisher;
+class IAnalytics;
 
 class Services {
 public:
@@ -30,12 +36,18 @@ public:
     static IHaptics& Haptics();
     static INotifications& Notifications();
     static IReviewService& Review();
+    // Defined beside their desktop implementations (PublisherServices.cpp,
+    // AnalyticsServices.cpp).
+    static IPublisher& Publisher();
+    static IAnalytics& Analytics();
 
     // Routes calls to `service` (null: back to the desktop one). Returns what was
     // installed before, so a scope can put it back.
     static IHaptics* Install(IHaptics* service);
     static INotifications* Install(INotifications* service);
     static IReviewService* Install(IReviewService* service);
+    static IPublisher* Install(IPublisher* service);
+    static IAnalytics* Install(IAnalytics* service);
 };
 
 // Installs `service` while this object lives, then puts back what was there before.
