@@ -3,10 +3,14 @@
 // loop, and shuts down in order. Every fatal failure is reported here, in one line on
 // stderr, and becomes the process's exit code; nothing below main exits.
 
+#include "app/console/ConsoleScript.h"
+#include "app/loading/LoadingScreen.h"
 #include "app/sound/SoundClips.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/GameScenes.h"
+#include "app/startup/ProjectContext.h"
 #include "app/startup/StartupHooks.h"
+#include "battle/level/Level.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
@@ -16,6 +20,9 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/services/AnalyticsJournal.h"
+#include "engine/services/DesktopPublisher.h"
+#include "engine/services/HeadlessPublisher.h"
 
 #include <fmt/format.h>
 #include <signal.h>
@@ -92,11 +99,29 @@ bool ShouldStop(Engine::Runtime& runtime, int64_t framesRun, const std::optional
     return false;
 }
 
-int64_t RunHeadless(Engine::Runtime& runtime, const std::optional<int>& frameLimit) {
+// The boot has finished once the loading screen has hidden again over a loaded level.
+bool HasBooted() {
+    auto* context = Rampart::App::Startup::ProjectContext::Instance();
+    if (context == nullptr || !context->LoadingScreen || context->LoadingScreen->IsRunning()) {
+        return false;
+    }
+    return Corvane::Rampart::Core::Level::Instance() != nullptr;
+}
+
+// The `--console` lines (null when none were given) run once, after the boot.
+void RunConsoleScriptOnceBooted(Rampart::App::Console::ConsoleScript* script) {
+    if (script != nullptr && script->IsPending() && HasBooted()) {
+        script->Run(stdout, stderr);
+    }
+}
+
+int64_t RunHeadless(Engine::Runtime& runtime, const std::optional<int>& frameLimit,
+                    Rampart::App::Console::ConsoleScript* script) {
     int64_t framesRun = 0;
     while (!ShouldStop(runtime, framesRun, frameLimit)) {
         runtime.Step(HeadlessDeltaSeconds);
         ++framesRun;
+        RunConsoleScriptOnceBooted(script);
     }
     return framesRun;
 }
@@ -118,8 +143,8 @@ void WaitForNextFrame(int targetFrameRate, SteadyClock::time_point& nextFrame) {
     std::this_thread::sleep_until(nextFrame);
 }
 
-int64_t RunWindowed(Engine::Runtime& runtime, Engine::SdlWindow& window,
-                    const std::optional<int>& frameLimit) {
+int64_t RunWindowed(Engine::Runtime& runtime, Engine::SdlWindow& window, const std::optional<int>& frameLimit,
+                    Rampart::App::Console::ConsoleScript* script) {
     SteadyClock::time_point previous = SteadyClock::now();
     SteadyClock::time_point nextFrame = previous;
     int64_t framesRun = 0;
@@ -134,6 +159,7 @@ int64_t RunWindowed(Engine::Runtime& runtime, Engine::SdlWindow& window,
         previous = now;
         runtime.Step(std::min(delta, MaxWindowedDeltaSeconds));
         ++framesRun;
+        RunConsoleScriptOnceBooted(script);
         WaitForNextFrame(runtime.TargetFrameRate(), nextFrame);
     }
     return framesRun;
@@ -158,8 +184,8 @@ std::unique_ptr<Engine::SdlWindow> TryOpenWindow(std::string& error) {
 }
 
 std::unique_ptr<Engine::PrefsStore> TryOpenPreferences(const CommandLineOptions& options,
+                                                       std::filesystem::path& dataDirectory,
                                                        std::string& error) {
-    std::filesystem::path dataDirectory;
     if (!Engine::DataDirectory::TryPrepare(options.DataDirectory, dataDirectory, error)) {
         return nullptr;
     }
@@ -190,15 +216,31 @@ int Run(const CommandLineOptions& options) {
     // tears down, whatever path leaves this function.
     std::unique_ptr<Engine::PrefsStore> prefs;
     Engine::Runtime runtime;
-    prefs = TryOpenPreferences(options, error);
+    std::filesystem::path dataDirectory;
+    prefs = TryOpenPreferences(options, dataDirectory, error);
     if (!prefs) {
         return Fail(error);
     }
     Engine::PlayerPrefs::Install(*prefs);
+    // Without the file the events still reach the log; the game plays on.
+    Engine::Services::UseAnalyticsFile(dataDirectory / "analytics.jsonl");
     if (!Engine::AudioDevice::Open(options.Headless)) {
         Engine::Log::Warning("No sound device opened; the game runs silent");
     }
     Rampart::App::Sound::SoundClips::RegisterAll();
+    // A window shows advertisements as an overlay the player watches or closes; a chosen
+    // policy (scripted runs) wins over it.
+    if (window) {
+        Engine::Services::UseDesktopPublisher();
+    }
+    if (options.AdPolicy) {
+        Engine::Services::UseHeadlessPublisher(*options.AdPolicy);
+        Engine::Log::Info("Advertisements end as: {0}", Engine::Services::AdPolicyName(*options.AdPolicy));
+    }
+    std::unique_ptr<Rampart::App::Console::ConsoleScript> consoleScript;
+    if (!options.ConsoleCommands.empty()) {
+        consoleScript = std::make_unique<Rampart::App::Console::ConsoleScript>(options.ConsoleCommands);
+    }
 
     Rampart::App::RegisterGameScenes(runtime.Scenes());
     Engine::Scene* boot = runtime.Scenes().LoadSceneNow(Rampart::App::BootSceneName);
@@ -215,8 +257,11 @@ int Run(const CommandLineOptions& options) {
         return Fail(fmt::format("start-up failed: {0}", exception.what()));
     }
 
-    int64_t framesRun =
-        window ? RunWindowed(runtime, *window, options.Frames) : RunHeadless(runtime, options.Frames);
+    int64_t framesRun = window ? RunWindowed(runtime, *window, options.Frames, consoleScript.get())
+                               : RunHeadless(runtime, options.Frames, consoleScript.get());
+    // Commands that never ran are a failed script, not a quiet success.
+    const bool consoleNeverRan = consoleScript && consoleScript->IsPending();
+    const int consoleFailures = consoleScript ? consoleScript->Failures() : 0;
 
     Engine::Log::Info("Shutting down after {0} frames", framesRun);
     runtime.Shutdown();
@@ -225,6 +270,14 @@ int Run(const CommandLineOptions& options) {
         return Fail("the preferences could not be saved; the log above says why");
     }
     Engine::Log::Info("Preferences saved; goodbye");
+    if (consoleNeverRan) {
+        return Fail(fmt::format("the game did not finish booting in {0} frames, so no --console command ran",
+                                framesRun));
+    }
+    if (consoleFailures > 0) {
+        return Fail(fmt::format("{0} of {1} --console commands failed", consoleFailures,
+                                options.ConsoleCommands.size()));
+    }
     return Exit(ExitCode::Success);
 }
 

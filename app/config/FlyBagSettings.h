@@ -1,13 +1,19 @@
 #pragma once
-// `FlyBagSettings`: the flying bonus bag's settings. Its item list joins the record
-// with the bag's item type; until then the record has no fields and reads any object.
+// `FlyBagSettings`: the kinds of flying bonus bag, in the order the build screen tries
+// them (the first that fits the level flies).
+
+#include "app/flybag/FlyBagItem.h"
+#include "engine/json/Field.h"
 
 #include <tuple>
+#include <vector>
 
 namespace Rampart::App::Config {
 
 struct FlyBagSettings {
-    static constexpr auto Fields() { return std::make_tuple(); }
+    std::vector<Flybag::FlyBagItem> Items;
+
+    static constexpr auto Fields() { return std::make_tuple(Engine::Field("Items", &FlyBagSettings::Items)); }
 };
 
 } // namespace Rampart::App::Config

@@ -1,5 +1,6 @@
 #include "app/startup/BootScene.h"
 
+#include "app/analytics/AnalyticsObjects.h"
 #include "app/haptics/VibrationManager.h"
 #include "app/notifications/PushNotifications.h"
 #include "app/review/IARManager.h"
@@ -24,6 +25,7 @@ void BuildBootScene(Engine::Scene&) {
     services.AddComponent<Notifications::PushNotifications>();
     Engine::SceneObject::Create("Review", &services).AddComponent<Review::IARManager>();
     Sound::CreateSoundObjects(Engine::SceneObject::Create("Sound", &services));
+    Analytics::BuildAnalyticsObjects();
 
     ProjectContext& context = BuildBootOverlays({});
     auto& lastSession =

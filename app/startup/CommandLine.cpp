@@ -57,6 +57,25 @@ bool ApplyDataDirectory(std::string_view value, CommandLineOptions& options, std
     return true;
 }
 
+bool ApplyConsole(std::string_view value, CommandLineOptions& options, std::string& error) {
+    if (value.find_first_not_of(" \t") == std::string_view::npos) {
+        error = "--console needs a console command, got an empty value";
+        return false;
+    }
+    options.ConsoleCommands.emplace_back(value);
+    return true;
+}
+
+bool ApplyAdPolicy(std::string_view value, CommandLineOptions& options, std::string& error) {
+    Engine::Services::AdPolicy policy = Engine::Services::AdPolicy::Grant;
+    if (!Engine::Services::TryParseAdPolicy(value, policy)) {
+        error = fmt::format("--ads needs one of grant, cancel, unavailable, fail-to-load, got '{0}'", value);
+        return false;
+    }
+    options.AdPolicy = policy;
+    return true;
+}
+
 constexpr OptionRow OptionTable[] = {
     {"--help", "", "print this help and exit", SetFlag<&CommandLineOptions::ShowHelp>},
     {"--version", "", "print the version and exit", SetFlag<&CommandLineOptions::ShowVersion>},
@@ -67,6 +86,14 @@ constexpr OptionRow OptionTable[] = {
     {"--data-dir", "DIR",
      "keep the player's data in DIR (default: $XDG_DATA_HOME/rampart or ~/.local/share/rampart)",
      ApplyDataDirectory},
+    {"--console", "\"COMMAND ARGS\"",
+     "once the game has booted, run a developer console command and print its result; repeatable, run in "
+     "order; a failing command prints its error on stderr and the run exits with status 1",
+     ApplyConsole},
+    {"--ads", "POLICY",
+     "end every advertisement as POLICY says: grant (watched and rewarded), cancel (closed early), "
+     "unavailable (none ready) or fail-to-load",
+     ApplyAdPolicy},
 };
 
 const OptionRow* FindOption(std::string_view name) {
@@ -146,8 +173,9 @@ std::string CommandLine::Usage() {
         usage += fmt::format("  {0:<{1}}  {2}\n", Synopsis(row), width, row.Help);
     }
     usage += "\nAn option's value may also follow '=' (--frames=30). When an option is given twice, the last "
-             "one wins.\n"
-             "Exit status: 0 on success, 1 when the game cannot start or save, 2 for a wrong command line.\n";
+             "one wins, except --console, which runs each one.\n"
+             "Exit status: 0 on success, 1 when the game cannot start or save or a --console command fails, "
+             "2 for a wrong command line.\n";
     return usage;
 }
 

@@ -7,13 +7,17 @@
 // the function that stores the value), so the parser, the usage text and the error
 // messages all come from that row; a new option is a new row and a new field here.
 // Parsing is pure: it reads nothing but its arguments and writes nothing but its
-// outputs, so tests call it directly. Uses the standard library and fmt only.
+// outputs, so tests call it directly. Uses the standard library, fmt and the
+// advertisement policies of the headless publisher (engine/services).
+
+#include "engine/services/HeadlessPublisher.h"
 
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Rampart::App {
 
@@ -38,6 +42,12 @@ struct CommandLineOptions {
     // Where the player's data lives, as given (may be relative). Empty: the default
     // that `Engine::DataDirectory` picks.
     std::filesystem::path DataDirectory;
+    // Developer console lines to run, in order, once the game has booted (the loading
+    // screen hidden and the first level loaded). Each `--console` adds one.
+    std::vector<std::string> ConsoleCommands;
+    // How every advertisement ends, with a window or without. Unset: the publisher the
+    // run would use anyway.
+    std::optional<Engine::Services::AdPolicy> AdPolicy;
 
     bool operator==(const CommandLineOptions&) const = default;
 };
@@ -47,7 +57,8 @@ public:
     static constexpr std::string_view ProgramName = "rampart";
 
     // Parses `arguments` (without the program name). Options may be written
-    // "--name value" or "--name=value"; when one is repeated the last one wins.
+    // "--name value" or "--name=value"; when one is repeated the last one wins,
+    // except `--console`, which adds a command each time.
     // On success sets `options` and returns true. On failure returns false, leaves
     // `options` as it was and sets `error` to one sentence without the program name
     // (for example "--frames needs a positive whole number, got 'abc'").

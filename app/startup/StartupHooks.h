@@ -5,7 +5,8 @@
 
 namespace Rampart::App::Startup {
 
-// The frame rate (AppSetup::Init), then the haptics switch (VibrationManager::Init).
+// The template's record kinds (TemplateRecords.h), the frame rate (AppSetup::Init),
+// then the haptics switch (VibrationManager::Init).
 // The shared physics query buffers need nothing here: they bind themselves while the
 // program loads. Throws the configuration errors of AppSetup::Init.
 void RunStartupHooks();

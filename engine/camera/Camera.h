@@ -17,6 +17,7 @@
 #include "engine/physics/Ray.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,9 @@ public:
     void SetDepth(float depth) { _depth = depth; }
     CameraClearFlags ClearFlags() const { return _clearFlags; }
     void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
-    // The camera's own sky material (null: the scene's, RenderSettings.h).
-    Ref<Material> SkyMaterial;
+    // The camera's own sky material (null: the scene's, RenderSettings.h). Materials are
+    // shared assets, not scene objects, hence a shared pointer.
+    std::shared_ptr<Material> SkyMaterial;
 
     // Width over height of the picture.
     float Aspect() const;
@@ -62,6 +64,11 @@ public:
     Ray ScreenPointToRay(Vector3 screen) const;
     // World point to viewport point (0..1 across the picture, z as above).
     Vector3 WorldToViewportPoint(Vector3 world) const;
+    // Viewport point (0..1 across the picture, z the distance along the forward axis) to world.
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    // Picture size in pixels, from Screen.h.
+    float PixelWidth() const;
+    float PixelHeight() const;
 
     // Cameras drawn over this one, in order (the overlay stack of the main camera).
     std::vector<Ref<Camera>>& Stack() { return _stack; }

@@ -1,7 +1,10 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/InputSettings.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Contract.h"
+
+#include <string>
 
 namespace Engine {
 namespace {
@@ -21,6 +24,19 @@ const InputState* Require() {
                        "loop installs one, a test installs its own with Input::Install");
     }
     return nullptr;
+}
+
+// The buttons come from the project file the first time a state is asked about one.
+const InputState* RequireWithButtons() {
+    InputState* state = g_installed;
+    if (state == nullptr) {
+        return Require();
+    }
+    if (!state->HasVirtualButtons()) {
+        state->SetVirtualButtons(
+            InputSettings::Load().ToButtons(std::string(InputSettings::AssetPath) + ".json"));
+    }
+    return state;
 }
 
 } // namespace
@@ -95,6 +111,21 @@ void Input::SetMultiTouchEnabled(bool enabled) {
         return;
     }
     g_installed->SetMultiTouchEnabled(enabled);
+}
+
+bool Input::GetButton(std::string_view name) {
+    const InputState* state = RequireWithButtons();
+    return state != nullptr && state->GetButton(name);
+}
+
+bool Input::GetButtonDown(std::string_view name) {
+    const InputState* state = RequireWithButtons();
+    return state != nullptr && state->GetButtonDown(name);
+}
+
+bool Input::GetButtonUp(std::string_view name) {
+    const InputState* state = RequireWithButtons();
+    return state != nullptr && state->GetButtonUp(name);
 }
 
 } // namespace Engine

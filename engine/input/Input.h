@@ -9,6 +9,9 @@
 // the running game's state and installs it; a test creates its own and installs it.
 // Uses the engine's math and log only.
 //
+// Named virtual buttons map names to keys and mouse buttons; the project's settings
+// file "ProjectSettings/Input" lists them (InputSettings.h).
+//
 // The mouse and touches are separate: the primary pointer of the game is mouse
 // button 0 with MousePosition(); when the game runs on a touch screen, the backend
 // is the one that drives those from the first finger.
@@ -19,6 +22,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
+
+#include <string_view>
 
 namespace Engine {
 
@@ -48,6 +53,14 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+
+    // Named virtual buttons (InputSettings.h, VirtualButton.h): held, pressed this
+    // frame, released this frame. The first read of a state that has no buttons set
+    // loads them from "ProjectSettings/Input", throwing JsonError when that file is
+    // broken. An unknown name is a broken contract and reads as not pressed.
+    static bool GetButton(std::string_view name);
+    static bool GetButtonDown(std::string_view name);
+    static bool GetButtonUp(std::string_view name);
 
     // On by default; the game turns it off at boot.
     static bool MultiTouchEnabled();

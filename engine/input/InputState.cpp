@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/log/Contract.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -276,6 +278,69 @@ void InputState::SetMultiTouchEnabled(bool enabled) {
     if (!enabled && _touchCount > 1) {
         _touchCount = 1;
     }
+}
+
+void InputState::SetVirtualButtons(std::vector<VirtualButton> buttons) {
+    _virtualButtons = std::move(buttons);
+    _virtualButtonsSet = true;
+}
+
+const VirtualButton* InputState::FindButton(std::string_view name) const {
+    for (const VirtualButton& button : _virtualButtons) {
+        if (button.Name == name) {
+            return &button;
+        }
+    }
+    ContractFailed("Input: no virtual button is named \"{0}\"; add it to ProjectSettings/Input.json", name);
+    return nullptr;
+}
+
+bool InputState::IsButtonHeld(const VirtualButton& button) const {
+    for (KeyCode key : button.Keys) {
+        if (IsValidKey(key) && _keysHeld[static_cast<std::size_t>(key)]) {
+            return true;
+        }
+    }
+    for (int mouseButton : button.MouseButtons) {
+        if (IsValidButton(mouseButton) && _buttonsHeld[static_cast<std::size_t>(mouseButton)]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A control changes at most once per frame, so one that went down this frame was free
+// before it, and one that went up was held.
+bool InputState::WasButtonHeld(const VirtualButton& button) const {
+    for (KeyCode key : button.Keys) {
+        auto index = static_cast<std::size_t>(key);
+        if (IsValidKey(key) && ((_keysHeld[index] && !_keysDown[index]) || _keysUp[index])) {
+            return true;
+        }
+    }
+    for (int mouseButton : button.MouseButtons) {
+        auto index = static_cast<std::size_t>(mouseButton);
+        if (IsValidButton(mouseButton) &&
+            ((_buttonsHeld[index] && !_buttonsDown[index]) || _buttonsUp[index])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool InputState::GetButton(std::string_view name) const {
+    const VirtualButton* button = FindButton(name);
+    return button != nullptr && IsButtonHeld(*button);
+}
+
+bool InputState::GetButtonDown(std::string_view name) const {
+    const VirtualButton* button = FindButton(name);
+    return button != nullptr && IsButtonHeld(*button) && !WasButtonHeld(*button);
+}
+
+bool InputState::GetButtonUp(std::string_view name) const {
+    const VirtualButton* button = FindButton(name);
+    return button != nullptr && !IsButtonHeld(*button) && WasButtonHeld(*button);
 }
 
 } // namespace Engine

@@ -15,11 +15,13 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
+#include "engine/input/VirtualButton.h"
 #include "engine/math/Vector2.h"
 
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -69,6 +71,18 @@ public:
     // The touch at `index` in [0, TouchCount()); valid until the next BeginFrame().
     Touch GetTouch(int index) const;
 
+    // Named virtual buttons. The set is replaced whole; the Input facade fills it from
+    // the project's settings file on the first read when nothing has set it.
+    void SetVirtualButtons(std::vector<VirtualButton> buttons);
+    bool HasVirtualButtons() const { return _virtualButtonsSet; }
+    // A button is held while any of its controls is held. "Down" is true in the frame
+    // it went from no control held to one held, "Up" in the frame the last one let go;
+    // pressing a second control of a held button is no new press. Asking about a name
+    // that no button has is a broken contract and reads as not pressed.
+    bool GetButton(std::string_view name) const;
+    bool GetButtonDown(std::string_view name) const;
+    bool GetButtonUp(std::string_view name) const;
+
     bool MultiTouchEnabled() const { return _multiTouchEnabled; }
     // Switching off while several fingers are down keeps only the oldest one; the
     // others vanish without an Ended phase (the game switches it off at boot).
@@ -83,6 +97,10 @@ private:
     bool TryApplyTouchFinished(int fingerId, Vector2 position, TouchPhase phase);
     int FindTouch(int fingerId) const;
     void RemoveFinishedTouches();
+    const VirtualButton* FindButton(std::string_view name) const;
+    // Held now, and held before this frame's changes.
+    bool IsButtonHeld(const VirtualButton& button) const;
+    bool WasButtonHeld(const VirtualButton& button) const;
 
     std::vector<InputEvent> _queue;
 
@@ -99,6 +117,9 @@ private:
     std::array<Touch, MaxTouches> _touches{};
     int _touchCount = 0;
     bool _multiTouchEnabled = true;
+
+    std::vector<VirtualButton> _virtualButtons;
+    bool _virtualButtonsSet = false;
 };
 
 } // namespace Engine

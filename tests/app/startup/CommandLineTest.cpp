@@ -54,6 +54,8 @@ TEST_P(CommandLineAccepts, ReplacesEveryFieldOfEarlierOptions) {
         o.ShowHelp = o.ShowVersion = o.Headless = true;
         o.Frames = 12;
         o.DataDirectory = "/stale";
+        o.ConsoleCommands = {"stale"};
+        o.AdPolicy = Engine::Services::AdPolicy::Cancel;
     });
     std::string error;
 
@@ -96,6 +98,17 @@ const GoodCase GoodCases[] = {
     {"LastDataDirWins", {"--data-dir=a", "--data-dir", "b"}, With([](CommandLineOptions& o) {
          o.DataDirectory = "b";
      })},
+    {"ConsoleRunsEachInOrder",
+     {"--console", "cfg.printall", "--console=main.levels.index 2"},
+     With([](CommandLineOptions& o) {
+         o.ConsoleCommands = {"cfg.printall", "main.levels.index 2"};
+     })},
+    {"AdsPolicy", {"--ads", "fail-to-load"}, With([](CommandLineOptions& o) {
+         o.AdPolicy = Engine::Services::AdPolicy::FailToLoad;
+     })},
+    {"LastAdsWins", {"--ads=grant", "--ads", "unavailable"}, With([](CommandLineOptions& o) {
+         o.AdPolicy = Engine::Services::AdPolicy::Unavailable;
+     })},
     {"RepeatedFlag", {"--headless", "--headless"}, With([](CommandLineOptions& o) { o.Headless = true; })},
     {"Everything",
      {"--headless", "--frames", "30", "--data-dir", "/d", "--help", "--version"},
@@ -127,6 +140,7 @@ TEST_P(CommandLineRefuses, ExplainsInOneLineAndLeavesTheOptionsAlone) {
         o.Headless = true;
         o.Frames = 4;
         o.DataDirectory = "/kept";
+        o.ConsoleCommands = {"kept"};
     });
     CommandLineOptions options = before;
     std::string error;
@@ -168,6 +182,14 @@ const BadCase BadCases[] = {
     {"FramesEmptyArgument", {"--frames", ""}, "--frames needs a positive whole number, got ''"},
     {"DataDirMissing", {"--data-dir"}, "--data-dir needs a value: --data-dir DIR"},
     {"DataDirEmpty", {"--data-dir="}, "--data-dir needs a directory, got an empty value"},
+    {"ConsoleMissing", {"--console"}, "--console needs a value: --console \"COMMAND ARGS\""},
+    {"ConsoleBlank", {"--console", "  "}, "--console needs a console command, got an empty value"},
+    {"AdsUnknown",
+     {"--ads", "maybe"},
+     "--ads needs one of grant, cancel, unavailable, fail-to-load, got 'maybe'"},
+    {"AdsWrongCase",
+     {"--ads=Grant"},
+     "--ads needs one of grant, cancel, unavailable, fail-to-load, got 'Grant'"},
     {"FlagWithValue", {"--headless=yes"}, "--headless takes no value, got 'yes'"},
     {"FlagWithEmptyValue", {"--help="}, "--help takes no value, got ''"},
 };
@@ -180,7 +202,8 @@ TEST(CommandLineText, UsageNamesEveryOptionWithItsValue) {
 
     EXPECT_TRUE(usage.starts_with("Usage: rampart")) << usage;
     EXPECT_TRUE(usage.ends_with('\n')) << usage;
-    for (std::string_view synopsis : {"--help", "--version", "--headless", "--frames N", "--data-dir DIR"}) {
+    for (std::string_view synopsis : {"--help", "--version", "--headless", "--frames N", "--data-dir DIR",
+                                      "--console \"COMMAND ARGS\"", "--ads POLICY"}) {
         EXPECT_NE(usage.find(synopsis), std::string::npos) << synopsis << " missing from:\n" << usage;
     }
 }

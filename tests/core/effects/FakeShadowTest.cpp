@@ -1,14 +1,12 @@
 #include "core/effects/FakeShadow.h"
 
+#include "core/effects/FakeShadowConfig.h"
 #include "engine/math/Quaternion.h"
-#include "engine/resources/Resources.h"
-#include "tests/engine/platform/TempDirectory.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cmath>
 
 namespace RampartTests {
 namespace {
@@ -17,28 +15,13 @@ using Engine::Quaternion;
 using Engine::SceneObject;
 using Engine::Vector3;
 using Rampart::Core::Effects::FakeShadow;
+using Rampart::Core::Effects::FakeShadowConfig;
 using Mode = FakeShadow::RotationMode;
 
-// The configuration cache keeps the first asset read for the run, so every test here
-// reads this one: 0.5 above the caster, scale 1 at height 0 growing to 2 at height 10.
-constexpr const char* ShadowConfig = R"({
-    "YOffset": 0.5,
-    "ScaleByDistance": {"Keys": [
-        {"Time": 0, "Value": 1, "InTangent": 0.1, "OutTangent": 0.1},
-        {"Time": 10, "Value": 2, "InTangent": 0.1, "OutTangent": 0.1}
-    ]}
-})";
-
+// The shadow follows the shipped configuration: the configuration cache keeps the first
+// asset read for the run, so a private one would lose to any test that read it first.
 class FakeShadowTest : public EngineFixture {
 protected:
-    FakeShadowTest() {
-        _previousRoot = Engine::Resources::Root();
-        Engine::Resources::SetRoot(_folder.Path());
-        std::filesystem::create_directories(_folder.Path() / "Configs");
-        std::ofstream(_folder.Path() / "Configs" / "FakeShadowConfig.json") << ShadowConfig;
-    }
-    ~FakeShadowTest() override { Engine::Resources::SetRoot(_previousRoot); }
-
     FakeShadow& MakeShadow(Mode mode) {
         SceneObject& caster = SceneObject::Create("Caster");
         caster.GetTransform().SetPosition({2, 5.5f, 3});
@@ -50,9 +33,7 @@ protected:
         return shadow;
     }
 
-private:
-    Engine::Testing::TempDirectory _folder;
-    std::filesystem::path _previousRoot;
+    const FakeShadowConfig& config = FakeShadowConfig::Instance();
 };
 
 struct RotationCase {
@@ -73,9 +54,10 @@ TEST_F(FakeShadowTest, LiesUnderItsCasterSizedByHeightKeepingOnlyTheFlaggedAngle
         FakeShadow& shadow = MakeShadow(c.RotationAxis);
         Frames(2, 1.0f / 60.0f);
         const Engine::Transform& own = shadow.GetTransform();
-        EXPECT_NEAR(Vector3::Distance(own.Position(), {2, 6, 3}), 0.0f, 1e-4f);
-        // Scale 1.5 at |5.5 - 0.5|, times the starting 2.
-        EXPECT_NEAR(Vector3::Distance(own.LocalScale(), {3, 3, 3}), 0.0f, 1e-4f);
+        EXPECT_NEAR(Vector3::Distance(own.Position(), {2, 5.5f + config.YOffset, 3}), 0.0f, 1e-4f);
+        // The curve at the caster's height above the offset, times the starting 2.
+        const float scale = 2.0f * config.ScaleByDistance.Evaluate(std::fabs(5.5f - config.YOffset));
+        EXPECT_NEAR(Vector3::Distance(own.LocalScale(), {scale, scale, scale}), 0.0f, 1e-4f);
         EXPECT_LT(Quaternion::Angle(own.LocalRotation(), Quaternion::Euler(c.KeptLocalEuler)), 0.05f);
     }
 }

@@ -1,0 +1,95 @@
+#include "app/console/LevelManagerConsoleCommands.h"
+
+#include "app/console/Console.h"
+#include "app/levels/LevelsConfig.h"
+#include "app/levels/SceneLevelData.h"
+#include "app/template/LevelManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Rampart::App::Console {
+namespace {
+
+using Template::LevelManager;
+
+// Two tutorial and three main levels, no level manager in any scene.
+class LevelManagerConsoleCommandsTest : public ::testing::Test {
+protected:
+    LevelManagerConsoleCommandsTest() {
+        LevelManager::ResetForTests();
+        Levels::LevelsConfig::RegisterLevelDataKinds();
+        auto config = std::make_shared<Levels::LevelsConfig>();
+        for (int index = 0; index < 2; ++index) {
+            config->Tutorial.push_back(std::make_shared<Levels::SceneLevelData>());
+        }
+        for (int index = 0; index < 3; ++index) {
+            config->Main.push_back(std::make_shared<Levels::SceneLevelData>());
+        }
+        LevelManager::UseConfig(config);
+        LevelManagerConsoleCommands::Register(commands);
+    }
+    ~LevelManagerConsoleCommandsTest() override { LevelManager::ResetForTests(); }
+
+    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
+    Engine::ScopedPlayerPrefs prefs{*store};
+    CommandTable commands;
+    Console console{commands};
+};
+
+TEST_F(LevelManagerConsoleCommandsTest, IndexReadsAndWritesTheSavedPosition) {
+    EXPECT_EQ(console.Execute("main.levels.index").Lines, std::vector<std::string>{"0"});
+
+    CommandResult written = console.Execute("main.levels.index 4");
+
+    EXPECT_TRUE(written.Succeeded) << written.Error;
+    EXPECT_EQ(LevelManager::LevelIndex(), 4);
+}
+
+TEST_F(LevelManagerConsoleCommandsTest, PositionsOutsideTheLevelListsAreRefusedAndChangeNothing) {
+    LevelManager::SetLevelIndex(1);
+    for (const char* line : {"main.levels.index -1", "main.levels.index 5", "main.levels.index 2147483647",
+                             "main.levels.index two", "main.levels.load -1", "main.levels.load 5"}) {
+        CommandResult result = console.Execute(line);
+        EXPECT_FALSE(result.Succeeded) << line;
+        EXPECT_EQ(LevelManager::LevelIndex(), 1) << line;
+    }
+    EXPECT_EQ(console.Execute("main.levels.index 5").Error,
+              "main.levels.index: there is no level at position 5; positions run from 0 to 4");
+}
+
+TEST_F(LevelManagerConsoleCommandsTest, LevelLoadsWithoutALevelManagerAreRefusedBeforeAnythingChanges) {
+    LevelManager::SetLevelIndex(1);
+    for (const char* line :
+         {"main.levels.load 3", "main.levels.load.next", "main.levels.load.preview", "main.levels.restart"}) {
+        CommandResult result = console.Execute(line);
+        EXPECT_FALSE(result.Succeeded) << line;
+        EXPECT_NE(result.Error.find("no level manager is loaded"), std::string::npos) << result.Error;
+        EXPECT_EQ(LevelManager::LevelIndex(), 1) << line;
+        EXPECT_EQ(LevelManager::CurrentLevelIndex(), 0) << line;
+    }
+}
+
+TEST_F(LevelManagerConsoleCommandsTest, LoadByNameFindsNoUnnamedLevel) {
+    CommandResult result = console.Execute("main.levels.load Level_2");
+
+    EXPECT_FALSE(result.Succeeded);
+    EXPECT_EQ(result.Error, "main.levels.load: level with the name is not exist");
+}
+
+TEST_F(LevelManagerConsoleCommandsTest, PrintAllNumbersMainLevelsAfterTheTutorial) {
+    CommandResult result = console.Execute("main.levels.printall");
+
+    ASSERT_TRUE(result.Succeeded) << result.Error;
+    EXPECT_EQ(result.Lines, (std::vector<std::string>{"tutorials:", "0 : SceneLevelData",
+                                                      "1 : SceneLevelData", "mains:", "2 : SceneLevelData",
+                                                      "3 : SceneLevelData", "4 : SceneLevelData"}));
+}
+
+} // namespace
+} // namespace Rampart::App::Console

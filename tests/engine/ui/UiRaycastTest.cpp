@@ -1,0 +1,101 @@
+#include "engine/ui/UiRaycast.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace RampartTests {
+namespace {
+
+using namespace Engine;
+
+// Screen-space canvases of the reference screen; elements are placed by their
+// lower-left corner in screen pixels.
+class UiRaycastTest : public EngineFixture {
+protected:
+    Canvas& MakeCanvas(const std::string& name, int sortingOrder) {
+        Canvas& canvas = SceneObject::Create(name).AddComponent<Canvas>();
+        canvas.SetSortingOrder(sortingOrder);
+        canvas.Refresh();
+        return canvas;
+    }
+
+    Image& MakeElement(const std::string& name, Component& parent, Vector2 corner, Vector2 size) {
+        RectTransform& rect = RectTransform::Create(name, &parent.GetSceneObject());
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(corner);
+        return rect.GetSceneObject().AddComponent<Image>();
+    }
+
+    std::vector<std::string> NamesAt(Vector2 point) {
+        std::vector<UiRaycastHit> hits;
+        UiRaycast::RaycastAll(point, hits);
+        std::vector<std::string> names;
+        for (const UiRaycastHit& hit : hits) {
+            names.push_back(hit.Target->GetSceneObject().Name());
+        }
+        return names;
+    }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(UiRaycastTest, ListsEveryElementUnderThePointTopmostFirst) {
+    Canvas& low = MakeCanvas("Low", 0);
+    Canvas& high = MakeCanvas("High", 5);
+    Image& back = MakeElement("Back", low, {0, 0}, {400, 400});
+    MakeElement("Front", back, {100, 100}, {100, 100});
+    MakeElement("Popup", high, {50, 50}, {200, 200});
+
+    EXPECT_EQ(NamesAt({150, 150}), (Names{"Popup", "Front", "Back"}));
+    EXPECT_EQ(NamesAt({300, 300}), (Names{"Back"}));
+    EXPECT_EQ(NamesAt({100, 100}), (Names{"Popup", "Front", "Back"})) << "edges count";
+    EXPECT_EQ(NamesAt({401, 10}), Names{});
+    EXPECT_TRUE(UiRaycast::IsOverAnyElement({10, 10}));
+    EXPECT_FALSE(UiRaycast::IsOverAnyElement({900, 1800}));
+}
+
+TEST_F(UiRaycastTest, SkipsWhatCannotCatchThePointer) {
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    Image& plain = MakeElement("Plain", canvas, {0, 0}, {100, 100});
+    Image& notTarget = MakeElement("NotTarget", canvas, {0, 0}, {100, 100});
+    Image& disabled = MakeElement("Disabled", canvas, {0, 0}, {100, 100});
+    Image& inactive = MakeElement("Inactive", canvas, {0, 0}, {100, 100});
+    Image& grouped = MakeElement("Grouped", canvas, {0, 0}, {100, 100});
+    Image& outside = MakeElement("Outside", grouped, {0, 0}, {100, 100});
+    Canvas& hiddenCanvas = MakeCanvas("Hidden", 9);
+    MakeElement("InHidden", hiddenCanvas, {0, 0}, {100, 100});
+    Image& orphan = RectTransform::Create("Orphan").GetSceneObject().AddComponent<Image>();
+    (void)plain;
+    (void)outside;
+    (void)orphan;
+
+    notTarget.SetRaycastTarget(false);
+    disabled.SetEnabled(false);
+    inactive.GetSceneObject().SetActive(false);
+    grouped.GetSceneObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    hiddenCanvas.SetEnabled(false);
+
+    EXPECT_EQ(NamesAt({50, 50}), (Names{"Plain"}));
+}
+
+TEST_F(UiRaycastTest, FollowsTurnedAndScaledElements) {
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    Image& bar = MakeElement("Bar", canvas, {500, 500}, {200, 20});
+    bar.GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    // Turned a quarter about its lower-left corner: it now runs up from (500, 500).
+    EXPECT_EQ(NamesAt({490, 650}), (Names{"Bar"}));
+    EXPECT_EQ(NamesAt({600, 510}), Names{});
+}
+
+} // namespace
+} // namespace RampartTests
