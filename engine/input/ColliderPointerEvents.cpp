@@ -75,7 +75,7 @@ ColliderPointerEvents* ColliderPointerEvents::EnsureInstalled() {
     std::shared_ptr<ColliderPointerEvents> dispatcher(new ColliderPointerEvents(runtime),
                                                       [](ColliderPointerEvents* d) { delete d; });
     Dispatchers().push_back(dispatcher.get());
-    runtime.AddFrameHook(FramePhase::UI, [dispatcher] { dispatcher->RunFrame(); });
+    runtime.AddFrameHook(FramePhase::Input, [dispatcher] { dispatcher->RunFrame(); });
     return dispatcher.get();
 }
 

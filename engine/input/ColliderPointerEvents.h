@@ -7,7 +7,8 @@
 // With no main camera a press hits nothing.
 //
 // One per running engine, made by `EnsureInstalled` (handler components call it when
-// they wake) and run in the frame's UI phase, after LateUpdate. Allocates nothing per
+// they wake) and run in the frame's input phase, before the fixed steps and Update, so
+// a press is heard in the frame it happens. Allocates nothing per
 // frame after the first press.
 
 #include "engine/objects/Ref.h"

@@ -97,6 +97,7 @@ void Runtime::Step(float realDeltaSeconds) {
     _scenes->ProcessOperations();
     RunDelayedDestroys();
     StartJoined();
+    RunHooks(FramePhase::Input);
 
     // A small tolerance keeps a frame delta equal to the fixed step from losing a
     // step to rounding.

@@ -3,7 +3,8 @@
 // registry, the routine scheduler and the per-frame call lists, and runs a frame:
 //
 //   input → scene loads/unloads asked for in earlier frames → due delayed destroys
-//   → Start of newly enabled components → fixed steps (hooks, FixedUpdate) → Update
+//   → Start of newly enabled components → input hooks (pointer events on colliders)
+//   → fixed steps (hooks, FixedUpdate) → Update
 //   → routines → LateUpdate → tween, UI and render hooks → end-of-frame waits
 //   → deferred destroys.
 //
@@ -38,8 +39,10 @@ struct RuntimeSettings {
     int MaxFixedStepsPerFrame = 8;
 };
 
-// Where an engine piece (physics, tweens, UI, renderer) plugs into the frame.
-enum class FramePhase { FixedStep, Tweens, UI, Render };
+// Where an engine piece (pointer events, physics, tweens, UI, renderer) plugs into
+// the frame. Input hooks run once the frame's input is read and new components have
+// started, before any fixed step or Update sees the frame.
+enum class FramePhase { Input, FixedStep, Tweens, UI, Render };
 
 class Runtime {
 public:
