@@ -1,7 +1,7 @@
 #include "app/console/ObjectConfigConsoleCommands.h"
 
 #include "app/console/CommandParser.h"
-#include "app/console/ConfigMemberTable.h"
+#include "core/config/ConfigMemberTable.h"
 #include "engine/json/Json.h"
 
 #include <fmt/format.h>
@@ -15,6 +15,7 @@
 namespace Rampart::App::Console {
 namespace {
 
+using Core::Config::ConfigMemberTable;
 using Core::Config::ObjectConfig;
 
 std::string Lower(std::string_view text) {

@@ -23,9 +23,13 @@
 #include <string>
 #include <string_view>
 
+namespace Rampart::Core::Config {
+struct ConfigMember;
+}
+
 namespace Rampart::App::Console {
 
-struct ConfigMember;
+using Core::Config::ConfigMember;
 
 class ObjectConfigConsoleCommands {
 public:

@@ -1,5 +1,7 @@
 #include "core/config/ConfigRegistry.h"
 
+#include "core/config/ConfigMemberTable.h"
+
 // The header of each configuration class listed below.
 #include "app/ads/AdConfigs.h"
 #include "app/config/GameConfig.h"
@@ -19,25 +21,58 @@
 
 namespace Rampart::Core::Config {
 
-std::span<const ConfigClass* const> ConfigRegistry::Classes() {
-    // One line per class, `&ConfigClass::Of<Rampart::App::GameConfig>(),`, in module
-    // order, then declaration order.
-    static const std::vector<const ConfigClass*> classes{
-        &ConfigClass::Of<Rampart::Core::Effects::FakeShadowConfig>(),
-        &ConfigClass::Of<Rampart::Core::Emoji::EmojyConfig>(),
-        &ConfigClass::Of<Rampart::App::Startup::ApplicationConfig>(),
-        &ConfigClass::Of<Rampart::App::Loading::LoadingConfig>(),
-        &ConfigClass::Of<Rampart::App::Sound::SoundConfig>(),
-        &ConfigClass::Of<Rampart::App::Config::GameConfig>(),
-        &ConfigClass::Of<Rampart::App::Input::InputConfig>(),
-        &ConfigClass::Of<Rampart::App::Visuals::VisualConfig>(),
-        &ConfigClass::Of<Rampart::App::Template::GameLoopDelaysConfig>(),
-        &ConfigClass::Of<Rampart::App::Levels::LevelsConfig>(),
-        &ConfigClass::Of<Rampart::App::Ads::AdConfigs>(),
-        &ConfigClass::Of<Rampart::App::Console::ConsoleConfig>(),
-        &ConfigClass::Of<Rampart::Combat::Damage::DamageSystemConfig>(),
+namespace {
+
+struct Entry {
+    const ConfigClass* Class;
+    const ConfigMemberTable* Members;
+
+    template <class T>
+    static Entry Of() {
+        return {&ConfigClass::Of<T>(), &ConfigMemberTable::Of<T>()};
+    }
+};
+
+// One line per class, `Entry::Of<Rampart::App::GameConfig>(),`, in module order, then
+// declaration order.
+const std::vector<Entry>& Entries() {
+    static const std::vector<Entry> entries{
+        Entry::Of<Rampart::Core::Effects::FakeShadowConfig>(),
+        Entry::Of<Rampart::Core::Emoji::EmojyConfig>(),
+        Entry::Of<Rampart::App::Startup::ApplicationConfig>(),
+        Entry::Of<Rampart::App::Loading::LoadingConfig>(),
+        Entry::Of<Rampart::App::Sound::SoundConfig>(),
+        Entry::Of<Rampart::App::Config::GameConfig>(),
+        Entry::Of<Rampart::App::Input::InputConfig>(),
+        Entry::Of<Rampart::App::Visuals::VisualConfig>(),
+        Entry::Of<Rampart::App::Template::GameLoopDelaysConfig>(),
+        Entry::Of<Rampart::App::Levels::LevelsConfig>(),
+        Entry::Of<Rampart::App::Ads::AdConfigs>(),
+        Entry::Of<Rampart::App::Console::ConsoleConfig>(),
+        Entry::Of<Rampart::Combat::Damage::DamageSystemConfig>(),
     };
+    return entries;
+}
+
+template <class T>
+std::vector<const T*> Column(const T* Entry::*column) {
+    std::vector<const T*> values;
+    for (const Entry& entry : Entries()) {
+        values.push_back(entry.*column);
+    }
+    return values;
+}
+
+} // namespace
+
+std::span<const ConfigClass* const> ConfigRegistry::Classes() {
+    static const std::vector<const ConfigClass*> classes = Column(&Entry::Class);
     return classes;
+}
+
+std::span<const ConfigMemberTable* const> ConfigRegistry::MemberTables() {
+    static const std::vector<const ConfigMemberTable*> tables = Column(&Entry::Members);
+    return tables;
 }
 
 } // namespace Rampart::Core::Config

@@ -25,8 +25,9 @@
 // never written, by the game; the developer console alone may change them in memory.
 // A class joins the developer console's list in ConfigRegistry.cpp.
 //
-// This folder owns the cache, the per-class slots and the class registry. It uses the
-// engine's resources and JSON records. Main thread only; no locks.
+// This folder owns the cache, the per-class slots, the class registry and the classes'
+// field tables (ConfigMemberTable.h). It uses the engine's resources and JSON records.
+// Main thread only; no locks.
 
 #include "core/config/ConfigClass.h"
 

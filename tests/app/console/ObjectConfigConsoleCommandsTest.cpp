@@ -1,9 +1,9 @@
 #include "app/console/ObjectConfigConsoleCommands.h"
 
-#include "app/console/ConfigMemberTable.h"
 #include "app/console/Console.h"
 #include "app/loading/LoadingConfig.h"
 #include "app/startup/ApplicationConfig.h"
+#include "core/config/ConfigMemberTable.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/config/ObjectConfig.h"
 
@@ -17,7 +17,10 @@
 namespace Rampart::App::Console {
 namespace {
 
+using Core::Config::ConfigMemberTable;
+using Core::Config::ConsoleTypeName;
 using Core::Config::ObjectConfig;
+namespace Detail = Core::Config::Detail;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -54,12 +57,11 @@ TEST_F(ObjectConfigConsoleCommandsTest, PrintAllListsEveryRegisteredAssetInOrder
     EXPECT_EQ(result.Lines, expected);
 }
 
-// Holds the console's tables to the registry: a class added there and not to the
-// console's list would be listed by cfg.printall but could not be opened.
+// Every asset cfg.printall lists can be opened: its own class's field table is found.
 TEST_F(ObjectConfigConsoleCommandsTest, EveryRegisteredAssetHasItsFieldTable) {
     for (ObjectConfig<>* config : ObjectConfig<>::GetAllConfigs()) {
         const ConfigMemberTable* table = ConfigMemberTable::For(*config);
-        ASSERT_NE(table, nullptr) << config->Name() << " is missing from ConfigMemberTable.cpp";
+        ASSERT_NE(table, nullptr) << config->Name() << " has no field table";
         EXPECT_FALSE(table->Members().empty()) << config->Name();
     }
 }

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace Rampart::App::Console {
+namespace Rampart::Core::Config {
 
 namespace Detail {
 
@@ -31,7 +31,7 @@ std::string StripQualifiers(std::string_view compilerName);
 
 template <class T>
 std::string_view CompilerNameOf() {
-    return Core::Config::Detail::CompilerTypeName<T>();
+    return Detail::CompilerTypeName<T>();
 }
 
 template <class T>
@@ -69,10 +69,10 @@ struct ConfigMember {
     std::string_view Name;
     std::string TypeName;
     // The field of `config`, which must be of the table's class.
-    nlohmann::ordered_json (*Get)(const Core::Config::ObjectConfig<>& config);
+    nlohmann::ordered_json (*Get)(const ObjectConfig<>& config);
     // Reads `value` into the field of `config` (of the table's class), all or nothing.
     // Throws Engine::JsonError when the value does not fit the field.
-    void (*Set)(Core::Config::ObjectConfig<>& config, const nlohmann::ordered_json& value);
+    void (*Set)(ObjectConfig<>& config, const nlohmann::ordered_json& value);
 };
 
 class ConfigMemberTable {
@@ -84,21 +84,21 @@ public:
     template <class T>
     static const ConfigMemberTable& Of();
 
-    // The table of the class `config` really is, or null for a class the console was
-    // not told about (ConfigMemberTable.cpp lists them).
-    static const ConfigMemberTable* For(const Core::Config::ObjectConfig<>& config);
+    // The table of the class `config` really is, or null for a class that is not in
+    // the registry (ConfigRegistry.cpp).
+    static const ConfigMemberTable* For(const ObjectConfig<>& config);
 
 private:
     explicit ConfigMemberTable(std::type_index type) : _type(type) {}
 
     template <class T, std::size_t I>
-    static nlohmann::ordered_json GetMember(const Core::Config::ObjectConfig<>& config) {
+    static nlohmann::ordered_json GetMember(const ObjectConfig<>& config) {
         constexpr auto field = std::get<I>(Engine::FieldsOf<T>);
         return Engine::Json::ToValue(static_cast<const T&>(config).*(field.Member));
     }
 
     template <class T, std::size_t I>
-    static void SetMember(Core::Config::ObjectConfig<>& config, const nlohmann::ordered_json& value) {
+    static void SetMember(ObjectConfig<>& config, const nlohmann::ordered_json& value) {
         constexpr auto field = std::get<I>(Engine::FieldsOf<T>);
         using Value = typename decltype(field)::ValueType;
         // Into a fresh value first, so a value that fails half way changes nothing.
@@ -124,10 +124,10 @@ private:
 
 template <class T>
 const ConfigMemberTable& ConfigMemberTable::Of() {
-    static_assert(std::is_base_of_v<Core::Config::ObjectConfig<T>, T>, "T is a configuration class");
+    static_assert(std::is_base_of_v<ObjectConfig<T>, T>, "T is a configuration class");
     constexpr std::size_t count = std::tuple_size_v<std::remove_cv_t<decltype(Engine::FieldsOf<T>)>>;
     static const ConfigMemberTable table = Make<T>(std::make_index_sequence<count>{});
     return table;
 }
 
-} // namespace Rampart::App::Console
+} // namespace Rampart::Core::Config
