@@ -5,7 +5,9 @@
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/states/GameStatesManager.h"
+#include "engine/camera/Camera.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/rig/RigBrain.h"
 #include "engine/scenes/Scene.h"
 
 namespace Corvane::Rampart::Core::Scenes {
@@ -23,6 +25,12 @@ void BuildGameScene(Engine::Scene&) {
     context.LevelsManager = levelsObject.AddComponent<Levels::LevelsManager>();
     context.GameStatesManager = statesObject.AddComponent<Umbra::Common::GameStatesManager>();
     enterPoint._gameContext = context;
+
+    // The view of every level: the levels' virtual cameras steer it through its brain.
+    Engine::SceneObject& camera = Engine::SceneObject::Create("Main Camera");
+    camera.SetTag(Engine::Camera::MainCameraTag);
+    camera.AddComponent<Engine::Camera>();
+    camera.AddComponent<Engine::RigBrain>();
 }
 
 void BuildEnvironmentScene(Engine::Scene&) {

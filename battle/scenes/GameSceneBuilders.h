@@ -1,6 +1,6 @@
 #pragma once
-// The builders of the tower game's scenes: the game scene (its entry point and the
-// game context with the long-lived managers), the environment scene the levels stand
+// The builders of the tower game's scenes: the game scene (its entry point, the
+// game context with the long-lived managers and the main camera), the environment scene the levels stand
 // in, and the level scenes, whose root carries the level controller. The scene list
 // (app/startup/GameScenes.cpp) registers them under the names and build indexes the
 // levels configuration refers to.

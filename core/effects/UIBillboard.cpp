@@ -6,8 +6,9 @@ namespace Rampart::Core::Effects {
 
 void UIBillboard::Awake() {
     Target = GetTransform().Parent();
-    if (Engine::Transform* camera = CameraTransform.Get()) {
-        GetTransform().SetParent(camera, true);
+    _camera = Engine::Camera::Main();
+    if (Engine::Camera* camera = _camera.Get()) {
+        GetTransform().SetParent(&camera->GetTransform(), true);
     }
 }
 

@@ -5,10 +5,12 @@
 // the camera. It destroys itself once its target is gone, and runs only while one of
 // its object's renderers is in view.
 //
-// The engine has no camera yet: `CameraTransform` stands for the main camera's
-// transform and is set by the scene builder; the canvas's world camera is not set.
+// The camera is the main camera at creation; without one the element stays under its
+// target's object. The engine's canvas has no event camera of its own, so nothing
+// more is given to the canvas.
 
 #include "core/effects/BillboardBase.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 
@@ -22,8 +24,8 @@ public:
     Engine::Ref<Engine::Canvas> Canvas;
     // Units above the target.
     float YOffset = 1.5f;
-    // The main camera's transform (see above); may be empty.
-    Engine::Ref<Engine::Transform> CameraTransform;
+    // The main camera taken at creation; empty when there was none or it has died.
+    const Engine::Ref<Engine::Camera>& GetCamera() const { return _camera; }
 
     void Awake() override;
     void Update() override;
@@ -34,6 +36,9 @@ public:
     void OnBecameInvisible() override { SetEnabled(false); }
 
     std::string TypeName() const override { return "UIBillboard"; }
+
+private:
+    Engine::Ref<Engine::Camera> _camera;
 };
 
 } // namespace Rampart::Core::Effects

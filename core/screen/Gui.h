@@ -3,8 +3,9 @@
 // conversions between screen pixels, canvas units and angles. Uses the engine's
 // objects, UI canvas, screen size and input only.
 //
-// The camera-bound pieces of this folder (the visible ground area of a top-down
-// camera, screen corners marked in the world) wait for the engine's camera.
+// The camera-bound pieces also use the engine's camera: `SysUtilsWorld` (screen and
+// ground points of world positions), `ScreenBound` (the visible ground area of a
+// top-down camera) and `TestScreenPoint` (screen corners marked in the world).
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"

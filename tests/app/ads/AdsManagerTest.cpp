@@ -145,7 +145,7 @@ TEST_P(RewardedOutcomeTest, RunsOneCallbackAndPublishesTheFunnelAndRestoresTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedOutcomeTest, ::testing::ValuesIn(RewardedCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 class AdsManagerTest : public AdsFixture {};
 
@@ -316,7 +316,7 @@ TEST_P(InterstitialOutcomeTest, PublishesTheFunnelAndRestoresTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, InterstitialOutcomeTest, ::testing::ValuesIn(InterstitialCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 class InterstitialCooldownTest : public AdsFixture {
 protected:

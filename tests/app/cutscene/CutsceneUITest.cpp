@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, CutsceneEndTest,
                                            EndCase{"negative speed", -1.0f, 0.3f, 0.3f},
                                            EndCase{"zero time scale", 0.5f, 0.0f, 0.5f},
                                            EndCase{"negative time scale", 1.0f, -2.0f, 0.0f}),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param.Name;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });

@@ -106,6 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NullTutorialEntry", R"({"Tutorial": [null], "Main": [)" + Level(6, 3) + "]}",
                     "Tutorial[0]"},
         RefusedCase{"UnknownKind", R"({"Main": [{"$type": "MapLevelData"}]})", "Main[0].$type"}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<RefusedCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "battle/loading/LoadingLevel.h"
 #include "core/events/EventManager.h"
 #include "core/events/GameStatesEM.h"
+#include "engine/camera/Camera.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -135,6 +136,8 @@ TEST_F(GameBootTest, FreshInstallBootsIntoTheOpeningCutSceneOfTheFirstTutorialLe
               (std::vector<std::string>{"Boot", "UI", "Game", "Environment_Default", "Level_Tutorial"}));
     EXPECT_EQ(Engine::SceneManager::Get().GetActiveScene().Name(), "Level_Tutorial");
     EXPECT_EQ(run.LevelLoads, 1);
+    ASSERT_NE(Engine::Camera::Main(), nullptr);
+    EXPECT_EQ(Engine::Camera::Main()->GetSceneObject().Name(), "Main Camera");
     Level* level = Level::Instance();
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->IsCutScene());

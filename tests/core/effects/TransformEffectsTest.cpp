@@ -4,6 +4,7 @@
 #include "core/effects/LookAtTransform.h"
 #include "core/effects/SyncTransforms.h"
 #include "core/effects/UIBillboard.h"
+#include "engine/camera/Camera.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,12 @@ protected:
     Transform& MakeAt(const char* name, Vector3 position) {
         Transform& made = SceneObject::Create(name).GetTransform();
         made.SetPosition(position);
+        return made;
+    }
+    Transform& MakeMainCamera(Vector3 position) {
+        Transform& made = MakeAt("Camera", position);
+        made.GetSceneObject().SetTag(Engine::Camera::MainCameraTag);
+        made.GetSceneObject().AddComponent<Engine::Camera>();
         return made;
     }
 };
@@ -87,12 +94,14 @@ TEST_F(TransformEffectsTest, LookAtTransformPutsThePlaneAngleOnTheChosenAxis) {
 }
 
 TEST_F(TransformEffectsTest, FacingComponentsFollowTheirReference) {
-    Transform& camera = MakeAt("Camera", {0, 5, -10});
+    Transform& camera = MakeMainCamera({0, 5, -10});
     camera.SetRotation(Quaternion::Euler(20, 10, 0));
-
+    // Takes the main camera by itself at creation.
     auto& billboard = MakeAt("Billboard", {}).GetSceneObject().AddComponent<CameraBillboard>();
-    billboard.Init(camera);
+    ASSERT_EQ(billboard.Target.Get(), &camera);
     billboard.rotationOffset = {0, 180, 0};
+    auto& unaimed = MakeAt("Unaimed", {}).GetSceneObject().AddComponent<CameraBillboard>();
+    unaimed.Init(MakeAt("Other", {}));
     auto& looker = MakeAt("Looker", {3, 0, 0}).GetSceneObject().AddComponent<LookAtCamera>();
     looker.CameraTransform = &camera;
     auto& direction = MakeAt("Direction", {}).GetSceneObject().AddComponent<DirectionBillboard>();
@@ -106,18 +115,25 @@ TEST_F(TransformEffectsTest, FacingComponentsFollowTheirReference) {
     EXPECT_NEAR(Vector3::Distance(looker.GetTransform().Forward(), camera.Forward()), 0.0f, 1e-4f);
     EXPECT_LT(Quaternion::Angle(direction.GetTransform().Rotation(), Quaternion::Euler(90, 0, 0)), 0.05f);
     EXPECT_EQ(blind.GetTransform().Rotation(), Quaternion::Identity());
+    EXPECT_EQ(unaimed.GetTransform().Rotation(), Quaternion::Identity());
+}
+
+TEST_F(TransformEffectsTest, CameraBillboardWithoutAMainCameraStaysAsItIs) {
+    MakeAt("Untagged", {}).GetSceneObject().AddComponent<Engine::Camera>();
+    auto& billboard = MakeAt("Billboard", {}).GetSceneObject().AddComponent<CameraBillboard>();
+    billboard.GetTransform().SetRotation(Quaternion::Euler(0, 45, 0));
+    Frames(1, FrameDelta);
+    EXPECT_FALSE(billboard.Target);
+    EXPECT_LT(Quaternion::Angle(billboard.GetTransform().Rotation(), Quaternion::Euler(0, 45, 0)), 0.05f);
 }
 
 TEST_F(TransformEffectsTest, UIBillboardFloatsAboveItsTargetAndGoesWithIt) {
     Transform& unit = MakeAt("Unit", {1, 0, 2});
-    Transform& camera = MakeAt("Camera", {0, 10, -10});
+    Transform& camera = MakeMainCamera({0, 10, -10});
     SceneObject& barObject = SceneObject::Create("Bar", &unit.GetSceneObject());
-    // Woken later, as a builder's objects are, so that the camera is seen at creation.
-    barObject.SetActive(false);
     auto& bar = barObject.AddComponent<UIBillboard>();
-    bar.CameraTransform = &camera;
-    barObject.SetActive(true);
     EXPECT_EQ(bar.Target.Get(), &unit);
+    EXPECT_EQ(bar.GetCamera().Get(), camera.GetSceneObject().GetComponent<Engine::Camera>());
     EXPECT_EQ(barObject.GetTransform().Parent(), &camera);
     Engine::Ref<UIBillboard> barRef = &bar;
 
@@ -137,6 +153,16 @@ TEST_F(TransformEffectsTest, UIBillboardFloatsAboveItsTargetAndGoesWithIt) {
     Frames(2, FrameDelta);
     EXPECT_FALSE(barRef.IsAlive());
     EXPECT_TRUE(Engine::Ref<Transform>(&camera).IsAlive());
+}
+
+TEST_F(TransformEffectsTest, UIBillboardWithoutAMainCameraStaysUnderItsTarget) {
+    Transform& unit = MakeAt("Unit", {1, 0, 2});
+    SceneObject& barObject = SceneObject::Create("Bar", &unit.GetSceneObject());
+    auto& bar = barObject.AddComponent<UIBillboard>();
+    EXPECT_FALSE(bar.GetCamera());
+    EXPECT_EQ(barObject.GetTransform().Parent(), &unit);
+    Frames(1, FrameDelta);
+    EXPECT_NEAR(Vector3::Distance(bar.GetTransform().Position(), {1, 1.5f, 2}), 0.0f, 1e-4f);
 }
 
 } // namespace
