@@ -5,11 +5,11 @@
 // billboards (`CameraBillboard`, `UIBillboard`, `DirectionBillboard`, `LookAtCamera`)
 // face the camera or a fixed way, and `FakeShadow` is a flat shadow under its parent.
 //
-// The engine has no camera yet: the components that face the main camera take its
-// transform from the scene builder (`CameraTransform`) and do nothing without one.
+// The components that face the camera take the main camera when they wake and do
+// nothing without one.
 //
 // This folder owns those components and `FakeShadowConfig`. It uses the engine's
-// objects, math, time, animation curves and render visibility, and the framework's
+// objects, math, time, cameras, animation curves and render visibility, and the framework's
 // configuration assets.
 
 #include "engine/objects/Behaviour.h"

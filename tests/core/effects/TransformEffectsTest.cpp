@@ -94,6 +94,8 @@ TEST_F(TransformEffectsTest, LookAtTransformPutsThePlaneAngleOnTheChosenAxis) {
 }
 
 TEST_F(TransformEffectsTest, FacingComponentsFollowTheirReference) {
+    // Woken before there is a main camera: it keeps its rotation.
+    auto& blind = MakeAt("Blind", {}).GetSceneObject().AddComponent<LookAtCamera>();
     Transform& camera = MakeMainCamera({0, 5, -10});
     camera.SetRotation(Quaternion::Euler(20, 10, 0));
     // Takes the main camera by itself at creation.
@@ -103,10 +105,8 @@ TEST_F(TransformEffectsTest, FacingComponentsFollowTheirReference) {
     auto& unaimed = MakeAt("Unaimed", {}).GetSceneObject().AddComponent<CameraBillboard>();
     unaimed.Init(MakeAt("Other", {}));
     auto& looker = MakeAt("Looker", {3, 0, 0}).GetSceneObject().AddComponent<LookAtCamera>();
-    looker.CameraTransform = &camera;
     auto& direction = MakeAt("Direction", {}).GetSceneObject().AddComponent<DirectionBillboard>();
     direction.Direction = {1, 0, 0};
-    auto& blind = MakeAt("Blind", {}).GetSceneObject().AddComponent<LookAtCamera>();
 
     Frames(1, FrameDelta);
     EXPECT_LT(Quaternion::Angle(billboard.GetTransform().Rotation(),
