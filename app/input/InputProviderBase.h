@@ -16,6 +16,7 @@
 // event and the activity test.
 
 #include "core/behaviours/Multicast.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/Behaviour.h"
 
@@ -46,6 +47,23 @@ public:
     virtual bool IsActive() { return IsTemplateGameStarted(); }
 
     void InvokeStateChangedAction() { OnStateChanged.Raise(); }
+
+protected:
+    // The frame of a provider that follows the held primary pointer: a press starts it,
+    // a release clears it, and every frame it is held (the press frame too) samples it.
+    void FollowPrimaryPointer() {
+        if (!IsActive()) {
+            return;
+        }
+        if (Engine::Input::GetMouseButtonDown(0)) {
+            OnPonterDown();
+        } else if (Engine::Input::GetMouseButtonUp(0)) {
+            ClearInput();
+        }
+        if (IsPointerDown) {
+            UpdateValue();
+        }
+    }
 };
 
 } // namespace Rampart::App::Input

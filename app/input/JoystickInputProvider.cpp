@@ -13,17 +13,7 @@ constexpr float MinimumLength = 0.00001f;
 } // namespace
 
 void JoystickInputProvider::Update() {
-    if (!IsActive()) {
-        return;
-    }
-    if (Engine::Input::GetMouseButtonDown(0)) {
-        OnPonterDown();
-    } else if (Engine::Input::GetMouseButtonUp(0)) {
-        ClearInput();
-    }
-    if (IsPointerDown) {
-        UpdateValue();
-    }
+    FollowPrimaryPointer();
 }
 
 void JoystickInputProvider::OnPonterDown() {

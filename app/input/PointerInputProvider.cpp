@@ -5,18 +5,8 @@
 namespace Rampart::App::Input {
 
 void PointerInputProvider::Update() {
-    if (!IsActive()) {
-        return;
-    }
-    if (Engine::Input::GetMouseButtonDown(0)) {
-        OnPonterDown();
-    } else if (Engine::Input::GetMouseButtonUp(0)) {
-        ClearInput();
-    }
     // On the press frame this samples a second time, so Delta starts at (0, 0).
-    if (IsPointerDown) {
-        UpdateValue();
-    }
+    FollowPrimaryPointer();
 }
 
 void PointerInputProvider::OnPonterDown() {

@@ -16,17 +16,7 @@ constexpr float SampleDistance = 5.0f;
 } // namespace
 
 void SwipeInputProvider::Update() {
-    if (!IsActive()) {
-        return;
-    }
-    if (Engine::Input::GetMouseButtonDown(0)) {
-        OnPonterDown();
-    } else if (Engine::Input::GetMouseButtonUp(0)) {
-        ClearInput();
-    }
-    if (IsPointerDown) {
-        UpdateValue();
-    }
+    FollowPrimaryPointer();
 }
 
 void SwipeInputProvider::OnPonterDown() {
