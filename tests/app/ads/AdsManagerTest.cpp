@@ -27,7 +27,8 @@ std::string Design(const std::string& step, int value) {
     return "FTUE:Progression:" + step + ":Level_3=" + std::to_string(value);
 }
 
-struct RewardedCase {
+// One outcome of a show, for either kind of advertisement.
+struct OutcomeCase {
     const char* Name;
     bool Ready;
     // Runs inside the show call.
@@ -39,6 +40,7 @@ struct RewardedCase {
     Strings Journal;
     Strings DesignEvents;
 };
+using RewardedCase = OutcomeCase;
 
 void Watch(ScriptedPublisher& publisher) {
     publisher.RewardedDisplayed();
@@ -241,15 +243,7 @@ TEST_F(AdsManagerTest, TheTwoUncalledStepsPublishSuccess) {
     EXPECT_EQ(analytics.DesignEvents(), (Strings{Design("RBAdsNotRequest", 1), Design("RBAdsAttempt", 1)}));
 }
 
-struct InterstitialCase {
-    const char* Name;
-    bool Ready;
-    std::function<void(ScriptedPublisher&)> DuringShow;
-    std::function<void(ScriptedPublisher&)> After;
-    float TimeScaleWhileShown;
-    Strings Journal;
-    Strings DesignEvents;
-};
+using InterstitialCase = OutcomeCase;
 
 void WatchInterstitial(ScriptedPublisher& publisher) {
     publisher.InterstitialDisplayed();
