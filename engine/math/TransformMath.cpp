@@ -56,4 +56,15 @@ void LookAt(Transform& transform, const Transform& target, Vector3 worldUp) {
     LookAt(transform, target.Position(), worldUp);
 }
 
+Matrix4x4 LocalToWorldMatrix(const Transform& transform) {
+    Matrix4x4 local =
+        Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+    const Transform* parent = transform.Parent();
+    return parent != nullptr ? LocalToWorldMatrix(*parent) * local : local;
+}
+
+Matrix4x4 WorldToLocalRigidMatrix(const Transform& transform) {
+    return Matrix4x4::TRS(transform.Position(), transform.Rotation(), Vector3::One()).Inverse();
+}
+
 } // namespace Engine

@@ -4,6 +4,7 @@
 // world space, turning around a point and looking at a point. They read and write the
 // transform's world or local placement only; they keep no state.
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -32,5 +33,11 @@ void RotateAround(Transform& transform, Vector3 point, Vector3 axis, float degre
 // A point at the object's own position leaves the rotation as it is.
 void LookAt(Transform& transform, Vector3 worldPoint, Vector3 worldUp = Vector3::Up());
 void LookAt(Transform& transform, const Transform& target, Vector3 worldUp = Vector3::Up());
+
+// Object space to world space, through every parent (non-uniform scales included),
+// for the renderer.
+Matrix4x4 LocalToWorldMatrix(const Transform& transform);
+// World space to the object's unscaled frame: a camera's view matrix.
+Matrix4x4 WorldToLocalRigidMatrix(const Transform& transform);
 
 } // namespace Engine
