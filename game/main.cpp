@@ -3,6 +3,7 @@
 // loop, and shuts down in order. Every fatal failure is reported here, in one line on
 // stderr, and becomes the process's exit code; nothing below main exits.
 
+#include "WindowPresenter.h"
 #include "app/console/ConsoleScript.h"
 #include "app/loading/LoadingScreen.h"
 #include "app/sound/SoundClips.h"
@@ -16,6 +17,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/platform/WindowPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scenes/Scene.h"
@@ -52,8 +54,6 @@ constexpr float HeadlessDeltaSeconds = 1.0f / 60.0f;
 // A longer real frame (a stall, a debugger break, a window drag) is stepped as this
 // long, so the game slows down for a moment instead of leaping ahead.
 constexpr float MaxWindowedDeltaSeconds = 0.25f;
-constexpr int WindowWidth = 540;
-constexpr int WindowHeight = 960;
 
 // The signal that asked the run to stop; 0 while none has.
 volatile std::sig_atomic_t s_stopSignal = 0;
@@ -143,12 +143,14 @@ void WaitForNextFrame(int targetFrameRate, SteadyClock::time_point& nextFrame) {
     std::this_thread::sleep_until(nextFrame);
 }
 
-int64_t RunWindowed(Engine::Runtime& runtime, Engine::SdlWindow& window, const std::optional<int>& frameLimit,
-                    Rampart::App::Console::ConsoleScript* script) {
+int64_t RunWindowed(Engine::Runtime& runtime, Engine::SdlWindow& window, const CommandLineOptions& options,
+                    const std::filesystem::path& dataDirectory, Rampart::App::Console::ConsoleScript* script,
+                    bool& screenshotFailed) {
+    Rampart::Game::WindowPresenter presenter(window, dataDirectory);
     SteadyClock::time_point previous = SteadyClock::now();
     SteadyClock::time_point nextFrame = previous;
     int64_t framesRun = 0;
-    while (!ShouldStop(runtime, framesRun, frameLimit)) {
+    while (!ShouldStop(runtime, framesRun, options.Frames)) {
         window.PumpEvents(runtime);
         if (window.CloseRequested()) {
             Engine::Log::Info("Stopping: the window was closed");
@@ -160,20 +162,39 @@ int64_t RunWindowed(Engine::Runtime& runtime, Engine::SdlWindow& window, const s
         runtime.Step(std::min(delta, MaxWindowedDeltaSeconds));
         ++framesRun;
         RunConsoleScriptOnceBooted(script);
+        // The parser allows a screenshot only with a frame limit: it is of the last frame.
+        if (!options.Screenshot.empty() && options.Frames && framesRun == *options.Frames) {
+            std::string error;
+            if (presenter.PresentWithScreenshot(options.Screenshot, error)) {
+                Engine::Log::Info("Screenshot saved: {0}", options.Screenshot.string());
+            } else {
+                Engine::Log::Error("No screenshot: {0}", error);
+                screenshotFailed = true;
+            }
+        } else {
+            presenter.Present();
+        }
         WaitForNextFrame(runtime.TargetFrameRate(), nextFrame);
     }
     return framesRun;
 }
 
-// Opens the window before anything touches the disk, so a machine without a display
-// learns so at once. Null (and `error` set) on failure.
-std::unique_ptr<Engine::SdlWindow> TryOpenWindow(std::string& error) {
+// The remembered window, unless the command line chose the size or the mode for
+// this run. Null (and `error` set) on failure.
+std::unique_ptr<Engine::SdlWindow> TryOpenWindow(const CommandLineOptions& options,
+                                                 const Engine::WindowPlacement& remembered,
+                                                 std::string& error) {
+    Engine::WindowSettings settings{
+        .Title = "Rampart",
+        .Width = options.Resolution ? options.Resolution->Width : remembered.Width,
+        .Height = options.Resolution ? options.Resolution->Height : remembered.Height,
+        .Fullscreen = options.Fullscreen.value_or(remembered.Fullscreen)};
     Engine::WindowFailure failure = Engine::WindowFailure::NoDisplay;
     std::string reason;
-    std::unique_ptr<Engine::SdlWindow> window =
-        Engine::SdlWindow::TryOpen({"Rampart", WindowWidth, WindowHeight}, failure, reason);
+    std::unique_ptr<Engine::SdlWindow> window = Engine::SdlWindow::TryOpen(settings, failure, reason);
     if (window) {
-        Engine::Log::Info("Window opened ({0}x{1})", window->Width(), window->Height());
+        Engine::Log::Info("Window opened ({0}x{1}{2})", window->Width(), window->Height(),
+                          window->IsFullscreen() ? ", fullscreen" : "");
         return window;
     }
     error =
@@ -181,6 +202,22 @@ std::unique_ptr<Engine::SdlWindow> TryOpenWindow(std::string& error) {
             ? fmt::format("no display available ({0}); run with --headless to play without a window", reason)
             : fmt::format("cannot open a window ({0}); run with --headless to play without a window", reason);
     return nullptr;
+}
+
+// What the next run opens with: the window as the player left it, except what the
+// command line chose for this run only.
+Engine::WindowPlacement PlacementToRemember(const CommandLineOptions& options,
+                                            const Engine::SdlWindow& window,
+                                            const Engine::WindowPlacement& remembered) {
+    Engine::WindowPlacement placement = remembered;
+    if (!options.Resolution) {
+        placement.Width = window.WindowedWidth();
+        placement.Height = window.WindowedHeight();
+    }
+    if (!options.Fullscreen) {
+        placement.Fullscreen = window.IsFullscreen();
+    }
+    return placement;
 }
 
 std::unique_ptr<Engine::PrefsStore> TryOpenPreferences(const CommandLineOptions& options,
@@ -204,23 +241,24 @@ int Run(const CommandLineOptions& options) {
     InstallStopHandlers();
     Engine::Log::Info("Booting {0}{1}", CommandLine::VersionLine(), options.Headless ? ", headless" : "");
     std::string error;
-    std::unique_ptr<Engine::SdlWindow> window;
-    if (!options.Headless) {
-        window = TryOpenWindow(error);
-        if (!window) {
-            return Fail(error);
-        }
-    }
-
-    // Declared before the runtime so the store outlives every object the runtime
-    // tears down, whatever path leaves this function.
+    // Declared before the runtime so the store (and the window's context) outlive every
+    // object the runtime tears down, whatever path leaves this function.
     std::unique_ptr<Engine::PrefsStore> prefs;
-    Engine::Runtime runtime;
+    std::unique_ptr<Engine::SdlWindow> window;
     std::filesystem::path dataDirectory;
     prefs = TryOpenPreferences(options, dataDirectory, error);
     if (!prefs) {
         return Fail(error);
     }
+    Engine::WindowPlacement rememberedWindow;
+    if (!options.Headless) {
+        rememberedWindow = Engine::WindowPrefs::Load(*prefs);
+        window = TryOpenWindow(options, rememberedWindow, error);
+        if (!window) {
+            return Fail(error);
+        }
+    }
+    Engine::Runtime runtime;
     Engine::PlayerPrefs::Install(*prefs);
     // Without the file the events still reach the log; the game plays on.
     Engine::Services::UseAnalyticsFile(dataDirectory / "analytics.jsonl");
@@ -257,8 +295,10 @@ int Run(const CommandLineOptions& options) {
         return Fail(fmt::format("start-up failed: {0}", exception.what()));
     }
 
-    int64_t framesRun = window ? RunWindowed(runtime, *window, options.Frames, consoleScript.get())
-                               : RunHeadless(runtime, options.Frames, consoleScript.get());
+    bool screenshotFailed = false;
+    int64_t framesRun =
+        window ? RunWindowed(runtime, *window, options, dataDirectory, consoleScript.get(), screenshotFailed)
+               : RunHeadless(runtime, options.Frames, consoleScript.get());
     // Commands that never ran are a failed script, not a quiet success.
     const bool consoleNeverRan = consoleScript && consoleScript->IsPending();
     const int consoleFailures = consoleScript ? consoleScript->Failures() : 0;
@@ -266,6 +306,10 @@ int Run(const CommandLineOptions& options) {
     Engine::Log::Info("Shutting down after {0} frames", framesRun);
     runtime.Shutdown();
     Engine::AudioDevice::Close();
+    if (window &&
+        !Engine::WindowPrefs::Save(*prefs, PlacementToRemember(options, *window, rememberedWindow))) {
+        return Fail("the window's size could not be saved; the log above says why");
+    }
     if (!prefs->Save()) {
         return Fail("the preferences could not be saved; the log above says why");
     }
@@ -273,6 +317,12 @@ int Run(const CommandLineOptions& options) {
     if (consoleNeverRan) {
         return Fail(fmt::format("the game did not finish booting in {0} frames, so no --console command ran",
                                 framesRun));
+    }
+    if (!options.Screenshot.empty() && (screenshotFailed || framesRun != *options.Frames)) {
+        return Fail(
+            screenshotFailed
+                ? "the screenshot could not be written; the log above says why"
+                : fmt::format("the run ended after {0} frames, before the screenshot's frame", framesRun));
     }
     if (consoleFailures > 0) {
         return Fail(fmt::format("{0} of {1} --console commands failed", consoleFailures,

@@ -14,6 +14,15 @@ packages=(
   libbenchmark-dev
   libsdl2-dev
   libsdl2-mixer-dev
+  libsdl2-ttf-dev
+  libepoxy-dev
+  libimgui-dev
+  libpng-dev
+  libgl-dev
+  libgl1-mesa-dri
+  xvfb
+  xauth
+  fonts-wqy-zenhei
   nlohmann-json3-dev
   libsqlite3-dev
   libbullet-dev

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Rampart::App::Startup {
 
@@ -20,6 +21,9 @@ constexpr int LoadingScreenSortingOrder = 1000;
 constexpr int SplashScreenSortingOrder = 1001;
 constexpr Engine::Color Backdrop{0.08f, 0.09f, 0.12f, 1.0f};
 constexpr Engine::Color BarColor{0.95f, 0.75f, 0.2f, 1.0f};
+constexpr Engine::Color BarTrackColor{0.2f, 0.22f, 0.28f, 1.0f};
+constexpr Engine::Color TitleColor{0.93f, 0.93f, 0.95f, 1.0f};
+constexpr int TitleFontSize = 120;
 
 void Stretch(Engine::RectTransform& rect, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax) {
     rect.SetAnchors(anchorMin, anchorMax);
@@ -42,6 +46,18 @@ Engine::SceneObject& MakeOverlay(const char* name, int sortingOrder, Engine::Can
 ProjectContext& BuildBootOverlays(const BootOverlaySettings& settings) {
     Engine::CanvasGroup* loadingGroup = nullptr;
     Engine::SceneObject& loadingRoot = MakeOverlay("LoadingScreen", LoadingScreenSortingOrder, loadingGroup);
+    Engine::RectTransform& title = Engine::RectTransform::Create("Title", &loadingRoot);
+    Stretch(title, {0.05f, 0.55f}, {0.95f, 0.7f});
+    auto& titleText = title.GetSceneObject().AddComponent<Engine::Text>();
+    titleText.SetText("Rampart");
+    titleText.SetFontSize(TitleFontSize);
+    titleText.SetAlignment(Engine::TextAlignment::MiddleCenter);
+    titleText.SetColor(TitleColor);
+    titleText.SetRaycastTarget(false);
+    // The track shows how far the bar has to go.
+    Engine::RectTransform& track = Engine::RectTransform::Create("ProgressTrack", &loadingRoot);
+    Stretch(track, {0.15f, 0.12f}, {0.85f, 0.14f});
+    track.GetSceneObject().AddComponent<Engine::Image>().SetColor(BarTrackColor);
     Engine::RectTransform& bar = Engine::RectTransform::Create("ProgressBar", &loadingRoot);
     Stretch(bar, {0.15f, 0.12f}, {0.85f, 0.14f});
     Engine::Image& fill = bar.GetSceneObject().AddComponent<Engine::Image>();

@@ -76,6 +76,59 @@ bool ApplyAdPolicy(std::string_view value, CommandLineOptions& options, std::str
     return true;
 }
 
+template <bool Fullscreen>
+bool SetDisplayMode(std::string_view, CommandLineOptions& options, std::string&) {
+    options.Fullscreen = Fullscreen;
+    return true;
+}
+
+// One side of "WxH": digits only, 1 to MaxSide.
+bool TryParseSide(std::string_view text, int& side) {
+    const char* last = text.data() + text.size();
+    auto [end, code] = std::from_chars(text.data(), last, side);
+    return !text.empty() && text.front() != '-' && code == std::errc{} && end == last && side >= 1 &&
+           side <= WindowResolution::MaxSide;
+}
+
+bool ApplyResolution(std::string_view value, CommandLineOptions& options, std::string& error) {
+    size_t cross = value.find_first_of("xX");
+    WindowResolution resolution;
+    if (cross == std::string_view::npos || !TryParseSide(value.substr(0, cross), resolution.Width) ||
+        !TryParseSide(value.substr(cross + 1), resolution.Height)) {
+        error = fmt::format("--resolution needs WIDTHxHEIGHT, whole numbers from 1 to {0} (such as "
+                            "720x1280), got '{1}'",
+                            WindowResolution::MaxSide, value);
+        return false;
+    }
+    options.Resolution = resolution;
+    return true;
+}
+
+bool ApplyScreenshot(std::string_view value, CommandLineOptions& options, std::string& error) {
+    if (value.empty()) {
+        error = "--screenshot needs a file, got an empty value";
+        return false;
+    }
+    options.Screenshot = std::filesystem::path(value);
+    return true;
+}
+
+// Options that parse alone but make no sense together.
+bool TryCheckCombination(const CommandLineOptions& options, std::string& error) {
+    if (options.ShowHelp || options.ShowVersion || options.Screenshot.empty()) {
+        return true;
+    }
+    if (options.Headless) {
+        error = "--screenshot needs a window; drop --headless";
+        return false;
+    }
+    if (!options.Frames) {
+        error = "--screenshot needs --frames N: the picture is of the last frame";
+        return false;
+    }
+    return true;
+}
+
 constexpr OptionRow OptionTable[] = {
     {"--help", "", "print this help and exit", SetFlag<&CommandLineOptions::ShowHelp>},
     {"--version", "", "print the version and exit", SetFlag<&CommandLineOptions::ShowVersion>},
@@ -94,6 +147,14 @@ constexpr OptionRow OptionTable[] = {
      "end every advertisement as POLICY says: grant (watched and rewarded), cancel (closed early), "
      "unavailable (none ready) or fail-to-load",
      ApplyAdPolicy},
+    {"--fullscreen", "", "fill the screen this run (F11 toggles it while playing)", SetDisplayMode<true>},
+    {"--windowed", "", "play in a window this run", SetDisplayMode<false>},
+    {"--resolution", "WxH",
+     "open the window W by H screen points (such as 720x1280) this run; the size the window was left "
+     "at is kept for the next run",
+     ApplyResolution},
+    {"--screenshot", "FILE", "write the last frame to FILE as a PNG on exit; needs --frames and a window",
+     ApplyScreenshot},
 };
 
 const OptionRow* FindOption(std::string_view name) {
@@ -158,6 +219,9 @@ bool CommandLine::TryParse(std::span<const std::string_view> arguments, CommandL
             return false;
         }
     }
+    if (!TryCheckCombination(parsed, error)) {
+        return false;
+    }
     options = std::move(parsed);
     return true;
 }
@@ -173,7 +237,7 @@ std::string CommandLine::Usage() {
         usage += fmt::format("  {0:<{1}}  {2}\n", Synopsis(row), width, row.Help);
     }
     usage += "\nAn option's value may also follow '=' (--frames=30). When an option is given twice, the last "
-             "one wins, except --console, which runs each one.\n"
+             "one wins (--fullscreen and --windowed count as one), except --console, which runs each one.\n"
              "Exit status: 0 on success, 1 when the game cannot start or save or a --console command fails, "
              "2 for a wrong command line.\n";
     return usage;

@@ -30,6 +30,15 @@ enum class ExitCode {
     Usage = 2,
 };
 
+// A window size in screen points, as `--resolution WxH` gives it.
+struct WindowResolution {
+    // Either side past this is a typing mistake, not a screen.
+    static constexpr int MaxSide = 16384;
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const WindowResolution&) const = default;
+};
+
 struct CommandLineOptions {
     bool ShowHelp = false;
     bool ShowVersion = false;
@@ -48,6 +57,14 @@ struct CommandLineOptions {
     // How every advertisement ends, with a window or without. Unset: the publisher the
     // run would use anyway.
     std::optional<Engine::Services::AdPolicy> AdPolicy;
+    // True for `--fullscreen`, false for `--windowed`, whichever came last. Unset: as
+    // the player left it last time. For this run only.
+    std::optional<bool> Fullscreen;
+    // The windowed size for this run only; the remembered size is kept for the next.
+    std::optional<WindowResolution> Resolution;
+    // Where to write a PNG of the last frame before exiting; empty: no screenshot.
+    // Only with a window and with `Frames` set (the parser refuses it otherwise).
+    std::filesystem::path Screenshot;
 
     bool operator==(const CommandLineOptions&) const = default;
 };
@@ -58,7 +75,10 @@ public:
 
     // Parses `arguments` (without the program name). Options may be written
     // "--name value" or "--name=value"; when one is repeated the last one wins,
-    // except `--console`, which adds a command each time.
+    // except `--console`, which adds a command each time (`--fullscreen` and
+    // `--windowed` count as one option). Options that cannot go together
+    // (`--screenshot` with `--headless` or without `--frames`) are refused, unless
+    // `--help` or `--version` was asked for, since then nothing runs.
     // On success sets `options` and returns true. On failure returns false, leaves
     // `options` as it was and sets `error` to one sentence without the program name
     // (for example "--frames needs a positive whole number, got 'abc'").

@@ -6,11 +6,26 @@
 #include "battle/levels/LevelsManager.h"
 #include "battle/states/GameStatesManager.h"
 #include "engine/camera/Camera.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
 #include "engine/rig/RigBrain.h"
 #include "engine/scenes/Scene.h"
 
 namespace Corvane::Rampart::Core::Scenes {
+
+namespace {
+
+constexpr Engine::Color SkyColor{0.56f, 0.76f, 0.92f, 1.0f};
+constexpr Engine::Color GroundColor{0.42f, 0.62f, 0.32f, 1.0f};
+// The primitive plane is 10 × 10 metres; the ground reaches past the camera's view.
+constexpr float GroundScale = 6.0f;
+
+} // namespace
 
 void BuildGameScene(Engine::Scene&) {
     // The entry point comes first among the roots: the game-scene loader starts the
@@ -27,15 +42,25 @@ void BuildGameScene(Engine::Scene&) {
     enterPoint._gameContext = context;
 
     // The view of every level: the levels' virtual cameras steer it through its brain.
+    // Until a level's virtual camera takes over, it looks down on the building ground
+    // from behind and above, as the build screen does.
     Engine::SceneObject& camera = Engine::SceneObject::Create("Main Camera");
     camera.SetTag(Engine::Camera::MainCameraTag);
-    camera.AddComponent<Engine::Camera>();
+    camera.GetTransform().SetPosition({0.0f, 9.0f, -16.0f});
+    camera.GetTransform().SetRotation(Engine::Quaternion::Euler(25.0f, 0.0f, 0.0f));
+    auto& view = camera.AddComponent<Engine::Camera>();
+    view.SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    view.SetBackgroundColor(SkyColor);
     camera.AddComponent<Engine::RigBrain>();
 }
 
 void BuildEnvironmentScene(Engine::Scene&) {
-    // The ground the towers stand on; its look and size arrive with the renderer.
-    Engine::SceneObject::Create("Ground");
+    // The ground the towers stand on.
+    Engine::SceneObject& ground = Engine::PrimitiveMeshes::CreatePrimitive(Engine::PrimitiveType::Plane);
+    ground.SetName("Ground");
+    ground.GetTransform().SetLocalScale({GroundScale, 1.0f, GroundScale});
+    ground.GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<Engine::Material>("Ground", GroundColor));
 }
 
 void BuildLevelScene(Engine::Scene& scene) {

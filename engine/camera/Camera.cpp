@@ -3,6 +3,7 @@
 #include "engine/log/Contract.h"
 #include "engine/loop/Runtime.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/TransformMath.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Screen.h"
@@ -73,6 +74,14 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     }
     _nearClipPlane = nearPlane;
     _farClipPlane = farPlane;
+}
+
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    return WorldToLocalRigidMatrix(GetTransform());
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const {
+    return Matrix4x4::Perspective(_fieldOfView, Aspect(), _nearClipPlane, _farClipPlane);
 }
 
 float Camera::PixelWidth() const {

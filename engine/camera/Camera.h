@@ -11,6 +11,8 @@
 // This module owns the camera model and the scene's render settings (RenderSettings.h).
 // It uses the engine's objects, math and screen size; the renderer reads it.
 
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -52,6 +54,17 @@ public:
     // The camera's own sky material (null: the scene's, RenderSettings.h). Materials are
     // shared assets, not scene objects, hence a shared pointer.
     std::shared_ptr<Material> SkyMaterial;
+    // What a SolidColor clear fills the picture with (and a Skybox clear without any
+    // sky material).
+    Color BackgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(Color color) { _backgroundColor = color; }
+
+    // World space to the camera's view space (x right, y up, z along its forward axis),
+    // ignoring any scale on the camera's object.
+    Matrix4x4 WorldToCameraMatrix() const;
+    // View space to OpenGL clip space: the field of view, the picture's aspect and the
+    // clip planes. With WorldToCameraMatrix it lands points where WorldToScreenPoint does.
+    Matrix4x4 ProjectionMatrix() const;
 
     // Width over height of the picture.
     float Aspect() const;
@@ -82,6 +95,7 @@ private:
     uint32_t _cullingMask = 0xFFFFFFFFu;
     float _depth = 0.0f;
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
+    Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     std::vector<Ref<Camera>> _stack;
 };
 

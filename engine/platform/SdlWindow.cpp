@@ -3,18 +3,25 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
+#include "engine/log/Contract.h"
 #include "engine/loop/Runtime.h"
 #include "engine/math/Vector2.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/PointerRouter.h"
+#include "engine/render/Screen.h"
 
 #include <SDL.h>
 
-#include <array>
+#include <bitset>
 #include <cassert>
+#include <cstdlib>
+#include <utility>
 
 namespace Engine {
 namespace {
 
 bool s_windowOpen = false;
+bool s_videoStarted = false;
 
 // SDL's Linux video drivers that show a window to a person, in SDL's own order.
 constexpr const char* ScreenVideoDrivers = "x11,wayland,KMSDRM";
@@ -101,65 +108,103 @@ int ToButton(Uint8 sdlButton) {
     }
 }
 
+void StopVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Video starts with the first window and stays up until the process exits: stopping
+// SDL's X11 driver and starting it again at once sometimes fails to find the display
+// (seen under Xvfb), and the game opens one window in its life anyway. Only the video
+// subsystem: the sound device has its own.
+bool StartVideo(std::string& error) {
+    if (s_videoStarted) {
+        return true;
+    }
+    // The executable turns SIGINT and SIGTERM into an orderly quit itself, in
+    // windowed and headless runs alike.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Without a display SDL falls back on its offscreen driver and "succeeds" with a
+    // window nobody can see. Only drivers that reach a screen count; SDL_VIDEODRIVER
+    // in the environment still wins, so offscreen or dummy can be chosen on purpose.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, ScreenVideoDrivers, SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    s_videoStarted = true;
+    std::atexit(StopVideo);
+    return true;
+}
+
 } // namespace
 
 struct SdlWindow::State {
-    // A finger SDL is tracking, given the small id (its slot) the engine sees.
-    struct Finger {
-        SDL_TouchID Device = 0;
-        SDL_FingerID Id = 0;
-        bool Down = false;
-    };
-
     SDL_Window* Window = nullptr;
-    int Width = 0;
-    int Height = 0;
+    SDL_GLContext Context = nullptr;
+    PictureRect Picture;
+    int WindowedWidth = 0;
+    int WindowedHeight = 0;
+    bool Fullscreen = false;
     bool Focused = false;
     bool Minimised = false;
     bool CloseRequested = false;
-    // Fingers past the input state's limit are never tracked, so they need no slot.
-    std::array<Finger, InputState::MaxTouches> Fingers{};
-    // The slot of the finger that drives pointer button 0; -1 while none does.
-    int PointerFinger = -1;
+    RawEventObserver Observer;
+    // Holds the window's surface: the picture maths for pointer events and sizes alike.
+    PointerRouter Pointer;
+    // Keys the game saw go down: their release always reaches it, even when the raw
+    // observer takes the event.
+    std::bitset<KeyCodeCount> KeysHeld;
 
-    // SDL's y grows downwards from the top; the engine's grows upwards from the bottom.
-    Vector2 FromWindow(int x, int y) const {
-        return {static_cast<float>(x), static_cast<float>(Height - 1 - y)};
-    }
-    // Touch positions arrive normalised to the window, 0 to 1 on each axis.
-    Vector2 FromTouch(float x, float y) const {
-        return {x * static_cast<float>(Width - 1), (1.0f - y) * static_cast<float>(Height - 1)};
-    }
-
-    int FindFinger(SDL_TouchID device, SDL_FingerID id) const {
-        for (int slot = 0; slot < static_cast<int>(Fingers.size()); ++slot) {
-            const Finger& finger = Fingers[static_cast<size_t>(slot)];
-            if (finger.Down && finger.Device == device && finger.Id == id) {
-                return slot;
-            }
-        }
-        return -1;
-    }
-    int FreeFingerSlot() const {
-        for (int slot = 0; slot < static_cast<int>(Fingers.size()); ++slot) {
-            if (!Fingers[static_cast<size_t>(slot)].Down) {
-                return slot;
-            }
-        }
-        return -1;
-    }
-
+    void RefreshGeometry();
+    void ApplyFullscreen(bool fullscreen);
     void HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime);
-    void HandleFinger(Uint32 type, const SDL_TouchFingerEvent& event, InputState& input);
+    void HandleFinger(const SDL_TouchFingerEvent& event, bool observed, InputState& input);
+    void HandleKey(const SDL_KeyboardEvent& event, bool observed, InputState& input);
     void HandleEvent(const SDL_Event& event, Runtime& runtime);
 };
 
+// Reads the window's size and drawable size back from SDL and moves the picture (and
+// `Screen`) with them. Called for every window event, which covers resizes, fullscreen
+// and a move to a screen of another pixel density alike.
+void SdlWindow::State::RefreshGeometry() {
+    int width = 0;
+    int height = 0;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GetWindowSize(Window, &width, &height);
+    SDL_GL_GetDrawableSize(Window, &drawableWidth, &drawableHeight);
+    Uint32 flags = SDL_GetWindowFlags(Window);
+    Fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A minimised window reports no area (or a stale one): the picture stays as it
+    // was, so nothing is laid out for a window nobody sees.
+    if ((flags & SDL_WINDOW_MINIMIZED) != 0 || width < 1 || height < 1 || drawableWidth < 1 ||
+        drawableHeight < 1) {
+        return;
+    }
+    Pointer.SetSurface({width, height, drawableWidth, drawableHeight});
+    if (!Fullscreen && (flags & SDL_WINDOW_MAXIMIZED) == 0) {
+        WindowedWidth = width;
+        WindowedHeight = height;
+    }
+    PictureRect picture = Letterbox::Fit(drawableWidth, drawableHeight);
+    if (picture.Width != Picture.Width || picture.Height != Picture.Height) {
+        Screen::SetSize(picture.Width, picture.Height);
+    }
+    Picture = picture;
+}
+
+void SdlWindow::State::ApplyFullscreen(bool fullscreen) {
+    if (fullscreen == Fullscreen) {
+        return;
+    }
+    // Failure leaves the window as it was; RefreshGeometry reads back what happened.
+    SDL_SetWindowFullscreen(Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    RefreshGeometry();
+}
+
 void SdlWindow::State::HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        Width = event.data1;
-        Height = event.data2;
-        break;
     // Window systems repeat focus and restore events; the game hears each change once.
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST: {
@@ -191,46 +236,59 @@ void SdlWindow::State::HandleWindowEvent(const SDL_WindowEvent& event, Runtime& 
     default:
         break;
     }
+    RefreshGeometry();
 }
 
-void SdlWindow::State::HandleFinger(Uint32 type, const SDL_TouchFingerEvent& event, InputState& input) {
-    Vector2 position = FromTouch(event.x, event.y);
-    if (type == SDL_FINGERDOWN) {
-        int slot = FreeFingerSlot();
-        if (slot < 0) {
+void SdlWindow::State::HandleFinger(const SDL_TouchFingerEvent& event, bool observed, InputState& input) {
+    // Touches SDL makes up from the mouse would press pointer button 0 a second time.
+    if (event.touchId == SDL_MOUSE_TOUCHID) {
+        return;
+    }
+    Vector2 position(event.x, event.y);
+    switch (event.type) {
+    case SDL_FINGERDOWN:
+        Pointer.FingerDown(event.touchId, event.fingerId, position, observed, input);
+        break;
+    case SDL_FINGERMOTION:
+        Pointer.FingerMoved(event.touchId, event.fingerId, position, observed, input);
+        break;
+    default:
+        Pointer.FingerUp(event.touchId, event.fingerId, position, input);
+        break;
+    }
+}
+
+void SdlWindow::State::HandleKey(const SDL_KeyboardEvent& event, bool observed, InputState& input) {
+    // F11 belongs to the window: it toggles fullscreen and the game never sees it.
+    if (event.keysym.scancode == SDL_SCANCODE_F11) {
+        if (event.type == SDL_KEYDOWN && event.repeat == 0) {
+            ApplyFullscreen(!Fullscreen);
+        }
+        return;
+    }
+    KeyCode key = ToKeyCode(event.keysym.scancode);
+    if (key == KeyCode::None) {
+        return;
+    }
+    auto index = static_cast<size_t>(key);
+    if (event.type == SDL_KEYDOWN) {
+        if (observed) {
             return;
         }
-        Fingers[static_cast<size_t>(slot)] = Finger{event.touchId, event.fingerId, true};
-        input.Inject(InputEvent::TouchBegan(slot, position));
-        // As on a phone, the first finger down is also the pointer; SDL's own
-        // emulated mouse events are dropped in HandleEvent so it is not seen twice.
-        if (PointerFinger < 0) {
-            PointerFinger = slot;
-            input.Inject(InputEvent::PointerPressed(0, position));
-        }
+        // A repeat is no press (the input state drops it), so it holds nothing either.
+        KeysHeld[index] = KeysHeld[index] || event.repeat == 0;
+        input.Inject(InputEvent::KeyPressed(key, event.repeat != 0));
         return;
     }
-    int slot = FindFinger(event.touchId, event.fingerId);
-    if (slot < 0) {
+    if (!KeysHeld[index]) {
         return;
     }
-    bool drivesPointer = slot == PointerFinger;
-    if (type == SDL_FINGERMOTION) {
-        input.Inject(InputEvent::TouchMoved(slot, position));
-        if (drivesPointer) {
-            input.Inject(InputEvent::PointerMoved(position));
-        }
-        return;
-    }
-    input.Inject(InputEvent::TouchEnded(slot, position));
-    Fingers[static_cast<size_t>(slot)].Down = false;
-    if (drivesPointer) {
-        input.Inject(InputEvent::PointerReleased(0, position));
-        PointerFinger = -1;
-    }
+    KeysHeld[index] = false;
+    input.Inject(InputEvent::KeyReleased(key));
 }
 
 void SdlWindow::State::HandleEvent(const SDL_Event& event, Runtime& runtime) {
+    bool observed = Observer && Observer(&event);
     InputState& input = runtime.Input();
     switch (event.type) {
     case SDL_QUIT:
@@ -239,24 +297,21 @@ void SdlWindow::State::HandleEvent(const SDL_Event& event, Runtime& runtime) {
     case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window, runtime);
         break;
+    // SDL's mouse events made up from a touch: the finger itself is already routed.
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            input.Inject(InputEvent::PointerMoved(FromWindow(event.motion.x, event.motion.y)));
+            Pointer.MouseMoved(event.motion.x, event.motion.y, observed, input);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        if (event.button.which == SDL_TOUCH_MOUSEID) {
-            break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID) {
+            Pointer.MouseButton(ToButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                                event.button.x, event.button.y, observed, input);
         }
-        int button = ToButton(event.button.button);
-        Vector2 position = FromWindow(event.button.x, event.button.y);
-        input.Inject(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerPressed(button, position)
-                                                       : InputEvent::PointerReleased(button, position));
         break;
-    }
     case SDL_MOUSEWHEEL: {
-        if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID || observed) {
             break;
         }
         // Some systems report "natural" scrolling inverted; the engine wants the
@@ -266,20 +321,33 @@ void SdlWindow::State::HandleEvent(const SDL_Event& event, Runtime& runtime) {
         break;
     }
     case SDL_KEYDOWN:
-        input.Inject(InputEvent::KeyPressed(ToKeyCode(event.key.keysym.scancode), event.key.repeat != 0));
-        break;
     case SDL_KEYUP:
-        input.Inject(InputEvent::KeyReleased(ToKeyCode(event.key.keysym.scancode)));
+        HandleKey(event.key, observed, input);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-        HandleFinger(event.type, event.tfinger, input);
+        HandleFinger(event.tfinger, observed, input);
         break;
     default:
         break;
     }
 }
+
+namespace {
+
+// Asks for the context every renderer is written against. Set before the window is
+// made, because SDL picks the window's pixel format from them.
+void RequestGlContext() {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+} // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::TryOpen(const WindowSettings& settings, WindowFailure& failure,
                                               std::string& error) {
@@ -289,31 +357,43 @@ std::unique_ptr<SdlWindow> SdlWindow::TryOpen(const WindowSettings& settings, Wi
         error = "a window is already open; close it before opening another";
         return nullptr;
     }
-    // The executable turns SIGINT and SIGTERM into an orderly quit itself, in
-    // windowed and headless runs alike.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Without a display SDL falls back on its offscreen driver and "succeeds" with a
-    // window nobody can see. Only drivers that reach a screen count; SDL_VIDEODRIVER
-    // in the environment still wins, so offscreen or dummy can be chosen on purpose.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, ScreenVideoDrivers, SDL_HINT_DEFAULT);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (!StartVideo(error)) {
         failure = WindowFailure::NoDisplay;
-        error = SDL_GetError();
-        SDL_Quit();
         return nullptr;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.Width, settings.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    RequestGlContext();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= settings.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (settings.Fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, settings.Width, settings.Height, flags);
     if (!window) {
         failure = WindowFailure::WindowRefused;
         error = SDL_GetError();
-        SDL_Quit();
         return nullptr;
     }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context || SDL_GL_MakeCurrent(window, context) != 0) {
+        failure = WindowFailure::WindowRefused;
+        error = SDL_GetError();
+        if (context) {
+            SDL_GL_DeleteContext(context);
+        }
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    // Vsync where the driver offers it; without it frames are merely paced by the loop.
+    SDL_GL_SetSwapInterval(1);
+
     auto state = std::make_unique<State>();
     state->Window = window;
-    SDL_GetWindowSize(window, &state->Width, &state->Height);
+    state->Context = context;
+    state->WindowedWidth = settings.Width;
+    state->WindowedHeight = settings.Height;
+    state->Focused = (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    state->RefreshGeometry();
     s_windowOpen = true;
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(state)));
 }
@@ -321,8 +401,9 @@ std::unique_ptr<SdlWindow> SdlWindow::TryOpen(const WindowSettings& settings, Wi
 SdlWindow::SdlWindow(std::unique_ptr<State> state) : _state(std::move(state)) {}
 
 SdlWindow::~SdlWindow() {
+    SDL_GL_MakeCurrent(_state->Window, nullptr);
+    SDL_GL_DeleteContext(_state->Context);
     SDL_DestroyWindow(_state->Window);
-    SDL_Quit();
     s_windowOpen = false;
 }
 
@@ -338,11 +419,88 @@ bool SdlWindow::CloseRequested() const {
 }
 
 int SdlWindow::Width() const {
-    return _state->Width;
+    return _state->Pointer.Surface().WindowWidth;
 }
 
 int SdlWindow::Height() const {
-    return _state->Height;
+    return _state->Pointer.Surface().WindowHeight;
+}
+
+int SdlWindow::DrawableWidth() const {
+    return _state->Pointer.Surface().DrawableWidth;
+}
+
+int SdlWindow::DrawableHeight() const {
+    return _state->Pointer.Surface().DrawableHeight;
+}
+
+PictureRect SdlWindow::Picture() const {
+    return _state->Picture;
+}
+
+int SdlWindow::WindowedWidth() const {
+    return _state->WindowedWidth;
+}
+
+int SdlWindow::WindowedHeight() const {
+    return _state->WindowedHeight;
+}
+
+void SdlWindow::SetWindowedSize(int width, int height) {
+    constexpr int MaxSide = 16384;
+    if (width < 1 || height < 1 || width > MaxSide || height > MaxSide) {
+        ContractFailed("SdlWindow::SetWindowedSize: {0}x{1} is outside 1 to {2}", width, height, MaxSide);
+        return;
+    }
+    // SDL keeps a fullscreen window's size for when it leaves fullscreen.
+    SDL_SetWindowSize(_state->Window, width, height);
+    _state->WindowedWidth = width;
+    _state->WindowedHeight = height;
+    _state->RefreshGeometry();
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return _state->Fullscreen;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    _state->ApplyFullscreen(fullscreen);
+}
+
+void SdlWindow::SwapBuffers() {
+    SDL_GL_SwapWindow(_state->Window);
+}
+
+void SdlWindow::SetRawEventObserver(RawEventObserver observer) {
+    _state->Observer = std::move(observer);
+}
+
+void* SdlWindow::NativeWindow() const {
+    return _state->Window;
+}
+
+void* SdlWindow::GlContext() const {
+    return _state->Context;
+}
+
+SdlWindow::ContextInfo SdlWindow::Context() const {
+    // OpenGL stays behind engine/gl; these three enumerants are all this needs.
+    constexpr unsigned MajorVersion = 0x821B;
+    constexpr unsigned MinorVersion = 0x821C;
+    constexpr unsigned ProfileMask = 0x9126;
+    constexpr int CoreProfileBit = 0x1;
+    using GetIntegerv = void (*)(unsigned, int*);
+    auto getIntegerv = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    ContextInfo info;
+    if (!getIntegerv || SDL_GL_GetCurrentContext() != _state->Context) {
+        return info;
+    }
+    int profile = 0;
+    getIntegerv(MajorVersion, &info.Major);
+    getIntegerv(MinorVersion, &info.Minor);
+    getIntegerv(ProfileMask, &profile);
+    info.Core = (profile & CoreProfileBit) != 0;
+    return info;
 }
 
 } // namespace Engine

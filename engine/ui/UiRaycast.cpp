@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -63,6 +64,10 @@ bool IsHit(const Graphic& graphic, Vector2 point, int& sortingOrder) {
         return false;
     }
     if (!CanvasGroup::BlocksRaycastsFor(graphic.GetSceneObject())) {
+        return false;
+    }
+    // What a mask clips away is not there to press: a scrolled-out list item stays put.
+    if (Rect clip; RectMask2D::TryGetClipFor(graphic.GetSceneObject(), clip) && !clip.Contains(point)) {
         return false;
     }
     Vector3 corners[4];

@@ -13,7 +13,12 @@ namespace Rampart::App {
 void PrintTo(const CommandLineOptions& options, std::ostream* out) {
     *out << "{ShowHelp " << options.ShowHelp << ", ShowVersion " << options.ShowVersion << ", Headless "
          << options.Headless << ", Frames " << (options.Frames ? std::to_string(*options.Frames) : "unset")
-         << ", DataDirectory '" << options.DataDirectory.string() << "'}";
+         << ", DataDirectory '" << options.DataDirectory.string() << "', Fullscreen "
+         << (options.Fullscreen ? std::to_string(*options.Fullscreen) : "unset") << ", Resolution "
+         << (options.Resolution ? std::to_string(options.Resolution->Width) + "x" +
+                                      std::to_string(options.Resolution->Height)
+                                : "unset")
+         << ", Screenshot '" << options.Screenshot.string() << "'}";
 }
 
 namespace {
@@ -56,6 +61,9 @@ TEST_P(CommandLineAccepts, ReplacesEveryFieldOfEarlierOptions) {
         o.DataDirectory = "/stale";
         o.ConsoleCommands = {"stale"};
         o.AdPolicy = Engine::Services::AdPolicy::Cancel;
+        o.Fullscreen = true;
+        o.Resolution = WindowResolution{1, 2};
+        o.Screenshot = "/stale.png";
     });
     std::string error;
 
@@ -109,6 +117,38 @@ const GoodCase GoodCases[] = {
     {"LastAdsWins", {"--ads=grant", "--ads", "unavailable"}, With([](CommandLineOptions& o) {
          o.AdPolicy = Engine::Services::AdPolicy::Unavailable;
      })},
+    {"Fullscreen", {"--fullscreen"}, With([](CommandLineOptions& o) { o.Fullscreen = true; })},
+    {"Windowed", {"--windowed"}, With([](CommandLineOptions& o) { o.Fullscreen = false; })},
+    {"LastOfFullscreenAndWindowedWins",
+     {"--fullscreen", "--windowed", "--fullscreen"},
+     With([](CommandLineOptions& o) { o.Fullscreen = true; })},
+    {"LastOfWindowedAndFullscreenWins", {"--fullscreen", "--windowed"}, With([](CommandLineOptions& o) {
+         o.Fullscreen = false;
+     })},
+    {"Resolution", {"--resolution", "720x1280"}, With([](CommandLineOptions& o) {
+         o.Resolution = WindowResolution{720, 1280};
+     })},
+    {"ResolutionCapitalX", {"--resolution=720X1280"}, With([](CommandLineOptions& o) {
+         o.Resolution = WindowResolution{720, 1280};
+     })},
+    {"ResolutionExtremes", {"--resolution", "1x16384"}, With([](CommandLineOptions& o) {
+         o.Resolution = WindowResolution{1, 16384};
+     })},
+    {"ScreenshotWithFrames", {"--frames", "3", "--screenshot", "shot.png"}, With([](CommandLineOptions& o) {
+         o.Frames = 3;
+         o.Screenshot = "shot.png";
+     })},
+    {"ScreenshotBeforeFrames", {"--screenshot=out/a b.png", "--frames=1"}, With([](CommandLineOptions& o) {
+         o.Frames = 1;
+         o.Screenshot = "out/a b.png";
+     })},
+    // Help runs nothing, so the screenshot's needs do not stand in its way.
+    {"HelpBeatsScreenshotChecks",
+     {"--help", "--headless", "--screenshot", "a.png"},
+     With([](CommandLineOptions& o) {
+         o.ShowHelp = o.Headless = true;
+         o.Screenshot = "a.png";
+     })},
     {"RepeatedFlag", {"--headless", "--headless"}, With([](CommandLineOptions& o) { o.Headless = true; })},
     {"Everything",
      {"--headless", "--frames", "30", "--data-dir", "/d", "--help", "--version"},
@@ -125,11 +165,17 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, CommandLineAccepts, ::testing::ValuesIn(Go
 struct BadCase {
     const char* Name;
     std::vector<std::string_view> Arguments;
-    std::string_view ExpectedError;
+    std::string ExpectedError;
 };
 
 void PrintTo(const BadCase& test, std::ostream* out) {
     *out << test.Name;
+}
+
+std::string ResolutionError(const char* value) {
+    return std::string(
+               "--resolution needs WIDTHxHEIGHT, whole numbers from 1 to 16384 (such as 720x1280), got '") +
+           value + "'";
 }
 
 class CommandLineRefuses : public ::testing::TestWithParam<BadCase> {};
@@ -190,6 +236,28 @@ const BadCase BadCases[] = {
     {"AdsWrongCase",
      {"--ads=Grant"},
      "--ads needs one of grant, cancel, unavailable, fail-to-load, got 'Grant'"},
+    {"ResolutionMissing", {"--resolution"}, "--resolution needs a value: --resolution WxH"},
+    {"ResolutionOneNumber", {"--resolution", "720"}, ResolutionError("720")},
+    {"ResolutionNoHeight", {"--resolution", "720x"}, ResolutionError("720x")},
+    {"ResolutionNoWidth", {"--resolution=x1280"}, ResolutionError("x1280")},
+    {"ResolutionZero", {"--resolution", "0x1280"}, ResolutionError("0x1280")},
+    {"ResolutionNegative", {"--resolution", "720x-1280"}, ResolutionError("720x-1280")},
+    {"ResolutionTooLarge", {"--resolution", "16385x1280"}, ResolutionError("16385x1280")},
+    {"ResolutionOverflow", {"--resolution", "99999999999x1"}, ResolutionError("99999999999x1")},
+    {"ResolutionTwoCrosses", {"--resolution", "720x1280x2"}, ResolutionError("720x1280x2")},
+    {"ResolutionOtherSeparator", {"--resolution", "720*1280"}, ResolutionError("720*1280")},
+    {"ResolutionSpaces", {"--resolution", "720 x 1280"}, ResolutionError("720 x 1280")},
+    {"ResolutionPlusSign", {"--resolution", "+720x1280"}, ResolutionError("+720x1280")},
+    {"ResolutionFraction", {"--resolution", "720.5x1280"}, ResolutionError("720.5x1280")},
+    {"ScreenshotMissing", {"--screenshot"}, "--screenshot needs a value: --screenshot FILE"},
+    {"ScreenshotEmpty", {"--frames=1", "--screenshot="}, "--screenshot needs a file, got an empty value"},
+    {"ScreenshotHeadless",
+     {"--headless", "--frames", "5", "--screenshot", "a.png"},
+     "--screenshot needs a window; drop --headless"},
+    {"ScreenshotWithoutFrames",
+     {"--screenshot", "a.png"},
+     "--screenshot needs --frames N: the picture is of the last frame"},
+    {"FullscreenWithValue", {"--fullscreen=1"}, "--fullscreen takes no value, got '1'"},
     {"FlagWithValue", {"--headless=yes"}, "--headless takes no value, got 'yes'"},
     {"FlagWithEmptyValue", {"--help="}, "--help takes no value, got ''"},
 };
@@ -202,8 +270,9 @@ TEST(CommandLineText, UsageNamesEveryOptionWithItsValue) {
 
     EXPECT_TRUE(usage.starts_with("Usage: rampart")) << usage;
     EXPECT_TRUE(usage.ends_with('\n')) << usage;
-    for (std::string_view synopsis : {"--help", "--version", "--headless", "--frames N", "--data-dir DIR",
-                                      "--console \"COMMAND ARGS\"", "--ads POLICY"}) {
+    for (std::string_view synopsis :
+         {"--help", "--version", "--headless", "--frames N", "--data-dir DIR", "--console \"COMMAND ARGS\"",
+          "--ads POLICY", "--fullscreen", "--windowed", "--resolution WxH", "--screenshot FILE"}) {
         EXPECT_NE(usage.find(synopsis), std::string::npos) << synopsis << " missing from:\n" << usage;
     }
 }

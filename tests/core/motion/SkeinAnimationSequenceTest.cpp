@@ -59,9 +59,9 @@ TEST_F(SkeinAnimationSequenceTest, EachAnimationStartsWhenTheOneBeforeCompletes)
 TEST_F(SkeinAnimationSequenceTest, MissingAnimationsAreSkippedAndAnEmptyListDoesNothing) {
     sequence.PlayAll();
     TweenAnimation& first = MakeStep("first");
-    TweenAnimation& gone = MakeStep("gone");
+    Engine::Ref<TweenAnimation> gone(MakeStep("gone"));
     TweenAnimation& last = MakeStep("last");
-    Engine::Object::Destroy(gone.GetSceneObject());
+    Engine::Object::Destroy(gone->GetSceneObject());
     Frames(1, Quarter);
     sequence.Animations = {first, nullptr, gone, last};
     sequence.PlayAll();

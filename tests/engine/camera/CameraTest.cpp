@@ -141,5 +141,45 @@ TEST_F(CameraTest, MainFallsBackToThePersistentScene) {
     EXPECT_EQ(Camera::Main(), &local);
 }
 
+TEST_F(CameraTest, ProjectionTimesViewLandsPointsWhereWorldToScreenPointDoes) {
+    // A turned, raised camera and points all over its view: a sign or handedness
+    // mismatch between the two paths shows up as a mirrored or flipped point.
+    Camera& camera = MakeCamera("Cam", {2.0f, 5.0f, -8.0f}, Quaternion::Euler(25.0f, -30.0f, 10.0f));
+    camera.SetFieldOfView(50.0f);
+    camera.SetClipPlanes(0.5f, 200.0f);
+    Engine::Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    const Engine::Transform& transform = camera.GetTransform();
+    const Vector3 offsets[] = {{0.0f, 0.0f, 10.0f},
+                               {2.0f, 1.0f, 6.0f},
+                               {-3.0f, 2.5f, 12.0f},
+                               {1.5f, -4.0f, 20.0f},
+                               {-0.5f, -0.5f, 1.0f}};
+    for (Vector3 offset : offsets) {
+        Vector3 world = transform.Position() + transform.Rotation() * offset;
+        Vector3 ndc = viewProjection.MultiplyPoint(world);
+        Vector3 fromMatrices{(ndc.x * 0.5f + 0.5f) * camera.PixelWidth(),
+                             (ndc.y * 0.5f + 0.5f) * camera.PixelHeight(), 0.0f};
+        Vector3 screen = camera.WorldToScreenPoint(world);
+        EXPECT_TRUE(Near(fromMatrices, {screen.x, screen.y, 0.0f}, 0.05f)) << offset.x << ", " << offset.y;
+        EXPECT_GT(ndc.z, -1.0f);
+        EXPECT_LT(ndc.z, 1.0f);
+    }
+    // The clip planes sit at the ends of OpenGL's depth range.
+    EXPECT_NEAR(viewProjection.MultiplyPoint(transform.Position() + transform.Forward() * 0.5f).z, -1.0f,
+                1e-4f);
+    EXPECT_NEAR(viewProjection.MultiplyPoint(transform.Position() + transform.Forward() * 200.0f).z, 1.0f,
+                1e-3f);
+}
+
+TEST_F(CameraTest, BackgroundIsADarkBlueGreyUntilSet) {
+    Camera& camera = MakeCamera("Cam", Vector3::Zero(), Quaternion::Identity());
+    Engine::Color background = camera.BackgroundColor();
+    EXPECT_GT(background.b, background.r);
+    EXPECT_LT(background.MaxColorComponent(), 0.6f);
+    EXPECT_FLOAT_EQ(background.a, 1.0f);
+    camera.SetBackgroundColor(Engine::Color::Red());
+    EXPECT_EQ(camera.BackgroundColor(), Engine::Color::Red());
+}
+
 } // namespace
 } // namespace RampartTests

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
@@ -48,6 +49,18 @@ protected:
 };
 
 using Names = std::vector<std::string>;
+
+// A list scrolled inside a masked viewport: the part of an item outside the viewport
+// is neither drawn nor pressable, the part inside is.
+TEST_F(UiRaycastTest, WhatAMaskClipsAwayIsNotHit) {
+    Canvas& canvas = MakeCanvas("Canvas", 0);
+    Image& viewport = MakeElement("Viewport", canvas, {100, 100}, {200, 200});
+    viewport.GetSceneObject().AddComponent<RectMask2D>();
+    MakeElement("Item", viewport, {150, 0}, {200, 100});
+
+    EXPECT_EQ(NamesAt({280, 150}), (Names{"Item", "Viewport"}));
+    EXPECT_EQ(NamesAt({350, 150}), Names{}) << "beyond the viewport's right edge";
+}
 
 TEST_F(UiRaycastTest, ListsEveryElementUnderThePointTopmostFirst) {
     Canvas& low = MakeCanvas("Low", 0);
