@@ -1,8 +1,13 @@
 #include "core/samples/EventActionDebug.h"
 
 #include "engine/log/Log.h"
+#include "engine/ui/UiPointerEvents.h"
 
 namespace Rampart::Core::Samples {
+
+void EventActionDebug::Awake() {
+    Engine::UiPointerEvents::EnsureInstalled();
+}
 
 void EventActionDebug::OnPointerDown(const Engine::PointerEventData&) {
     Engine::Log::Info("OnPointerDown");

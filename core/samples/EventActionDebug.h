@@ -16,6 +16,8 @@ class EventActionDebug : public Engine::Behaviour,
                          public Engine::IEndDragHandler,
                          public Engine::IDragHandler {
 public:
+    // Interface pointer events reach it only once their delivery runs.
+    void Awake() override;
     void OnPointerDown(const Engine::PointerEventData& eventData) override;
     void OnPointerUp(const Engine::PointerEventData& eventData) override;
     void OnBeginDrag(const Engine::PointerEventData& eventData) override;

@@ -2,7 +2,8 @@
 // The pointer events of interface elements: the interfaces a component implements to
 // hear the primary pointer on the element its object carries, and what each event
 // tells. The interface toolkit's event delivery sends them to the topmost element
-// under the pointer (UiRaycast.h) and up its parents to the first that listens.
+// under the pointer (UiRaycast.h) and up its parents to the first that listens
+// (UiPointerEvents.h tells who hears what, and when).
 
 #include "engine/math/Vector2.h"
 
@@ -47,6 +48,27 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& eventData) = 0;
+};
+
+// A press and its release over the same element, with no drag in between.
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEventData& eventData) = 0;
+};
+
+// The pointer came over the object's element or one of its children's.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(const PointerEventData& eventData) = 0;
+};
+
+// The pointer left the object's element and its children's.
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(const PointerEventData& eventData) = 0;
 };
 
 } // namespace Engine

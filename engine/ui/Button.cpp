@@ -9,4 +9,9 @@ void Button::Press() {
     OnClick.Invoke();
 }
 
+void Button::OnPointerClick(const PointerEventData& eventData) {
+    (void)eventData;
+    Press();
+}
+
 } // namespace Engine

@@ -3,6 +3,7 @@
 // control takes input only while it is active and enabled, its own `Interactable`
 // switch is on, and every canvas group that counts above it is interactable too
 // (`IsInteractable`), so a popup's group can switch off all its buttons at once.
+// Waking installs the pointer delivery (UiPointerEvents.h) that reaches it.
 
 #include "engine/objects/Behaviour.h"
 
@@ -18,6 +19,8 @@ public:
     bool IsInteractable() const;
     // Active and enabled, and interactable: whether input reaches it now.
     bool TakesInput() const { return IsActiveAndEnabled() && IsInteractable(); }
+
+    void Awake() override;
 
 protected:
     Selectable() = default;

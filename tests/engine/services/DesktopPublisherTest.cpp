@@ -27,19 +27,19 @@ protected:
     // The reports are shared with the callbacks: an overlay still open when the test
     // ends reports its end while the engine is torn down, after this fixture's members.
     RewardedAdCallbacks Recording() {
-        auto reports = _reports;
+        auto shared = _reports;
         RewardedAdCallbacks callbacks;
-        callbacks.LoadFailed = [reports](const AdInfo&, const AdError&) {
-            reports->push_back("LoadFailed");
+        callbacks.LoadFailed = [shared](const AdInfo&, const AdError&) {
+            shared->push_back("LoadFailed");
         };
-        callbacks.Displayed = [reports](const AdInfo&) {
-            reports->push_back("Displayed");
+        callbacks.Displayed = [shared](const AdInfo&) {
+            shared->push_back("Displayed");
         };
-        callbacks.RewardGranted = [reports](const AdInfo&, const AdReward&, int placement) {
-            reports->push_back("Granted " + std::to_string(placement));
+        callbacks.RewardGranted = [shared](const AdInfo&, const AdReward&, int placement) {
+            shared->push_back("Granted " + std::to_string(placement));
         };
-        callbacks.Hidden = [reports](const AdInfo&) {
-            reports->push_back("Hidden");
+        callbacks.Hidden = [shared](const AdInfo&) {
+            shared->push_back("Hidden");
         };
         return callbacks;
     }

@@ -54,15 +54,15 @@ TEST_F(ButtonHandlerTest, WithoutChangingInteractabilityABlockedButtonStaysPress
 
 TEST_F(ButtonHandlerTest, RemovingTheCodesListenersKeepsTheScenesOnes) {
     int code = 0;
-    int scene = 0;
-    button->OnClick.AddPersistentListener([&scene] { ++scene; });
+    int fromScene = 0;
+    button->OnClick.AddPersistentListener([&fromScene] { ++fromScene; });
     handler->ClickAddListener([&code] { ++code; });
 
     handler->RemoveAllListeners();
     button->Press();
 
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(scene, 1);
+    EXPECT_EQ(fromScene, 1);
 }
 
 } // namespace
