@@ -1,8 +1,12 @@
 #include "engine/ui/UiRaycast.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/loop/Runtime.h"
+#include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics/Ray.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -51,7 +55,25 @@ bool QuadContains(const Vector3 (&corners)[4], Vector2 point) {
     return !(anyNegative && anyPositive);
 }
 
-bool IsHit(const Graphic& graphic, Vector2 point, int& sortingOrder) {
+// Where the main camera's ray through the screen point meets the element's plane, when
+// it does inside the element's rect, ahead of the camera and on a layer the camera sees.
+bool TryHitWorldElement(const Graphic& graphic, Vector2 point, Vector3& hit, float& distance) {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr || (camera->CullingMask() & (1u << graphic.GetSceneObject().Layer())) == 0) {
+        return false;
+    }
+    const RectTransform& rect = graphic.GetRectTransform();
+    const Transform& transform = rect.GetSceneObject().GetTransform();
+    const Ray ray = camera->ScreenPointToRay({point.x, point.y, 0.0f});
+    if (!Plane(transform.Forward(), transform.Position()).Raycast(ray, distance)) {
+        return false;
+    }
+    hit = ray.GetPoint(distance);
+    const Vector3 local = transform.InverseTransformPoint(hit);
+    return rect.Rect().Contains({local.x, local.y});
+}
+
+bool IsHit(const Graphic& graphic, Vector2 point, UiRaycastHit& result) {
     if (!graphic.IsActiveAndEnabled() || !graphic.RaycastTarget()) {
         return false;
     }
@@ -60,22 +82,31 @@ bool IsHit(const Graphic& graphic, Vector2 point, int& sortingOrder) {
         return false;
     }
     const Canvas& root = canvas->RootCanvas();
-    if (root.RenderMode() != CanvasRenderMode::ScreenSpaceOverlay) {
-        return false;
-    }
     if (!CanvasGroup::BlocksRaycastsFor(graphic.GetSceneObject())) {
         return false;
     }
+    // Masks clip in the canvas's own x and y: screen pixels on a screen canvas, world
+    // units on a world canvas.
+    Vector2 clipPoint = point;
+    if (root.RenderMode() == CanvasRenderMode::WorldSpace) {
+        Vector3 hit;
+        if (!TryHitWorldElement(graphic, point, hit, result.Distance)) {
+            return false;
+        }
+        result.IsWorldSpace = true;
+        clipPoint = {hit.x, hit.y};
+    } else {
+        Vector3 corners[4];
+        graphic.GetRectTransform().GetWorldCorners(corners);
+        if (!QuadContains(corners, point)) {
+            return false;
+        }
+    }
     // What a mask clips away is not there to press: a scrolled-out list item stays put.
-    if (Rect clip; RectMask2D::TryGetClipFor(graphic.GetSceneObject(), clip) && !clip.Contains(point)) {
+    if (Rect clip; RectMask2D::TryGetClipFor(graphic.GetSceneObject(), clip) && !clip.Contains(clipPoint)) {
         return false;
     }
-    Vector3 corners[4];
-    graphic.GetRectTransform().GetWorldCorners(corners);
-    if (!QuadContains(corners, point)) {
-        return false;
-    }
-    sortingOrder = root.SortingOrder();
+    result.SortingOrder = root.SortingOrder();
     return true;
 }
 
@@ -90,10 +121,9 @@ void CollectScene(Scene& scene, Vector2 point, int& drawOrder, std::vector<UiRay
                 graphics.clear();
                 object.GetComponents<Graphic>(graphics);
                 for (Graphic* graphic : graphics) {
-                    int order = drawOrder++;
-                    int sortingOrder = 0;
-                    if (IsHit(*graphic, point, sortingOrder)) {
-                        hits.push_back(UiRaycastHit{graphic, sortingOrder, order});
+                    UiRaycastHit hit{graphic, 0, drawOrder++};
+                    if (IsHit(*graphic, point, hit)) {
+                        hits.push_back(hit);
                     }
                 }
                 return true;
@@ -116,6 +146,14 @@ int UiRaycast::RaycastAll(Vector2 screenPoint, std::vector<UiRaycastHit>& hits) 
     }
     CollectScene(scenes.PersistentScene(), screenPoint, drawOrder, hits);
     std::sort(hits.begin(), hits.end(), [](const UiRaycastHit& a, const UiRaycastHit& b) {
+        // The screen's interface is drawn over the world: world hits come after it,
+        // nearest first, then by sorting and draw order.
+        if (a.IsWorldSpace != b.IsWorldSpace) {
+            return b.IsWorldSpace;
+        }
+        if (a.IsWorldSpace && a.Distance != b.Distance) {
+            return a.Distance < b.Distance;
+        }
         if (a.SortingOrder != b.SortingOrder) {
             return a.SortingOrder > b.SortingOrder;
         }

@@ -3,12 +3,15 @@
 // pointer would land on and what it would land on next if that one let it through.
 //
 // An element counts when its graphic is active and enabled, is a raycast target, lies
-// in an enabled screen-space canvas, no canvas group above it stops hits
-// (CanvasGroup::BlocksRaycastsFor) and its rect, turned and scaled through the
-// hierarchy, contains the point (edges included). Order: the root canvas with the
-// higher sorting order first; within the same order, the element drawn later first
-// (scenes in load order, the persistent scene last, each depth first), as the renderer
-// draws them. World-space canvases are not hit yet: they need the camera's projection.
+// in an enabled canvas, no canvas group above it stops hits
+// (CanvasGroup::BlocksRaycastsFor), no rect mask above it clips the point away, and its
+// rect, turned and scaled through the hierarchy, contains the point (edges included).
+// On a world-space canvas, the point is where the main camera's ray through it meets
+// the element's plane, when the camera sees the element's layer.
+// Order: screen-space elements first — the root canvas with the higher sorting order
+// first; within the same order, the element drawn later first (scenes in load order,
+// the persistent scene last, each depth first), as the renderer draws them — then
+// world-space elements, nearest first.
 //
 // The hits point at live graphics and are valid until the tree next changes (at most
 // until the end of the current frame). Walking reuses its buffers: after the first
@@ -28,6 +31,9 @@ struct UiRaycastHit {
     int SortingOrder = 0;
     // Position in draw order over all loaded scenes; higher is drawn later.
     int DrawOrder = 0;
+    // On a world-space canvas, and then how far along the camera's ray.
+    bool IsWorldSpace = false;
+    float Distance = 0.0f;
 };
 
 class UiRaycast {

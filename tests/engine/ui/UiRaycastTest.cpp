@@ -1,5 +1,7 @@
 #include "engine/ui/UiRaycast.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -60,6 +62,32 @@ TEST_F(UiRaycastTest, WhatAMaskClipsAwayIsNotHit) {
 
     EXPECT_EQ(NamesAt({280, 150}), (Names{"Item", "Viewport"}));
     EXPECT_EQ(NamesAt({350, 150}), Names{}) << "beyond the viewport's right edge";
+}
+
+// A 4 × 4 m world-space panel 10 m in front of the main camera, centred on its view.
+TEST_F(UiRaycastTest, WorldCanvasesAreHitThroughTheMainCameraBehindTheScreensInterface) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetTag(Camera::MainCameraTag);
+    Camera& camera = eye.AddComponent<Camera>();
+    Canvas& world = SceneObject::Create("Panel").AddComponent<Canvas>();
+    world.SetRenderMode(CanvasRenderMode::WorldSpace);
+    world.GetRectTransform().SetSizeDelta({4, 4});
+    world.GetRectTransform().SetAnchoredPosition({0, 0});
+    world.GetSceneObject().GetTransform().SetPosition({0, 0, 10});
+    world.GetSceneObject().SetLayer(3);
+    world.GetSceneObject().AddComponent<Image>();
+    const Vector2 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+
+    EXPECT_EQ(NamesAt(centre), (Names{"Panel"}));
+    EXPECT_EQ(NamesAt({10, 10}), Names{}) << "the panel covers the middle of the view only";
+
+    // The screen's interface is drawn over the world, so it is hit first.
+    Canvas& hud = MakeCanvas("Hud", -5);
+    MakeElement("Button", hud, centre - Vector2{50, 50}, {100, 100});
+    EXPECT_EQ(NamesAt(centre), (Names{"Button", "Panel"}));
+
+    camera.SetCullingMask(~(1u << 3));
+    EXPECT_EQ(NamesAt(centre), (Names{"Button"})) << "a layer the camera does not see is not there to press";
 }
 
 TEST_F(UiRaycastTest, ListsEveryElementUnderThePointTopmostFirst) {
