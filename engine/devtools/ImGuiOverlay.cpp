@@ -2,23 +2,20 @@
 
 #include "engine/log/Contract.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/ui/FontLocator.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
-#include <filesystem>
-#include <system_error>
+#include <string>
 #include <utility>
 
 namespace Engine {
 
 namespace {
 
-// Covers Latin and Cyrillic, which the game's own texts use; without it ImGui's
-// built-in font shows only ASCII.
-constexpr const char* FontPath = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 constexpr float FontPixels = 16.0f;
 
 bool OverlayExists = false;
@@ -32,13 +29,15 @@ bool IsMouseEvent(Uint32 type) {
            type == SDL_MOUSEWHEEL;
 }
 
+// The interface's own font, which covers the Latin and Cyrillic the game's texts use;
+// without it ImGui's built-in font shows only ASCII.
 void LoadFont(ImGuiIO& io) {
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(FontPath, ignored)) {
+    const std::string path = FontLocator::FontPath();
+    if (FontLocator::Exists(path)) {
         ImFontConfig config;
         config.FontNo = 0;
-        if (io.Fonts->AddFontFromFileTTF(FontPath, FontPixels, &config, io.Fonts->GetGlyphRangesCyrillic()) !=
-            nullptr) {
+        if (io.Fonts->AddFontFromFileTTF(path.c_str(), FontPixels, &config,
+                                         io.Fonts->GetGlyphRangesCyrillic()) != nullptr) {
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/IColliderPointerHandler.h"
 #include "engine/input/Input.h"
+#include "engine/loop/PerRuntime.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/SceneObject.h"
@@ -16,11 +17,6 @@
 
 namespace Engine {
 namespace {
-
-std::vector<ColliderPointerEvents*>& Dispatchers() {
-    static std::vector<ColliderPointerEvents*> dispatchers;
-    return dispatchers;
-}
 
 // Reused between deliveries; a handler that adds components while it is called does not
 // disturb the walk of this frame's list.
@@ -62,25 +58,7 @@ void Deliver(SceneObject& object, void (IColliderPointerHandler::*call)()) {
 } // namespace
 
 ColliderPointerEvents* ColliderPointerEvents::EnsureInstalled() {
-    if (!Runtime::HasCurrent()) {
-        return nullptr;
-    }
-    Runtime& runtime = Runtime::Current();
-    for (ColliderPointerEvents* dispatcher : Dispatchers()) {
-        if (dispatcher->_runtime == &runtime) {
-            return dispatcher;
-        }
-    }
-    // The hook owns the dispatcher, so it goes with the runtime's hook list.
-    std::shared_ptr<ColliderPointerEvents> dispatcher(new ColliderPointerEvents(runtime),
-                                                      [](ColliderPointerEvents* d) { delete d; });
-    Dispatchers().push_back(dispatcher.get());
-    runtime.AddFrameHook(FramePhase::Input, [dispatcher] { dispatcher->RunFrame(); });
-    return dispatcher.get();
-}
-
-ColliderPointerEvents::~ColliderPointerEvents() {
-    std::erase(Dispatchers(), this);
+    return PerRuntime<ColliderPointerEvents>::Ensure(FramePhase::Input);
 }
 
 void ColliderPointerEvents::RunFrame() {

@@ -15,6 +15,8 @@
 
 namespace Engine {
 
+template <class T>
+class PerRuntime;
 class Runtime;
 class SceneObject;
 
@@ -30,10 +32,10 @@ public:
     void RunFrame();
 
 private:
-    explicit ColliderPointerEvents(Runtime& runtime) : _runtime(&runtime) {}
-    ~ColliderPointerEvents();
+    friend class PerRuntime<ColliderPointerEvents>;
+    explicit ColliderPointerEvents(Runtime&) {}
+    ~ColliderPointerEvents() = default;
 
-    Runtime* _runtime;
     Ref<SceneObject> _pressed;
 };
 

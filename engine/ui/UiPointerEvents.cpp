@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/loop/PerRuntime.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/SceneObject.h"
@@ -17,11 +18,6 @@ namespace {
 // Enough for any real interface's depth; a deeper one grows the buffers once.
 constexpr size_t ReservedChainDepth = 32;
 constexpr size_t ReservedHits = 16;
-
-std::vector<UiPointerEvents*>& Dispatchers() {
-    static std::vector<UiPointerEvents*> dispatchers;
-    return dispatchers;
-}
 
 bool IsListening(const Component& component) {
     return component.IsActiveAndEnabled() && !component.IsDestroying();
@@ -81,35 +77,17 @@ bool Contains(const std::vector<Ref<SceneObject>>& chain, const Ref<SceneObject>
 } // namespace
 
 UiPointerEvents* UiPointerEvents::EnsureInstalled() {
-    if (!Runtime::HasCurrent()) {
-        return nullptr;
-    }
-    Runtime& runtime = Runtime::Current();
-    for (UiPointerEvents* dispatcher : Dispatchers()) {
-        if (dispatcher->_runtime == &runtime) {
-            return dispatcher;
-        }
-    }
-    // The hook owns the dispatcher, so it goes with the runtime's hook list.
-    std::shared_ptr<UiPointerEvents> dispatcher(new UiPointerEvents(runtime),
-                                                [](UiPointerEvents* d) { delete d; });
-    Dispatchers().push_back(dispatcher.get());
-    runtime.AddFrameHook(FramePhase::Input, [dispatcher] { dispatcher->RunFrame(); });
-    return dispatcher.get();
+    return PerRuntime<UiPointerEvents>::Ensure(FramePhase::Input);
 }
 
 bool UiPointerEvents::IsPointerOverUi() {
     return UiRaycast::IsOverAnyElement(Input::MousePosition());
 }
 
-UiPointerEvents::UiPointerEvents(Runtime& runtime) : _runtime(&runtime) {
+UiPointerEvents::UiPointerEvents(Runtime&) {
     _hits.reserve(ReservedHits);
     _hoverChain.reserve(ReservedChainDepth);
     _nextChain.reserve(ReservedChainDepth);
-}
-
-UiPointerEvents::~UiPointerEvents() {
-    std::erase(Dispatchers(), this);
 }
 
 void UiPointerEvents::RunFrame() {

@@ -39,6 +39,8 @@
 
 namespace Engine {
 
+template <class T>
+class PerRuntime;
 class Runtime;
 class SceneObject;
 
@@ -63,8 +65,9 @@ public:
     void RunFrame();
 
 private:
+    friend class PerRuntime<UiPointerEvents>;
     explicit UiPointerEvents(Runtime& runtime);
-    ~UiPointerEvents();
+    ~UiPointerEvents() = default;
 
     SceneObject* ElementUnderPointer(Vector2 position);
     void UpdateHover(SceneObject* element, const PointerEventData& data);
@@ -72,7 +75,6 @@ private:
     void FollowPress(const PointerEventData& data);
     void EndPress(SceneObject* element, const PointerEventData& data, bool clickAllowed);
 
-    Runtime* _runtime;
     std::vector<UiRaycastHit> _hits;
 
     Ref<SceneObject> _hovered;
