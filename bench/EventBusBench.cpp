@@ -1,6 +1,7 @@
 // Event-bus benchmarks: what publishing a key costs with a few subscribers, against
-// plain calls of the same handlers' work, and proof that a publication allocates
-// nothing (habit 10). Each benchmark subscribes its handlers once, publishes once to
+// plain calls of the same handlers' work; what it costs with one subscriber, against
+// one call of a std::function doing that work (the least any publication can cost);
+// and proof that a publication allocates nothing (habit 10). Each benchmark subscribes its handlers once, publishes once to
 // warm up, times the publications, then counts the allocations of a further run of
 // publications outside the timed loop (the benchmark library's own bookkeeping stays
 // out of the count).
@@ -17,6 +18,8 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
 namespace Rampart::Bench {
@@ -52,7 +55,7 @@ double NanosecondsSince(BenchClock::time_point start) {
 
 using Counters = std::array<std::uint64_t, Subscribers>;
 
-std::uint64_t Sum(const Counters& counters) {
+std::uint64_t Sum(std::span<const std::uint64_t> counters) {
     std::uint64_t sum = 0;
     for (std::uint64_t counter : counters) {
         sum += counter;
@@ -60,11 +63,13 @@ std::uint64_t Sum(const Counters& counters) {
     return sum;
 }
 
-// Times `publish` once per iteration, then the plain calls the same number of times,
-// and reports both. `perPublication` is what one publication adds to the counters.
-template <class Publish, class Plain>
-void Measure(benchmark::State& state, Counters& busCounters, std::uint64_t perPublication, Publish publish,
-             Plain plain) {
+// Times `publish` once per iteration, then `yardstick` (the same work without the bus)
+// the same number of times, and reports both, the yardstick under `yardstickName`.
+// `busCounters` has one counter per subscriber; `perPublication` is what one
+// publication adds to them.
+template <class Publish, class Yardstick>
+void Measure(benchmark::State& state, std::span<const std::uint64_t> busCounters, std::uint64_t perPublication,
+             Publish publish, const std::string& yardstickName, Yardstick yardstick) {
     publish();
     const BenchClock::time_point busStart = BenchClock::now();
     for (auto _ : state) {
@@ -92,18 +97,18 @@ void Measure(benchmark::State& state, Counters& busCounters, std::uint64_t perPu
         return;
     }
 
-    plain();
-    const BenchClock::time_point plainStart = BenchClock::now();
+    yardstick();
+    const BenchClock::time_point yardstickStart = BenchClock::now();
     for (std::uint64_t i = 0; i < publications; ++i) {
-        plain();
+        yardstick();
         benchmark::ClobberMemory();
     }
-    const double plainNs = NanosecondsSince(plainStart);
+    const double yardstickNs = NanosecondsSince(yardstickStart);
 
-    state.counters["subscribers"] = Subscribers;
+    state.counters["subscribers"] = static_cast<double>(busCounters.size());
     state.counters["ns_per_publish"] = busNs / static_cast<double>(publications);
-    state.counters["ns_per_plain_calls"] = plainNs / static_cast<double>(publications);
-    state.counters["ratio_to_plain_calls"] = busNs / plainNs;
+    state.counters["ns_per_" + yardstickName] = yardstickNs / static_cast<double>(publications);
+    state.counters["ratio_to_" + yardstickName] = busNs / yardstickNs;
 }
 
 void BM_PublishStringKey(benchmark::State& state) {
@@ -115,7 +120,7 @@ void BM_PublishStringKey(benchmark::State& state) {
     }
     Measure(
         state, bus, Subscribers, [] { EventManager::Invoke("Bench.Tick"); },
-        [&plain] {
+        "plain_calls", [&plain] {
             for (std::uint64_t& counter : plain) {
                 CountTick(counter);
             }
@@ -135,7 +140,7 @@ void BM_PublishStringKeyWithPayload(benchmark::State& state) {
     const HitData hit{3, 1.5f};
     Measure(
         state, bus, Subscribers * 3, [&hit] { EventManager::Invoke<HitData>("Bench.Hit", hit); },
-        [&plain, &hit] {
+        "plain_calls", [&plain, &hit] {
             for (std::uint64_t& counter : plain) {
                 CountHit(counter, hit);
             }
@@ -153,7 +158,7 @@ void BM_PublishEnumerationKey(benchmark::State& state) {
     }
     Measure(
         state, bus, Subscribers, [] { EventManager::Invoke(GameStatesEM::FightStarted); },
-        [&plain] {
+        "plain_calls", [&plain] {
             for (std::uint64_t& counter : plain) {
                 CountTick(counter);
             }
@@ -161,9 +166,25 @@ void BM_PublishEnumerationKey(benchmark::State& state) {
     benchmark::DoNotOptimize(plain);
 }
 
+// One subscriber against one call of a std::function doing the same work: what the bus
+// adds around the call that every publication ends in. The std::function is made
+// opaque, so that the compiler cannot see which handler it holds, as the bus cannot.
+void BM_PublishOneSubscriber(benchmark::State& state) {
+    EventDisposal disposal;
+    std::array<std::uint64_t, 1> bus{};
+    std::uint64_t direct = 0;
+    EventManager::Add("Bench.Once", [&bus] { CountTick(bus[0]); }).AddTo(disposal);
+    std::function<void()> call = [&direct] { CountTick(direct); };
+    benchmark::DoNotOptimize(call);
+    Measure(
+        state, bus, 1, [] { EventManager::Invoke("Bench.Once"); }, "std_function", [&call] { call(); });
+    benchmark::DoNotOptimize(direct);
+}
+
 BENCHMARK(BM_PublishStringKey)->Unit(benchmark::kNanosecond)->UseRealTime();
 BENCHMARK(BM_PublishStringKeyWithPayload)->Unit(benchmark::kNanosecond)->UseRealTime();
 BENCHMARK(BM_PublishEnumerationKey)->Unit(benchmark::kNanosecond)->UseRealTime();
+BENCHMARK(BM_PublishOneSubscriber)->Unit(benchmark::kNanosecond)->UseRealTime();
 
 } // namespace
 
