@@ -25,10 +25,8 @@ void SubscriptionList::Remove(SubscriptionToken token) {
     }
 }
 
-SubscriptionList::Pin::~Pin() {
-    if (--_entry.Pins == 0 && !_entry.Listed) {
-        delete &_entry;
-    }
+void SubscriptionList::Free(Entry& entry) {
+    delete &entry;
 }
 
 SubscriptionToken SubscriptionList::NextToken() {

@@ -60,11 +60,16 @@ protected:
     };
 
     // Keeps an entry alive while its handler runs, and frees it afterwards if it was
-    // removed in the meantime.
+    // removed in the meantime. Inline, since every call of a walk takes one; only the
+    // rare freeing is out of line.
     class Pin {
     public:
         explicit Pin(Entry& entry) : _entry(entry) { ++_entry.Pins; }
-        ~Pin();
+        ~Pin() {
+            if (--_entry.Pins == 0 && !_entry.Listed) {
+                Free(_entry);
+            }
+        }
         Pin(const Pin&) = delete;
         Pin& operator=(const Pin&) = delete;
 
@@ -72,6 +77,7 @@ protected:
         Entry& _entry;
     };
 
+    static void Free(Entry& entry);
     static SubscriptionToken NextToken();
     SubscriptionToken Append(std::unique_ptr<Entry> entry);
 
