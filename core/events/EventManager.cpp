@@ -28,6 +28,14 @@ void EventManager::Invoke(std::string_view key, EventArguments arguments) {
     }
 }
 
+EventChannel<> EventManager::Resolve(std::string_view key) {
+    return EventChannel<>(Events::SingleEvent::Get().GetList(key));
+}
+
+EventChannel<EventArguments> EventManager::ResolveArguments(std::string_view key) {
+    return EventChannel<EventArguments>(Events::ObjectArgsEvent::Get().GetList(key));
+}
+
 void EventManager::Remove(std::string_view key, const DisposeContainer& subscription) {
     if (!subscription.StandsUnder(key)) {
         return;

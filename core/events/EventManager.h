@@ -19,6 +19,10 @@
 // nothing. Publishing allocates nothing; subscribing allocates its entry (and the
 // key's list, the first time).
 //
+// Publishing by key finds the key's list each time. A publisher that publishes one key
+// often resolves it once to an `EventChannel` (EventChannel.h) and publishes through
+// that: the same list, the same walk, without the look-up.
+//
 // Every subscription returns a `DisposeContainer` that removes exactly it; owners keep
 // them in an `EventDisposal` and dispose it when disabled or destroyed (the bus does
 // not watch the lifetime of what its handlers capture). There is no reset: the stores
@@ -29,6 +33,7 @@
 
 #include "core/events/DisposeContainer.h"
 #include "core/events/EventArgument.h"
+#include "core/events/EventChannel.h"
 #include "core/events/EventDisposal.h"
 #include "core/events/EventKey.h"
 #include "core/events/EventStore.h"
@@ -42,6 +47,7 @@ namespace Tq::EventManager {
 
 using Events::EventArgument;
 using Events::EventArguments;
+using Events::EventChannel;
 using Events::Dispose::EventDisposal;
 using Events::Dispose::EventDisposalExtension;
 using Events::Dispose::Container::DisposeContainer;
@@ -82,6 +88,17 @@ public:
     // made); nothing otherwise. The same as invoking the handle, guarded by the key.
     static void Remove(std::string_view key, const DisposeContainer& subscription);
 
+    // The key resolved once on one channel: `Resolve(key)` payload-less, `Resolve<T>(key)`
+    // typed, `ResolveArguments(key)` argument arrays. Makes the key's list if missing
+    // (allocating then, never when publishing); valid for the run.
+    [[nodiscard]] static EventChannel<> Resolve(std::string_view key);
+    template <class T>
+    [[nodiscard]] static EventChannel<const T&> Resolve(std::string_view key) {
+        static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "name the payload type without const or &");
+        return EventChannel<const T&>(Events::GenericEvent<T>::Get().GetList(key));
+    }
+    [[nodiscard]] static EventChannel<EventArguments> ResolveArguments(std::string_view key);
+
     // The same operations with an enumeration member as the key.
     template <KeyEnumeration E>
     [[nodiscard]] static DisposeContainer Add(E key, std::function<void()> handler) {
@@ -111,6 +128,18 @@ public:
     template <KeyEnumeration E>
     static void Remove(E key, const DisposeContainer& subscription) {
         Remove(KeyText(key).View(), subscription);
+    }
+    template <KeyEnumeration E>
+    [[nodiscard]] static EventChannel<> Resolve(E key) {
+        return Resolve(KeyText(key).View());
+    }
+    template <class T, KeyEnumeration E>
+    [[nodiscard]] static EventChannel<const T&> Resolve(E key) {
+        return Resolve<T>(KeyText(key).View());
+    }
+    template <KeyEnumeration E>
+    [[nodiscard]] static EventChannel<EventArguments> ResolveArguments(E key) {
+        return ResolveArguments(KeyText(key).View());
     }
 };
 

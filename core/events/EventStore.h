@@ -2,10 +2,11 @@
 // The stores of the event bus: one per channel, each a map from key text to the
 // handler list of that key.
 //
-// A store is made at its channel's first subscription and lives for the rest of the
-// run, as do the lists in it (possibly empty): nothing is ever cleared, so a
-// subscription's handle can point at its list for good. Before the first subscription
-// there is no store, and publishing on the channel is a null test. The typed channel
+// A store is made at its channel's first subscription (or first resolved key) and
+// lives for the rest of the run, as do the lists in it (possibly empty): nothing is
+// ever cleared, so a subscription's handle and a resolved `EventChannel` can point at
+// their list for good. Before that there is no store, and publishing on the channel
+// by key is a null test. The typed channel
 // has one store per payload type, the exact type named at the call; the template makes
 // that per-type slot, so a publication needs no look-up by type.
 //
