@@ -103,8 +103,12 @@ std::shared_ptr<AudioClip> AudioSynth::MakeEffect(std::string_view name) {
         const auto start = static_cast<size_t>(random.Range(0.0, 0.4) * static_cast<double>(total));
         const double fromHz = random.Range(150.0, 1500.0);
         const double toHz = fromHz * random.Range(0.4, 2.5);
-        AddVoice(samples, start, total - start, wave, fromHz, toHz, random.Range(0.4, 1.0),
-                 random.Range(0.002, 0.02), random);
+        // One statement each: the order in which a call's arguments are evaluated is
+        // the compiler's choice, and a clip must not depend on it. Attack first keeps
+        // the sounds the g++ builds have always made.
+        const double attackSeconds = random.Range(0.002, 0.02);
+        const double amplitude = random.Range(0.4, 1.0);
+        AddVoice(samples, start, total - start, wave, fromHz, toHz, amplitude, attackSeconds, random);
     }
     Normalise(samples);
     return std::make_shared<AudioClip>(std::string(name), std::move(samples), SampleRate);
