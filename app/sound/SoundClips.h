@@ -4,7 +4,8 @@
 // sound type under "Audio/<type name>", a second and third button click ("Audio/Click_2",
 // "Audio/Click_3") so that the no-repeat click has clips to alternate between, and the
 // two music loops under "Audio/Music/ConstructorMusic" and "Audio/Music/FightMusic".
-// The sound configuration names its clips by these paths.
+// The sound configuration names its clips by these paths. Registering is cheap: a clip
+// makes its samples the first time it is played, so boot does not wait for sounds.
 
 #include "engine/audio/AudioClip.h"
 

@@ -90,12 +90,10 @@ double NoteHz(int semitonesFromA4) {
     return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
 }
 
-} // namespace
-
-std::shared_ptr<AudioClip> AudioSynth::MakeEffect(std::string_view name) {
+std::vector<float> EffectSamples(std::string_view name) {
     NameRandom random(name);
     const double seconds = random.Range(0.1, 0.6);
-    const auto total = static_cast<size_t>(seconds * SampleRate);
+    const auto total = static_cast<size_t>(seconds * AudioSynth::SampleRate);
     std::vector<float> samples(total, 0.0f);
     const int voices = 1 + random.Below(3);
     for (int v = 0; v < voices; ++v) {
@@ -103,17 +101,21 @@ std::shared_ptr<AudioClip> AudioSynth::MakeEffect(std::string_view name) {
         const auto start = static_cast<size_t>(random.Range(0.0, 0.4) * static_cast<double>(total));
         const double fromHz = random.Range(150.0, 1500.0);
         const double toHz = fromHz * random.Range(0.4, 2.5);
-        AddVoice(samples, start, total - start, wave, fromHz, toHz, random.Range(0.4, 1.0),
-                 random.Range(0.002, 0.02), random);
+        // One statement each: the order in which a call's arguments are evaluated is
+        // the compiler's choice, and a clip must not depend on it. Attack first keeps
+        // the sounds the g++ builds have always made.
+        const double attackSeconds = random.Range(0.002, 0.02);
+        const double amplitude = random.Range(0.4, 1.0);
+        AddVoice(samples, start, total - start, wave, fromHz, toHz, amplitude, attackSeconds, random);
     }
     Normalise(samples);
-    return std::make_shared<AudioClip>(std::string(name), std::move(samples), SampleRate);
+    return samples;
 }
 
-std::shared_ptr<AudioClip> AudioSynth::MakeMusicLoop(std::string_view name, float seconds) {
+std::vector<float> MusicSamples(std::string_view name, float seconds) {
     NameRandom random(name);
     const double beatsPerMinute = random.Range(90.0, 140.0);
-    const auto beatSamples = static_cast<size_t>(60.0 / beatsPerMinute * SampleRate);
+    const auto beatSamples = static_cast<size_t>(60.0 / beatsPerMinute * AudioSynth::SampleRate);
     const size_t beats =
         std::max<size_t>(1, static_cast<size_t>(std::lround(seconds * beatsPerMinute / 60.0)));
     std::vector<float> samples(beats * beatSamples, 0.0f);
@@ -137,7 +139,20 @@ std::shared_ptr<AudioClip> AudioSynth::MakeMusicLoop(std::string_view name, floa
         }
     }
     Normalise(samples);
-    return std::make_shared<AudioClip>(std::string(name), std::move(samples), SampleRate);
+    return samples;
+}
+
+} // namespace
+
+std::shared_ptr<AudioClip> AudioSynth::MakeEffect(std::string_view name) {
+    return std::make_shared<AudioClip>(
+        std::string(name), [name = std::string(name)] { return EffectSamples(name); }, SampleRate);
+}
+
+std::shared_ptr<AudioClip> AudioSynth::MakeMusicLoop(std::string_view name, float seconds) {
+    return std::make_shared<AudioClip>(
+        std::string(name), [name = std::string(name), seconds] { return MusicSamples(name, seconds); },
+        SampleRate);
 }
 
 std::string AudioSynth::EffectPath(std::string_view name) {

@@ -5,6 +5,9 @@
 // different names sound different. Music loops are a few seconds of chords and a
 // melody that end where they began, so they loop without a click. Clips are
 // registered as code assets with Resources ("Audio/<name>", "Audio/Music/<name>").
+// A made clip synthesises its samples the first time it is played or measured, not
+// when it is made: making and registering every clip is cheap, and the cost (about
+// a millisecond an effect, a few for a music loop) falls on the first play.
 // Uses the audio clip and Resources only.
 
 #include "engine/audio/AudioClip.h"

@@ -4,6 +4,7 @@
 #include "app/sound/SoundObjects.h"
 #include "app/sound/SoundPlayer.h"
 #include "core/singletons/SingletonUtility.h"
+#include "engine/audio/AudioSynth.h"
 #include "engine/objects/Transform.h"
 #include "tests/app/sound/SoundTestSupport.h"
 
@@ -14,6 +15,7 @@ namespace {
 using Rampart::App::Sound::BackgroundMusic;
 using Rampart::App::Sound::CreateSoundObjects;
 using Rampart::App::Sound::SoundConfig;
+using Rampart::App::Sound::SoundContainer;
 using Rampart::App::Sound::SoundObjects;
 using Rampart::App::Sound::SoundPlayer;
 using Rampart::App::Sound::SoundType;
@@ -48,6 +50,22 @@ TEST_F(BackgroundMusicTest, OnAFreshInstallTheMusicSourceIsOffUntilSoundIsSwitch
     EXPECT_FALSE(MusicSource().IsPlaying());
     SoundPlayer::SetMusicEnabled(true);
     EXPECT_TRUE(made.Music->Enable());
+}
+
+TEST_F(BackgroundMusicTest, MusicAskedForWhileSoundIsOffIsMadeOnlyWhenSoundIsSwitchedOn) {
+    made = CreateSoundObjects(boot);
+    // A loop of its own: the shipped ones may have played in an earlier test.
+    SoundContainer loop;
+    loop.Clips = {Engine::AudioSynth::MakeMusicLoop(Engine::AudioSynth::ConstructorMusic, 4.0f)};
+    const std::shared_ptr<Engine::AudioClip> clip = loop.Clips[0];
+    made.Music->ChangeBackgroundMusic(loop);
+    Frames(4, 0.25f);
+    EXPECT_FALSE(clip->IsLoaded());
+
+    SoundPlayer::SetSoundEnabled(true);
+    Frames(2, 0.25f);
+    EXPECT_TRUE(MusicSource().IsPlaying());
+    EXPECT_TRUE(clip->IsLoaded());
 }
 
 TEST_F(BackgroundMusicTest, TheLevelSwitchesLoopsAndMutesTheMusic) {
