@@ -7,7 +7,9 @@
 #include "app/console/ConsoleScript.h"
 #include "app/loading/LoadingScreen.h"
 #include "app/sound/SoundClips.h"
+#include "app/startup/BootConfigCheck.h"
 #include "app/startup/CommandLine.h"
+#include "app/startup/FatalStop.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/ProjectContext.h"
 #include "app/startup/StartupHooks.h"
@@ -270,6 +272,7 @@ int Run(const CommandLineOptions& options) {
     // policy (scripted runs) wins over it.
     if (window) {
         Engine::Services::UseDesktopPublisher();
+        Rampart::App::Startup::FatalStop::ShowInWindow();
     }
     if (options.AdPolicy) {
         Engine::Services::UseHeadlessPublisher(*options.AdPolicy);
@@ -294,6 +297,11 @@ int Run(const CommandLineOptions& options) {
         runtime.Shutdown();
         return Fail(fmt::format("start-up failed: {0}", exception.what()));
     }
+    // Raised before the first frame, so the boot never starts; a window shows why first.
+    if (!Rampart::App::Startup::TryCheckBootConfigs(runtime.Scenes(), error)) {
+        Rampart::App::Startup::FatalStop::Raise(
+            fmt::format("the game cannot start on a broken configuration: {0}", error));
+    }
 
     bool screenshotFailed = false;
     int64_t framesRun =
@@ -314,6 +322,9 @@ int Run(const CommandLineOptions& options) {
         return Fail("the preferences could not be saved; the log above says why");
     }
     Engine::Log::Info("Preferences saved; goodbye");
+    if (Rampart::App::Startup::FatalStop::IsRaised()) {
+        return Fail(Rampart::App::Startup::FatalStop::Message());
+    }
     if (consoleNeverRan) {
         return Fail(fmt::format("the game did not finish booting in {0} frames, so no --console command ran",
                                 framesRun));

@@ -8,10 +8,46 @@
 #include "engine/log/Log.h"
 #include "engine/scenes/Scene.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Rampart::App::Loading {
+
+namespace {
+
+// The game scenes whose load is running. A scene's entry object that loads that same
+// scene again from its Init (a boot scene named as the game scene does) would
+// otherwise start the load again inside itself, without end.
+std::vector<std::string>& ScenesLoading() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+// Held in the load's frame, so a load stopped half way (its owner gone) lets go too.
+class LoadingMark {
+public:
+    explicit LoadingMark(std::string sceneName) : _sceneName(std::move(sceneName)) {
+        ScenesLoading().push_back(_sceneName);
+    }
+    ~LoadingMark() {
+        std::vector<std::string>& names = ScenesLoading();
+        names.erase(std::find(names.begin(), names.end(), _sceneName));
+    }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+
+private:
+    std::string _sceneName;
+};
+
+bool IsLoading(const std::string& sceneName) {
+    const std::vector<std::string>& names = ScenesLoading();
+    return std::find(names.begin(), names.end(), sceneName) != names.end();
+}
+
+} // namespace
 
 LoadingGameScene::LoadingGameScene()
     : _makeLevelLoad([] { return std::make_unique<Umbra::Common::Loading::LoadingLevel>(true); }) {}
@@ -21,6 +57,14 @@ LoadingGameScene::LoadingGameScene(LevelLoadFactory makeLevelLoad)
 
 Engine::Routine LoadingGameScene::Load() {
     const std::string sceneName = Levels::LevelsConfig::Instance().GameScene;
+    if (IsLoading(sceneName)) {
+        Engine::Log::Error("LoadingGameScene: the game scene '{0}' is asked to load again while its own "
+                           "load is running (its entry object loads it); refused. Name another scene as "
+                           "the game scene, or start the load from outside the scene",
+                           sceneName);
+        co_return;
+    }
+    LoadingMark mark(sceneName);
     LoadingScene loading(sceneName);
     {
         Engine::Routine step = loading.Load();

@@ -22,7 +22,9 @@ public:
     // Loads `LevelsConfig.GameScene` by name (additive, made active), calls Init() on
     // the first EnterPoint of its root objects, then runs the first level load to its
     // end. A scene that does not load, or that has no EnterPoint on a root object, is
-    // an error in the log that names the scene, and the operation ends there.
+    // an error in the log that names the scene, and the operation ends there. A load
+    // of a game scene whose load is still running (its entry object asks for it again)
+    // is refused the same way, instead of starting over inside itself.
     Engine::Routine Load() override;
 
 private:

@@ -238,8 +238,10 @@ std::string CommandLine::Usage() {
     }
     usage += "\nAn option's value may also follow '=' (--frames=30). When an option is given twice, the last "
              "one wins (--fullscreen and --windowed count as one), except --console, which runs each one.\n"
-             "Exit status: 0 on success, 1 when the game cannot start or save or a --console command fails, "
-             "2 for a wrong command line.\n";
+             "Environment: RAMPART_RESOURCES=DIR reads the game's configuration and content from DIR "
+             "instead of the resources/ folder of the source tree it was built from.\n"
+             "Exit status: 0 on success, 1 when the game cannot start (a broken configuration included) or "
+             "save or a --console command fails, 2 for a wrong command line.\n";
     return usage;
 }
 

@@ -6,6 +6,7 @@
 #include "app/loading/LoadingScreen.h"
 #include "app/loading/LoadingUIScene.h"
 #include "app/session/LastSessionHandler.h"
+#include "app/startup/FatalStop.h"
 #include "app/startup/ProjectContext.h"
 #include "core/events/EventManager.h"
 #include "engine/input/Input.h"
@@ -21,6 +22,10 @@ void ProjectEnterPoint::Start() {
 }
 
 void ProjectEnterPoint::Init() {
+    if (FatalStop::IsRaised()) {
+        Engine::Log::Error("Boot not started: the game is stopping for the fatal failure logged above");
+        return;
+    }
     const std::string& name = GetSceneObject().Name();
     Engine::Input::SetMultiTouchEnabled(false);
     Engine::Log::Info("Boot 1/5: multi-touch off");

@@ -51,6 +51,10 @@ bool SceneManager::IsRegistered(std::string_view name) const {
     return FindBuilder(name) != nullptr;
 }
 
+bool SceneManager::IsRegistered(int buildIndex) const {
+    return FindBuilder(buildIndex) != nullptr;
+}
+
 const SceneManager::Builder* SceneManager::FindBuilder(std::string_view name) const {
     auto it =
         std::find_if(_builders.begin(), _builders.end(), [name](const Builder& b) { return b.Name == name; });

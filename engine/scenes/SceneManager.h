@@ -68,6 +68,7 @@ public:
     // A name or build index registered twice is refused (logged, returns false).
     bool RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
     bool IsRegistered(std::string_view name) const;
+    bool IsRegistered(int buildIndex) const;
     // The number of registered scenes, the build's scene count.
     int SceneCountInBuild() const { return static_cast<int>(_builders.size()); }
 

@@ -32,6 +32,20 @@ public:
     void Init() override { Steps().push_back("entry " + GetSceneObject().Name()); }
 };
 
+// Loads its own scene again from its Init, through the loading screen, as the boot
+// scene's entry point does when the levels configuration names the boot scene as the
+// game scene.
+class SelfLoadingEntry : public Corvane::Rampart::Core::EnterPoint {
+public:
+    LoadingScreen* Screen = nullptr;
+    std::shared_ptr<IAsyncOperation> LoadAgain;
+
+    void Init() override {
+        Steps().push_back("entry");
+        Screen->Execute({LoadAgain});
+    }
+};
+
 // Stands for the first level load: notes that it ran, then takes a frame.
 class TestLevelLoad final : public IAsyncOperation {
 public:
@@ -113,6 +127,31 @@ TEST_F(LoadingGameSceneTest, AGameSceneWithoutItsEntryObjectIsAClearErrorAndTheO
             EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no EnterPoint on a root object"));
         }
     }
+}
+
+TEST_F(LoadingGameSceneTest, AGameSceneThatLoadsItselfDuringItsOwnLoadIsRefusedOnce) {
+    runtime.Scenes().RegisterScene(LevelsConfig::Instance().GameScene, 20, [this](Engine::Scene&) {
+        auto& entry = Engine::SceneObject::Create("EnterPoint").AddComponent<SelfLoadingEntry>();
+        entry.Screen = screen;
+        entry.LoadAgain = MakeOperation();
+    });
+    Engine::LogCapture log;
+    screen->Execute({MakeOperation()});
+    Frames(3);
+
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"entry", "level made", "level", "level done"}))
+        << "the entry object ran once and the first level was loaded once";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'" + LevelsConfig::Instance().GameScene +
+                                                          "' is asked to load again while its own load is "
+                                                          "running"));
+    EXPECT_EQ(runtime.Scenes().SceneCount(), 2) << "the test scene and one game scene";
+
+    // Once its load has ended, the scene may be loaded again from outside.
+    log.Clear();
+    Steps().clear();
+    screen->Execute({MakeOperation()});
+    Frames(3);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"entry", "level made", "level", "level done"}));
 }
 
 TEST_F(LoadingGameSceneTest, TheUserInterfaceSceneIsLoadedByItsConfiguredNameAndMadeActive) {
