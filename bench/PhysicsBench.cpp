@@ -1,8 +1,9 @@
-// Physics query benchmarks: a ray and a sphere cast into the caller's buffer against a
-// world of 200 colliders, next to the same query run straight on Bullet over the same
-// shapes, in the same run, so that the ratio does not mix machines or builds. Each
-// reports the time per query, the ratio to raw Bullet and the allocations per query
-// (0 expected: the engine's scratch storage has grown during the warm-up).
+// Physics query benchmarks: a ray, a sphere cast and a box cast into the caller's buffer
+// against a world of 200 colliders, next to the same query run straight on Bullet over
+// the same shapes, in the same run, so that the ratio does not mix machines or builds.
+// Each reports the time per query, the ratio to raw Bullet, the allocations per query
+// (0 expected: the engine's scratch storage has grown during the warm-up) and the syncs
+// per query that walked the world (0 expected: nothing moves between the queries).
 //
 // The raw twin needs Bullet's headers, which the bench target gets once it links
 // PkgConfig::BULLET; without them the engine side is measured alone. Allocations are
@@ -28,6 +29,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,8 @@ constexpr int BufferSize = 50;
 constexpr int WarmUpQueries = 4 * RayCount;
 constexpr float QueryLength = 60.0f;
 constexpr float SweepRadius = 0.3f;
+// The box cast's cube is as wide as the sphere.
+const Vector3 SweepHalfExtents(0.3f, 0.3f, 0.3f);
 
 double NanosecondsSince(BenchClock::time_point start) {
     return std::chrono::duration<double, std::nano>(BenchClock::now() - start).count();
@@ -220,12 +224,12 @@ int RawRay(btCollisionWorld& world, int index) {
     return callback.Hits;
 }
 
-int RawSweep(btCollisionWorld& world, const btSphereShape& sphere, int index) {
+int RawSweep(btCollisionWorld& world, const btConvexShape& shape, int index) {
     CountingSweep callback;
     Vector3 origin = RayOrigin(index);
     btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
     btTransform to(btQuaternion::getIdentity(), ToBullet(origin + Vector3::Forward() * QueryLength));
-    world.convexSweepTest(&sphere, from, to, callback);
+    world.convexSweepTest(&shape, from, to, callback);
     return callback.Hits;
 }
 
@@ -242,30 +246,40 @@ int EngineRay(Engine::RaycastHit* hits, int index) {
                                             QueryLength);
 }
 
-int EngineSweep(Engine::RaycastHit* hits, int index) {
+int EngineSphereCast(Engine::RaycastHit* hits, int index) {
     return Engine::Physics::SphereCastNonAlloc(RayOrigin(index), SweepRadius, Vector3::Forward(), hits,
                                                BufferSize, QueryLength);
 }
 
-// Times `query(index)` once per iteration over the ray set; fails the benchmark when a
-// timed query allocated. Returns the nanoseconds of the whole loop and the hits found.
-template <class Query>
-bool TimeEngine(benchmark::State& state, Query query, double& nanoseconds, std::int64_t& hits) {
+int EngineBoxCast(Engine::RaycastHit* hits, int index) {
+    return Engine::Physics::BoxCastNonAlloc(RayOrigin(index), SweepHalfExtents, Vector3::Forward(), hits,
+                                            BufferSize, Engine::Quaternion::Identity(), QueryLength);
+}
+
+// Times `query(hits, index)` once per iteration over the ray set; fails the benchmark
+// when a timed query allocated. Returns the nanoseconds of the whole loop and the hits
+// found.
+bool TimeEngine(benchmark::State& state, int (*query)(Engine::RaycastHit*, int), double& nanoseconds,
+                std::int64_t& hits) {
+    std::array<Engine::RaycastHit, BufferSize> buffer{};
     for (int i = 0; i < WarmUpQueries; ++i) {
-        query(i % RayCount);
+        query(buffer.data(), i % RayCount);
     }
     hits = 0;
     int index = 0;
     const std::uint64_t allocationsBefore = Allocations();
+    const std::uint64_t walksBefore = Engine::Physics::SyncWalkCount();
     const BenchClock::time_point start = BenchClock::now();
     for (auto _ : state) {
-        hits += query(index);
+        hits += query(buffer.data(), index);
         index = (index + 1) % RayCount;
     }
     nanoseconds = NanosecondsSince(start);
     const std::uint64_t allocations = Allocations() - allocationsBefore;
-    state.counters["allocs_per_query"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    const auto queries = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["allocs_per_query"] = static_cast<double>(allocations) / queries;
+    state.counters["sync_walks_per_query"] =
+        static_cast<double>(Engine::Physics::SyncWalkCount() - walksBefore) / queries;
     if (allocations != 0) {
         const std::string message = std::to_string(allocations) + " allocations in " +
                                     std::to_string(state.iterations()) + " steady queries";
@@ -275,12 +289,32 @@ bool TimeEngine(benchmark::State& state, Query query, double& nanoseconds, std::
     return true;
 }
 
-void Report(benchmark::State& state, double engineNs, std::int64_t engineHits) {
+// What the engine side of a benchmark measured.
+struct EngineRun {
+    double Nanoseconds = 0.0;
+    std::int64_t Hits = 0;
+};
+
+// Arg: 1 runs with AutoSyncTransforms (the default: each query first brings the world up
+// to date, which costs one comparison when nothing moved), 0 without, to show what that
+// costs. Empty when the benchmark failed (its error is set).
+std::optional<EngineRun> MeasureEngine(benchmark::State& state, const EngineWorld& engine,
+                                       int (*query)(Engine::RaycastHit*, int)) {
+    if (!engine.Loaded()) {
+        state.SkipWithError("the bench scene did not load");
+        return std::nullopt;
+    }
+    Engine::Physics::SetAutoSyncTransforms(state.range(0) != 0);
+    EngineRun run;
+    if (!TimeEngine(state, query, run.Nanoseconds, run.Hits)) {
+        return std::nullopt;
+    }
     const auto queries = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
     state.counters["colliders"] = 200;
-    state.counters["hits_per_query"] = static_cast<double>(engineHits) / queries;
-    state.counters["ns_per_query"] = engineNs / queries;
+    state.counters["hits_per_query"] = static_cast<double>(run.Hits) / queries;
+    state.counters["ns_per_query"] = run.Nanoseconds / queries;
+    return run;
 }
 
 #if RAMPART_BENCH_RAW_BULLET
@@ -301,74 +335,65 @@ double TimeRaw(std::int64_t iterations, Query query, std::int64_t& hits) {
     return NanosecondsSince(start);
 }
 
-void CompareWithRaw(benchmark::State& state, double engineNs, std::int64_t engineHits, double rawNs,
-                    std::int64_t rawHits) {
-    if (rawHits != engineHits) {
-        const std::string message = "the engine found " + std::to_string(engineHits) + " hits, raw Bullet " +
+// Times `query(world, index)` on the raw twin of the engine's world as often as the
+// engine ran, and reports the ratio; fails the benchmark when the two found different hits.
+template <class Query>
+void CompareWithRaw(benchmark::State& state, const EngineWorld& engine, const EngineRun& run, Query query) {
+    RawWorld raw(engine);
+    std::int64_t rawHits = 0;
+    const double rawNs = TimeRaw(
+        state.iterations(), [&raw, &query](int index) { return query(raw.World(), index); }, rawHits);
+    if (rawHits != run.Hits) {
+        const std::string message = "the engine found " + std::to_string(run.Hits) + " hits, raw Bullet " +
                                     std::to_string(rawHits) + ": the worlds differ";
         state.SkipWithError(message.c_str());
         return;
     }
     state.counters["raw_ns_per_query"] = rawNs / static_cast<double>(state.iterations());
-    state.counters["ratio_to_raw_bullet"] = engineNs / rawNs;
+    state.counters["ratio_to_raw_bullet"] = run.Nanoseconds / rawNs;
 }
 
 #endif
 
-// Arg: 1 runs with AutoSyncTransforms (the default, each query first checks every
-// transform for a move), 0 without, to show what that check costs.
 void BM_PhysicsRaycastNonAlloc(benchmark::State& state) {
     EngineWorld engine;
-    if (!engine.Loaded()) {
-        state.SkipWithError("the bench scene did not load");
-        return;
-    }
-    Engine::Physics::SetAutoSyncTransforms(state.range(0) != 0);
-    std::array<Engine::RaycastHit, BufferSize> hits{};
-    double engineNs = 0.0;
-    std::int64_t engineHits = 0;
-    if (!TimeEngine(
-            state, [&hits](int index) { return EngineRay(hits.data(), index); }, engineNs, engineHits)) {
-        return;
-    }
-    Report(state, engineNs, engineHits);
+    const std::optional<EngineRun> run = MeasureEngine(state, engine, EngineRay);
 #if RAMPART_BENCH_RAW_BULLET
-    RawWorld raw(engine);
-    std::int64_t rawHits = 0;
-    double rawNs = TimeRaw(
-        state.iterations(), [&raw](int index) { return RawRay(raw.World(), index); }, rawHits);
-    CompareWithRaw(state, engineNs, engineHits, rawNs, rawHits);
+    if (run) {
+        CompareWithRaw(state, engine, *run,
+                       [](btCollisionWorld& world, int index) { return RawRay(world, index); });
+    }
 #endif
 }
 
 void BM_PhysicsSphereCastNonAlloc(benchmark::State& state) {
     EngineWorld engine;
-    if (!engine.Loaded()) {
-        state.SkipWithError("the bench scene did not load");
-        return;
-    }
-    Engine::Physics::SetAutoSyncTransforms(state.range(0) != 0);
-    std::array<Engine::RaycastHit, BufferSize> hits{};
-    double engineNs = 0.0;
-    std::int64_t engineHits = 0;
-    if (!TimeEngine(
-            state, [&hits](int index) { return EngineSweep(hits.data(), index); }, engineNs, engineHits)) {
-        return;
-    }
-    Report(state, engineNs, engineHits);
+    const std::optional<EngineRun> run = MeasureEngine(state, engine, EngineSphereCast);
 #if RAMPART_BENCH_RAW_BULLET
-    RawWorld raw(engine);
-    btSphereShape sphere(SweepRadius);
-    std::int64_t rawHits = 0;
-    double rawNs = TimeRaw(
-        state.iterations(), [&raw, &sphere](int index) { return RawSweep(raw.World(), sphere, index); },
-        rawHits);
-    CompareWithRaw(state, engineNs, engineHits, rawNs, rawHits);
+    if (run) {
+        const btSphereShape sphere(SweepRadius);
+        CompareWithRaw(state, engine, *run, [&sphere](btCollisionWorld& world, int index) {
+            return RawSweep(world, sphere, index);
+        });
+    }
+#endif
+}
+
+void BM_PhysicsBoxCastNonAlloc(benchmark::State& state) {
+    EngineWorld engine;
+    const std::optional<EngineRun> run = MeasureEngine(state, engine, EngineBoxCast);
+#if RAMPART_BENCH_RAW_BULLET
+    if (run) {
+        const btBoxShape box(ToBullet(SweepHalfExtents));
+        CompareWithRaw(state, engine, *run,
+                       [&box](btCollisionWorld& world, int index) { return RawSweep(world, box, index); });
+    }
 #endif
 }
 
 BENCHMARK(BM_PhysicsRaycastNonAlloc)->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond)->UseRealTime();
 BENCHMARK(BM_PhysicsSphereCastNonAlloc)->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond)->UseRealTime();
+BENCHMARK(BM_PhysicsBoxCastNonAlloc)->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond)->UseRealTime();
 
 } // namespace
 } // namespace Rampart::Bench

@@ -62,6 +62,7 @@ void SceneObject::SetLayer(int layer) {
         return;
     }
     _layer = layer;
+    Transform::BumpChangeStamp();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
@@ -178,6 +179,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     } else {
         _scene->_roots.push_back(std::move(owned));
     }
+    Transform::BumpChangeStamp();
 
     if (worldPositionStays) {
         _transform->SetPosition(position);

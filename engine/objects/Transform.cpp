@@ -40,6 +40,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
     _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    BumpChangeStamp();
 }
 
 Quaternion Transform::Rotation() const {
@@ -50,6 +51,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     const Transform* parent = Parent();
     _localRotation = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+    BumpChangeStamp();
 }
 
 Vector3 Transform::LossyScale() const {

@@ -6,10 +6,17 @@
 //
 // World space: y up, left-handed, metres. World placement = parent's world placement
 // applied to (local position + local rotation * (local scale ⊙ point)).
+//
+// Transforms send no notice when they change: the world placement is derived, so a
+// parent's move would have to tell every descendant. Instead one stamp counts every
+// change that can move anything (see ChangeStamp), and a cache of world placement
+// compares it with the value it last saw.
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
+
+#include <cstdint>
 
 namespace Engine {
 
@@ -18,11 +25,20 @@ public:
     Transform() = default;
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        BumpChangeStamp();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        _localRotation = rotation;
+        BumpChangeStamp();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        BumpChangeStamp();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -52,7 +68,21 @@ public:
 
     std::string TypeName() const override { return "Transform"; }
 
+    // Goes up with every setter call on any transform and with every reparenting and
+    // layer change of any scene object, in every runtime of the process; it never goes
+    // down. While it reads as it did, no object has moved or changed layer, so a cache of
+    // world placements (the physics world's) is still right. A change only means "maybe
+    // moved": a setter that writes the value already there counts too. Main thread only.
+    static uint64_t ChangeStamp() { return _changeStamp; }
+
 private:
+    // SceneObject reports reparenting and layer changes.
+    friend class SceneObject;
+
+    static void BumpChangeStamp() { ++_changeStamp; }
+
+    inline static uint64_t _changeStamp = 0;
+
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();

@@ -118,6 +118,10 @@ void Physics::SyncTransforms() {
     World().SyncTransforms();
 }
 
+uint64_t Physics::SyncWalkCount() {
+    return World().SyncWalks();
+}
+
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!IsLayer(layerA) || !IsLayer(layerB)) {
         ContractFailed("Physics::IgnoreLayerCollision refused: layers {0} and {1} must be 0..31", layerA,

@@ -29,6 +29,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
+#include <cstdint>
 #include <limits>
 
 namespace Engine {
@@ -61,6 +62,10 @@ public:
     // Brings the world up to date with transforms moved and colliders changed since the
     // last step, so that a query sees them.
     static void SyncTransforms();
+    // How many syncs (by SyncTransforms, a query or a step) had something to look at and
+    // walked every body and collider; a sync with nothing moved or changed since the last
+    // walk costs one comparison and is not counted. For tests and benchmarks.
+    static uint64_t SyncWalkCount();
 
     // Whether objects on layers a and b (0..31) collide; a layer out of range is refused.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);

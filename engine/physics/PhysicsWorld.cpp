@@ -251,6 +251,9 @@ void PhysicsWorld::Simulate(float step) {
     SyncTransforms();
     PrepareStep(step);
     _bullet->stepSimulation(step, 0, step);
+    // The step moved bodies inside Bullet, and WriteBack tells the transforms of the
+    // awake ones only; the next sync looks at everything, as before any step.
+    WantSyncWalk();
     WriteBack();
     _contacts.Process(*_dispatcher);
 }

@@ -13,7 +13,11 @@
 //     child in the order of `RigidbodyState::Solids`.
 // Sync (before each step and each query) reads what changed on the components and their
 // transforms; after a step dynamic bodies write their poses back to their transforms and
-// the contact tracker delivers the step's callbacks.
+// the contact tracker delivers the step's callbacks. Sync walks the bodies and colliders
+// only when something may have changed since its last walk: the transform stamp
+// (Transform::ChangeStamp) moved, or a change the stamp does not count asked for a walk
+// (a step, a collider's shape or owner, a registration, a body's move target). Otherwise
+// Bullet already holds what the walk would write, and a query pays one comparison.
 
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/ContactTracker.h"
@@ -134,6 +138,8 @@ public:
 
     void Simulate(float step);
     void SyncTransforms();
+    // How many syncs so far walked the bodies and colliders; the rest found nothing to do.
+    uint64_t SyncWalks() const { return _syncWalks; }
     // Before a query: SyncTransforms when AutoSyncTransforms is on.
     void PrepareQuery();
     PhysicsQueries& Queries() { return _queries; }
@@ -161,6 +167,8 @@ private:
     void Unregister(Rigidbody& body);
     // Kinematic switch, gravity switch, mass, constraints, collision detection.
     void BodySettingsChanged(Rigidbody& body);
+    // Something the transform stamp does not count changed: the next sync walks.
+    void WantSyncWalk() { _syncWalkWanted = true; }
     // Rigidbody::SetPosition/SetRotation: body, transform and triggers move at once.
     void TeleportBody(RigidbodyState& body, const btTransform& pose);
     // Body the collider would belong to now: the nearest registered Rigidbody up its chain.
@@ -196,6 +204,10 @@ private:
     uint32_t _nextSerial = 1;
     bool _structureDirty = false;
     bool _bodiesUnsorted = false;
+    // The transform stamp as the last walk began, and whether the next sync walks anyway.
+    uint64_t _walkedAtStamp = 0;
+    bool _syncWalkWanted = true;
+    uint64_t _syncWalks = 0;
 
     Vector3 _gravity;
     bool _queriesHitTriggers = true;

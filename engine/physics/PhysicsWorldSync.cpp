@@ -93,6 +93,7 @@ void PhysicsWorld::ColliderChanged(Collider& collider, bool ownerChanged) {
         _structureDirty = true;
     } else {
         state->ShapeDirty = true;
+        WantSyncWalk();
     }
 }
 
@@ -269,6 +270,14 @@ void PhysicsWorld::SortBodies() {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    if (!_syncWalkWanted && !_structureDirty && !_bodiesUnsorted &&
+        _walkedAtStamp == Transform::ChangeStamp()) {
+        return;
+    }
+    // Taken before the walk: whatever moves during it is looked at again next time.
+    _walkedAtStamp = Transform::ChangeStamp();
+    _syncWalkWanted = false;
+    ++_syncWalks;
     if (_structureDirty) {
         ResolveStructure();
     }

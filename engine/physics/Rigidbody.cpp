@@ -284,6 +284,7 @@ void Rigidbody::MovePosition(Vector3 position) {
         return;
     }
     _state->TargetPosition = position;
+    _state->World->WantSyncWalk();
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
@@ -296,6 +297,7 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
         return;
     }
     _state->TargetRotation = rotation.Normalized();
+    _state->World->WantSyncWalk();
 }
 
 bool Rigidbody::IsSleeping() const {
