@@ -36,7 +36,8 @@ public:
     void SetVisualLevel(int value) { _visualLevel = value < 2 ? 1 : value; }
 
     // The game context's visual service, taken on first use and kept while that
-    // context lives. Null without a context (logged).
+    // context lives. Null without a context (logged); throws as the context's
+    // VisualService does.
     IVisualService* VisualService();
 
     // The preset's material for `_type`: Rocket, Bullet, Block, or Common for any
