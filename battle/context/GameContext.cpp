@@ -35,9 +35,10 @@ void GameContext::Init() {
     }
     Levels::LevelsManager* levels = LevelsManager.Get();
     if (!levels) {
-        Engine::ContractFailed("GameContext::VisualService on '{0}' refused: no LevelsManager is set; the scene "
-                               "builder sets it before anything asks for looks",
-                               GetSceneObject().Name());
+        Engine::ContractFailed(
+            "GameContext::VisualService on '{0}' refused: no LevelsManager is set; the scene "
+            "builder sets it before anything asks for looks",
+            GetSceneObject().Name());
         return nullptr;
     }
     _visualService = std::make_unique<::Rampart::Core::Visuals::VisualHandler>(*levels);

@@ -23,7 +23,7 @@ class GameStatesManager;
 namespace Rampart::Core::Visuals {
 class IVisualService;
 class VisualHandler;
-}
+} // namespace Rampart::Core::Visuals
 
 namespace Corvane::Rampart::Core::Games {
 

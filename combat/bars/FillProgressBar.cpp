@@ -17,8 +17,8 @@ void FillProgressBar::UpdateProgressBar(float value) {
     if (Engine::Image* fill = _fill.Get()) {
         fill->SetFillAmount(value / MaxValue());
     } else {
-        Engine::Log::Warning("'{0}': FillProgressBar has no fill image; the bar cannot show {1} of {2}", Name(),
-                             value, MaxValue());
+        Engine::Log::Warning("'{0}': FillProgressBar has no fill image; the bar cannot show {1} of {2}",
+                             Name(), value, MaxValue());
     }
     const bool hidden = (CurValue() == 0.0f && _hideWhenEmpty) || (CurValue() >= MaxValue() && _hideWhenFull);
     GetSceneObject().SetActive(!hidden);

@@ -17,7 +17,8 @@ void HealthBar::Start() {
         return;
     }
     if (!_progressBar) {
-        Engine::Log::Warning("'{0}': HealthBar has no progress bar on its object; the health is not shown", Name());
+        Engine::Log::Warning("'{0}': HealthBar has no progress bar on its object; the health is not shown",
+                             Name());
     }
     _subscription = damageable->OnHPChanged.Subscribe([this](int) { Redraw(); });
     _followed = _damageable;

@@ -10,7 +10,8 @@ Engine::Vector3 MovementBehaviourBase::StepTowards(Engine::Vector3 target) {
     Engine::Transform& transform = GetTransform();
     const Engine::Vector3 position = transform.Position();
     const Engine::Vector3 direction = (target - position).Normalized();
-    transform.SetPosition(Engine::Vector3::MoveTowards(position, target, Speed() * Engine::Time::DeltaTime()));
+    transform.SetPosition(
+        Engine::Vector3::MoveTowards(position, target, Speed() * Engine::Time::DeltaTime()));
     return direction;
 }
 

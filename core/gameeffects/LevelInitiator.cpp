@@ -11,7 +11,8 @@ namespace Rampart::Core::GameEffects {
 void LevelInitiator::Start() {
     auto* level = GetComponent<Corvane::Rampart::Core::Level>();
     if (!level) {
-        Engine::Log::Error("'{0}': LevelInitiator has no Level on its object; the level is not started", Name());
+        Engine::Log::Error("'{0}': LevelInitiator has no Level on its object; the level is not started",
+                           Name());
         return;
     }
     // One slot: the fight extension, and no second slot, which would be the tutorial data.

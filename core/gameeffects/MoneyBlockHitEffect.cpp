@@ -35,9 +35,10 @@ void MoneyBlockHitEffect::OnTakeDamage() {
     if (!system) {
         if (!_reportedMissingSystem) {
             _reportedMissingSystem = true;
-            Engine::Log::Warning("'{0}': MoneyBlockHitEffect has no particle system for module level {1} ({2} "
-                                 "listed{3}); such hits play no effect",
-                                 Name(), level, _systems.size(), towerPart ? "" : ", no tower part");
+            Engine::Log::Warning(
+                "'{0}': MoneyBlockHitEffect has no particle system for module level {1} ({2} "
+                "listed{3}); such hits play no effect",
+                Name(), level, _systems.size(), towerPart ? "" : ", no tower part");
         }
         return;
     }

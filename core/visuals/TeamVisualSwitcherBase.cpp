@@ -19,9 +19,10 @@ void TeamVisualSwitcherBase::UpdateVisual() {
 void TeamVisualSwitcherBase::SetTeamHolder(Combat::Damage::ITeamHolder& team) {
     auto* component = dynamic_cast<Engine::Component*>(&team);
     if (!component) {
-        Engine::ContractFailed("'{0}': {1}::SetTeamHolder refused: the team holder is not a component; give it "
-                               "the holder's component",
-                               Name(), TypeName());
+        Engine::ContractFailed(
+            "'{0}': {1}::SetTeamHolder refused: the team holder is not a component; give it "
+            "the holder's component",
+            Name(), TypeName());
         return;
     }
     StopFollowing();
@@ -56,7 +57,8 @@ Combat::Damage::ITeamHolder* TeamVisualSwitcherBase::Holder() const {
 
 void TeamVisualSwitcherBase::Follow() {
     Combat::Damage::ITeamHolder* holder = Holder();
-    if (!holder || (_followed == _team && _followed)) {
+    const bool alreadyFollowed = _followed && _followed == _team;
+    if (!holder || alreadyFollowed) {
         return;
     }
     StopFollowing();

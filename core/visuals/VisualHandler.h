@@ -37,7 +37,8 @@ public:
     explicit VisualHandler(Corvane::Rampart::Core::Levels::LevelsManager& levelsManager);
     // The same with settings of the caller's, which must outlive the handler (tests,
     // tools).
-    VisualHandler(Corvane::Rampart::Core::Levels::LevelsManager& levelsManager, const VisualSettings& settings);
+    VisualHandler(Corvane::Rampart::Core::Levels::LevelsManager& levelsManager,
+                  const VisualSettings& settings);
     // Stops following the levels manager, which may outlive the game context that owns
     // this handler.
     ~VisualHandler() override;

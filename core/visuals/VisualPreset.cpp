@@ -9,12 +9,14 @@ namespace Rampart::Core::Visuals {
 
 std::shared_ptr<Engine::Material> FindPresetMaterial(std::string_view path, std::string_view user) {
     if (path.empty()) {
-        Engine::Log::Warning("'{0}': the visual preset names no material for it; its look stays as it is", user);
+        Engine::Log::Warning("'{0}': the visual preset names no material for it; its look stays as it is",
+                             user);
         return nullptr;
     }
     std::shared_ptr<Engine::Material> material = Engine::Resources::Load<Engine::Material>(path);
     if (!material) {
-        Engine::Log::Warning("'{0}': no material is registered as '{1}'; its look stays as it is", user, path);
+        Engine::Log::Warning("'{0}': no material is registered as '{1}'; its look stays as it is", user,
+                             path);
     }
     return material;
 }

@@ -52,7 +52,9 @@ protected:
         return mover;
     }
 
-    static Vector3 Position(const Engine::Component& component) { return component.GetTransform().Position(); }
+    static Vector3 Position(const Engine::Component& component) {
+        return component.GetTransform().Position();
+    }
 };
 
 TEST_F(MoversTest, DirectMovementCoversDirectionTimesSpeedPerSecondOfCappedFrameTime) {
@@ -152,7 +154,8 @@ TEST_F(MoversTest, APauseAtEachPointLastsItsStopTimeOfGameTime) {
     } cases[] = {{0.25f, 6}, {Third, 5}, {1.0f, 5}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Delta);
-        MovementByPath& mover = MakePathMover(PatrolType::Loop, {{0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 3.0f}}, 4.0f);
+        MovementByPath& mover =
+            MakePathMover(PatrolType::Loop, {{0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 3.0f}}, 4.0f);
         mover.SetStopTime(1.5f);
         Frames(1, 0.0f);
         mover.StartMove();

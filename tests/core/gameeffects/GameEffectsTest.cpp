@@ -1,16 +1,15 @@
 // The small game effects: the self-disabling object, the level starter, and the two
 // hit effects of tower modules.
 
-#include "core/gameeffects/AutoDisabler.h"
-#include "core/gameeffects/LevelInitiator.h"
-#include "core/gameeffects/MoneyBlockHitEffect.h"
-#include "core/gameeffects/TowerAlarmEffect.h"
-
 #include "app/levels/ILevelExtensionData.h"
 #include "app/levels/LevelDataBase.h"
 #include "battle/level/Level.h"
 #include "battle/tower/TowerPart.h"
 #include "combat/damage/DamageableLight.h"
+#include "core/gameeffects/AutoDisabler.h"
+#include "core/gameeffects/LevelInitiator.h"
+#include "core/gameeffects/MoneyBlockHitEffect.h"
+#include "core/gameeffects/TowerAlarmEffect.h"
 #include "engine/log/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/EngineFixture.h"
@@ -141,7 +140,9 @@ protected:
         return playing;
     }
 
-    static DamageableLight& Damageable(const MoneyBlockHitEffect& effect) { return *effect._damageable.Get(); }
+    static DamageableLight& Damageable(const MoneyBlockHitEffect& effect) {
+        return *effect._damageable.Get();
+    }
 };
 
 TEST_F(MoneyBlockHitEffectTest, AHitPlaysTheSystemOfTheModulesLevel) {
@@ -166,7 +167,8 @@ TEST_F(MoneyBlockHitEffectTest, AHitPlaysTheSystemOfTheModulesLevel) {
         Hit(Damageable(effect));
 
         EXPECT_EQ(Playing(effect), test.Playing);
-        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), test.Reported ? 1 : 0) << "said once, not on every hit";
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), test.Reported ? 1 : 0)
+            << "said once, not on every hit";
     }
 }
 
@@ -188,7 +190,9 @@ TEST_F(MoneyBlockHitEffectTest, WithoutItsPartsTheEffectPlaysNothing) {
 // Notes what the initiator hands over in place of the level's real start.
 class RecordingLevel : public Corvane::Rampart::Core::Level {
 public:
-    void Init(const std::vector<Rampart::App::Levels::AdditionData>& data) override { Received.push_back(data); }
+    void Init(const std::vector<Rampart::App::Levels::AdditionData>& data) override {
+        Received.push_back(data);
+    }
     std::vector<std::vector<Rampart::App::Levels::AdditionData>> Received;
 };
 

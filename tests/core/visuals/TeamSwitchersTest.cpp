@@ -2,15 +2,14 @@
 // service, layers by side, one look's common material; how they follow their team
 // holder, and what they leave alone when a look cannot be had.
 
-#include "core/visuals/TeamLayerSwitcher.h"
-#include "core/visuals/TeamVisualSwitcher.h"
-#include "core/visuals/VisualChanger.h"
-
 #include "battle/context/GameContext.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/states/GameStatesManager.h"
 #include "battle/tower/BattleFieldConfig.h"
 #include "combat/damage/DamageableLight.h"
+#include "core/visuals/TeamLayerSwitcher.h"
+#include "core/visuals/TeamVisualSwitcher.h"
+#include "core/visuals/VisualChanger.h"
 #include "core/visuals/VisualPreset.h"
 #include "core/visuals/VisualSettings.h"
 #include "engine/log/Contract.h"
@@ -88,7 +87,9 @@ protected:
         return switcher;
     }
 
-    static const Engine::Renderer& Renderer(const TeamVisualSwitcher& switcher) { return *switcher._renderers[0].Get(); }
+    static const Engine::Renderer& Renderer(const TeamVisualSwitcher& switcher) {
+        return *switcher._renderers[0].Get();
+    }
     static DamageableLight& Holder(const TeamVisualSwitcher& switcher) {
         return *switcher.GetSceneObject().GetComponent<DamageableLight>();
     }
@@ -108,7 +109,8 @@ TEST_F(TeamSwitchersTest, TheSwitcherWearsTheMaterialOfItsTypeFromItsSidesLook) 
     for (const auto& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.Type));
         TeamVisualSwitcher& switcher = MakeSwitcher(Team::Player, test.Type);
-        EXPECT_EQ(Worn(Renderer(switcher)), Shipped().PlayerPreset[0].*test.Material) << "switched when enabled";
+        EXPECT_EQ(Worn(Renderer(switcher)), Shipped().PlayerPreset[0].*test.Material)
+            << "switched when enabled";
 
         Holder(switcher).SetTeam(Team::Enemy);
         EXPECT_EQ(Worn(Renderer(switcher)), Shipped()._visualPresets[0].*test.Material)

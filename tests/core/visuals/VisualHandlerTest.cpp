@@ -57,13 +57,29 @@ TEST_F(VisualHandlerTest, TheEnemyLookChangesEveryStepLevelsAndStartsOver) {
         int Level;
         int Index;
     } cases[] = {
-        {3, 4, 1, 0},  {3, 4, 2, 0},  {3, 4, 3, 0},  {3, 4, 4, 1},  {3, 4, 6, 1},  {3, 4, 10, 3},
-        {3, 4, 12, 3}, {3, 4, 13, 0}, {3, 4, 15, 0}, {3, 4, 16, 1},
+        {3, 4, 1, 0},
+        {3, 4, 2, 0},
+        {3, 4, 3, 0},
+        {3, 4, 4, 1},
+        {3, 4, 6, 1},
+        {3, 4, 10, 3},
+        {3, 4, 12, 3},
+        {3, 4, 13, 0},
+        {3, 4, 15, 0},
+        {3, 4, 16, 1},
         // The very first level: (0 - 1) / Step truncates to 0 from a Step of 2 on, and to
         // -1, which names no look, for a Step of 1: the first look stands for it.
-        {2, 4, 0, 0},  {5, 4, 0, 0},  {1, 4, 0, 0},  {1, 4, 1, 0},  {1, 4, 2, 1},  {1, 4, 5, 0},
+        {2, 4, 0, 0},
+        {5, 4, 0, 0},
+        {1, 4, 0, 0},
+        {1, 4, 1, 0},
+        {1, 4, 2, 1},
+        {1, 4, 5, 0},
         // A Step of 0 keeps the first look for good.
-        {0, 4, 0, 0},  {0, 4, 1, 0},  {0, 4, 7, 0},  {0, 4, 1000, 0},
+        {0, 4, 0, 0},
+        {0, 4, 1, 0},
+        {0, 4, 7, 0},
+        {0, 4, 1000, 0},
         // A negative Step counts backwards into no look.
         {-2, 4, 5, 0},
         {3, 1, 9, 0},
@@ -79,7 +95,8 @@ TEST_F(VisualHandlerTest, TheEnemyLookChangesEveryStepLevelsAndStartsOver) {
         const VisualPreset* look = handler.GetPreset(Team::Enemy, 1);
         ASSERT_NE(look, nullptr);
         EXPECT_EQ(look->CommonMaterial, "E" + std::to_string(test.Index));
-        EXPECT_EQ(handler.GetPreset(Team::Neitral, 3), look) << "every side but the player's wears the enemy look";
+        EXPECT_EQ(handler.GetPreset(Team::Neitral, 3), look)
+            << "every side but the player's wears the enemy look";
     }
 }
 
@@ -136,9 +153,7 @@ TEST_F(VisualHandlerTest, SettingsWithoutLooksGiveNoLookAndSaySo) {
 TEST_F(VisualHandlerTest, EitherTheHandlerOrTheLevelsManagerMayGoFirst) {
     const VisualSettings settings = Settings(1, 1, 4);
     levels.SetCompletedLevels(2);
-    {
-        VisualHandler gone(levels, settings);
-    }
+    { VisualHandler gone(levels, settings); }
     // Would call into the handler above if it had left its handler behind.
     levels.UnlockNextLevel();
 
