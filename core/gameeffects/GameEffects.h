@@ -6,9 +6,9 @@
 // (`ShotPoint`). The scene and template builders place them.
 //
 // This folder owns those components. It uses the engine's objects, routines, time and
-// particles, the framework's timers, and, where the design names them, the hittable
-// component (combat/damage), the tower module (battle/tower) and the level
-// (battle/level). Main thread only.
+// particles and the framework's timers; of the later folders, only what these effects
+// are made for: the hittable component (combat/damage), the tower module
+// (battle/tower) and the level (battle/level). Main thread only.
 
 #include "core/gameeffects/AutoDisabler.h"
 #include "core/gameeffects/LevelInitiator.h"

@@ -7,10 +7,10 @@
 // `VisualChanger` (one look's common material on a list of renderers).
 //
 // This folder owns the service, the preset records and those components. It uses the
-// engine's objects, renderers and resources, the damage contract's sides and team
-// holders (combat/damage), and, where the design names them, the levels manager
-// (battle/levels), the battle-field configuration (battle/tower) and the game context
-// that owns the service (battle/context). Main thread only.
+// engine's objects, renderers and resources and the damage contract's sides and team
+// holders (combat/damage); of the later folders, only what the looks depend on: the
+// levels manager (battle/levels), the battle-field configuration (battle/tower) and
+// the game context that owns the service (battle/context). Main thread only.
 //
 // `VisualHandler`: the player's look follows the visual level it is asked for; the
 // enemies' look is recomputed from the levels manager's completed-level count whenever
