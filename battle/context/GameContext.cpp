@@ -2,6 +2,7 @@
 
 #include "battle/levels/LevelsManager.h"
 #include "battle/states/GameStatesManager.h"
+#include "core/visuals/VisualHandler.h"
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 #include "engine/objects/SceneObject.h"
@@ -27,6 +28,25 @@ void GameContext::Init() {
     states->Init(*levels);
     Engine::Log::Info("GameContext: initialised on '{0}'", GetSceneObject().Name());
 }
+
+::Rampart::Core::Visuals::IVisualService* GameContext::VisualService() {
+    if (_visualService) {
+        return _visualService.get();
+    }
+    Levels::LevelsManager* levels = LevelsManager.Get();
+    if (!levels) {
+        Engine::ContractFailed(
+            "GameContext::VisualService on '{0}' refused: no LevelsManager is set; the scene "
+            "builder sets it before anything asks for looks",
+            GetSceneObject().Name());
+        return nullptr;
+    }
+    _visualService = std::make_unique<::Rampart::Core::Visuals::VisualHandler>(*levels);
+    return _visualService.get();
+}
+
+GameContext::GameContext() = default;
+GameContext::~GameContext() = default;
 
 void GameContext::OnDestroy() {
     // A newer context may have taken over already; only this one's own slot is cleared.

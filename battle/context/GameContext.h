@@ -5,11 +5,13 @@
 // go beside it, so the context and its managers outlive every level reload.
 //
 // This folder owns the context and the scene entry base (EnterPoint.h). It uses the
-// levels manager (battle/levels) and the game-states manager (battle/states).
+// levels manager (battle/levels), the game-states manager (battle/states) and the
+// visual service it makes (core/visuals).
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 
+#include <memory>
 #include <string>
 
 namespace Corvane::Rampart::Core::Levels {
@@ -18,6 +20,10 @@ class LevelsManager;
 namespace Umbra::Common {
 class GameStatesManager;
 }
+namespace Rampart::Core::Visuals {
+class IVisualService;
+class VisualHandler;
+} // namespace Rampart::Core::Visuals
 
 namespace Corvane::Rampart::Core::Games {
 
@@ -36,12 +42,24 @@ public:
     // manager. A missing manager is a broken contract: nothing is done.
     void Init();
 
+    // The game's visual service over this context's levels manager, made on first use
+    // and kept for the context's life. Throws as the battle-field configuration's lookup
+    // does when that asset is missing or broken (and is made on the next use then).
+    // Without a levels manager, a broken contract: null.
+    ::Rampart::Core::Visuals::IVisualService* VisualService();
+
+    // Out of line: the visual service's type is complete only there.
+    GameContext();
+    ~GameContext() override;
+
     void OnDestroy() override;
 
     std::string TypeName() const override { return "GameContext"; }
 
 private:
     static inline Engine::Ref<GameContext> _instance;
+
+    std::unique_ptr<::Rampart::Core::Visuals::VisualHandler> _visualService;
 };
 
 } // namespace Corvane::Rampart::Core::Games

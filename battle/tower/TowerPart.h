@@ -1,11 +1,14 @@
 #pragma once
 // Tower: the modules a tower is built of.
 //
-// This folder owns the module component and the event asset that carries a module. It
-// uses the engine's objects and the scriptable events. Main thread only.
+// This folder owns the module component, the event asset that carries a module and the
+// fight's configuration asset (BattleFieldConfig.h). It uses the engine's objects, the
+// scriptable events, the configuration assets and the visual settings (core/visuals).
+// Main thread only.
 //
 // `TowerPart`: the component of one tower module. So far it is what the module's tap
-// handler finds on its object and raises with its click event.
+// handler finds on its object and raises with its click event, and the level its hit
+// effects read.
 
 #include "engine/objects/Behaviour.h"
 
@@ -15,6 +18,13 @@ namespace Rampart::Battle::Tower {
 
 class TowerPart : public Engine::Behaviour {
 public:
+    // Set in the editor: the template's own level, 1-based.
+    int _level = 1;
+
+    // The module's present level. Level-up buffs join it with the upgradeable level
+    // parameter; until then it is the template's level.
+    int Level() const { return _level; }
+
     std::string TypeName() const override { return "TowerPart"; }
 };
 

@@ -13,6 +13,7 @@
 #include "app/startup/ApplicationConfig.h"
 #include "app/template/GameLoopDelaysConfig.h"
 #include "app/visuals/VisualConfig.h"
+#include "battle/tower/BattleFieldConfig.h"
 #include "combat/damage/DamageSystemConfig.h"
 #include "core/effects/FakeShadowConfig.h"
 #include "core/emoji/EmojyConfig.h"
@@ -50,6 +51,7 @@ const std::vector<Entry>& Entries() {
         Entry::Of<Rampart::App::Ads::AdConfigs>(),
         Entry::Of<Rampart::App::Console::ConsoleConfig>(),
         Entry::Of<Rampart::Combat::Damage::DamageSystemConfig>(),
+        Entry::Of<Rampart::Battle::Tower::BattleFieldConfig>(),
     };
     return entries;
 }

@@ -1,0 +1,54 @@
+#include "combat/movement/MovementByPath.h"
+
+#include "combat/movement/PathFinder.h"
+#include "engine/log/Log.h"
+#include "engine/objects/Transform.h"
+
+namespace Rampart::Combat::Movement {
+
+void MovementByPath::StartMove() {
+    _isActive = true;
+    FindNextPoint();
+}
+
+void MovementByPath::Update() {
+    if (!_isActive || !_pathFound) {
+        return;
+    }
+    const Engine::Vector3 direction = StepTowards(_targetPosition);
+    if (Engine::Vector3::Distance(GetTransform().Position(), _targetPosition) < _nextPointTolerance) {
+        OnPointReached();
+    }
+    if (_updateRotation) {
+        TurnTowards(direction, _angularSpeed);
+    }
+}
+
+void MovementByPath::FindNextPoint() {
+    PathFinder* pathFinder = _pathFinder.Get();
+    Engine::Vector3 point;
+    if (pathFinder && pathFinder->TryGetNextPoint(point) &&
+        Engine::Vector3::Distance(point, GetTransform().Position()) > _nextPointTolerance) {
+        _targetPosition = point;
+        _pathFound = true;
+        return;
+    }
+    _pathFound = false;
+    Engine::Log::Warning("PATH NOT FOUND");
+}
+
+void MovementByPath::OnPointReached() {
+    _pathFound = false;
+    if (_stopTimeBetweenPoint <= 0.0f) {
+        FindNextPoint();
+        return;
+    }
+    StartCoroutine(PauseThenFindNextPoint());
+}
+
+Engine::Routine MovementByPath::PauseThenFindNextPoint() {
+    co_await Engine::WaitForSeconds(_stopTimeBetweenPoint);
+    FindNextPoint();
+}
+
+} // namespace Rampart::Combat::Movement
