@@ -29,14 +29,17 @@ std::string ExpectedCount(const ConsoleCommand& command) {
     return fmt::format("{0} to {1}", command.MinArguments, CountText(command.MaxArguments));
 }
 
-CommandResult Help(const CommandTable& commands) {
-    CommandResult result{.Succeeded = true};
-    for (const ConsoleCommand& command : commands.Commands()) {
-        result.Lines.push_back(command.Help.empty()
-                                   ? Synopsis(command)
-                                   : fmt::format("{0} - {1}", Synopsis(command), command.Help));
-    }
-    return result;
+std::string HelpLine(const ConsoleCommand& command) {
+    return command.Help.empty() ? Synopsis(command)
+                                : fmt::format("{0} - {1}", Synopsis(command), command.Help);
+}
+
+// The console's own command, described as the table's are for its help line and its
+// argument check. It has no handler: the console answers it, since it reads the table.
+const ConsoleCommand& HelpEntry() {
+    static const ConsoleCommand entry{
+        std::string(HelpCommand), "[<command>]", "lists the commands, or says what one does", 0, 1, nullptr};
+    return entry;
 }
 
 CommandResult Failure(std::string error, std::vector<std::string> lines = {}) {
@@ -44,6 +47,29 @@ CommandResult Failure(std::string error, std::vector<std::string> lines = {}) {
 }
 
 } // namespace
+
+const ConsoleCommand* Console::Find(std::string_view name) const {
+    // A table may bring its own "help"; that one is the table's to answer.
+    const ConsoleCommand* command = _commands.Find(name);
+    return command == nullptr && name == HelpCommand ? &HelpEntry() : command;
+}
+
+CommandResult Console::Help(std::span<const std::string> arguments) const {
+    CommandResult result{.Succeeded = true};
+    if (arguments.empty()) {
+        for (const ConsoleCommand& command : _commands.Commands()) {
+            result.Lines.push_back(HelpLine(command));
+        }
+        return result;
+    }
+    const ConsoleCommand* command = Find(arguments.front());
+    if (command == nullptr) {
+        return Failure(fmt::format("{0}: there is no command '{1}'; 'help' lists the commands", HelpCommand,
+                                   arguments.front()));
+    }
+    result.Lines.push_back(HelpLine(*command));
+    return result;
+}
 
 CommandResult Console::Execute(std::string_view line) const {
     std::vector<std::string> words;
@@ -56,16 +82,16 @@ CommandResult Console::Execute(std::string_view line) const {
     }
     const std::string& name = words.front();
     std::span<const std::string> arguments(words.begin() + 1, words.end());
-    if (name == HelpCommand && arguments.empty() && _commands.Find(name) == nullptr) {
-        return Help(_commands);
-    }
-    const ConsoleCommand* command = _commands.Find(name);
+    const ConsoleCommand* command = Find(name);
     if (command == nullptr) {
         return Failure(fmt::format("unknown command '{0}'; 'help' lists the commands", name));
     }
     if (arguments.size() < command->MinArguments || arguments.size() > command->MaxArguments) {
         return Failure(fmt::format("{0} takes {1}, got {2}: {3}", name, ExpectedCount(*command),
                                    arguments.size(), Synopsis(*command)));
+    }
+    if (command == &HelpEntry()) {
+        return Help(arguments);
     }
     CommandContext context(arguments);
     bool succeeded = false;

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,8 @@ public:
     explicit Console(const CommandTable& commands) : _commands(commands) {}
 
     // Runs one line: a command name followed by its arguments, separated by blanks; an
-    // argument with blanks is written in double quotes. "help" lists the commands. An
+    // argument with blanks is written in double quotes. "help" lists the commands and
+    // "help <command>" says what one does (unless the table has a "help" of its own). An
     // unknown name, a wrong argument count, a refusal of the command and an exception
     // thrown by it are all failures with an error; nothing here throws.
     CommandResult Execute(std::string_view line) const;
@@ -68,6 +70,10 @@ public:
     const CommandTable& Commands() const { return _commands; }
 
 private:
+    // The table's command of that name, else the console's own help for "help"; null
+    // for an unknown name.
+    const ConsoleCommand* Find(std::string_view name) const;
+    CommandResult Help(std::span<const std::string> arguments) const;
     void Keep(ConsoleLineKind kind, std::string text);
 
     const CommandTable& _commands;

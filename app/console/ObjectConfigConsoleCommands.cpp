@@ -29,6 +29,12 @@ std::string Full(std::string_view name) {
     return std::string(ObjectConfigConsoleCommands::Prefix) + std::string(name);
 }
 
+// How the console spells a field's type: in the members listing, in the set commands'
+// check and in their errors alike, so that a type read off the listing is accepted.
+std::string TypeSpelling(const ConfigMember& member) {
+    return Lower(member.TypeName);
+}
+
 enum class MemberMatch { CleanedName, LowerCaseName };
 
 // The member argument of `config`: a position, or a name compared as `match` says.
@@ -68,9 +74,9 @@ const ConfigMember* TryFindMember(const ObjectConfig<>& config, std::string_view
 // Sets `member` of `config` to `value` after checking that `typeName` is its type.
 bool TrySetMember(CommandContext& context, ObjectConfig<>& config, const ConfigMember& member,
                   std::string_view typeName, const nlohmann::ordered_json& value) {
-    if (Lower(typeName) != Lower(member.TypeName)) {
+    if (Lower(typeName) != TypeSpelling(member)) {
         return context.Fail(fmt::format("{0}.{1} is of type {2}, not {3}", Lower(config.Name()), member.Name,
-                                        member.TypeName, typeName));
+                                        TypeSpelling(member), typeName));
     }
     try {
         member.Set(config, value);
@@ -118,7 +124,7 @@ bool MembersPrintAll(CommandContext& context) {
     for (std::size_t index = 0; index < members.size(); ++index) {
         context.Print(fmt::format("{0} : {1} {2}", index,
                                   ObjectConfigConsoleCommands::CleanName(members[index].Name),
-                                  ObjectConfigConsoleCommands::CleanName(members[index].TypeName)));
+                                  TypeSpelling(members[index])));
     }
     return true;
 }
@@ -166,7 +172,7 @@ bool MembersSet(CommandContext& context) {
     const std::string& typeName = context.At(2);
     const std::string& text = context.At(3);
     nlohmann::ordered_json value;
-    if (Lower(member->TypeName) == "string") {
+    if (TypeSpelling(*member) == "string") {
         // A string field takes the text itself; quoting it as JSON would be a chore.
         value = text;
     } else {

@@ -3,6 +3,7 @@
 #include "app/loading/LoadingScreen.h"
 #include "app/loading/SplashScreen.h"
 #include "app/startup/ProjectContext.h"
+#include "core/screen/GameCanvas.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/SceneObject.h"
@@ -23,7 +24,8 @@ constexpr Engine::Color Backdrop{0.08f, 0.09f, 0.12f, 1.0f};
 constexpr Engine::Color BarColor{0.95f, 0.75f, 0.2f, 1.0f};
 constexpr Engine::Color BarTrackColor{0.2f, 0.22f, 0.28f, 1.0f};
 constexpr Engine::Color TitleColor{0.93f, 0.93f, 0.95f, 1.0f};
-constexpr int TitleFontSize = 120;
+// Canvas units on the 1080 × 1920 design: the word spans most of the picture's width.
+constexpr int TitleFontSize = 240;
 
 void Stretch(Engine::RectTransform& rect, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax) {
     rect.SetAnchors(anchorMin, anchorMax);
@@ -33,7 +35,7 @@ void Stretch(Engine::RectTransform& rect, Engine::Vector2 anchorMin, Engine::Vec
 
 Engine::SceneObject& MakeOverlay(const char* name, int sortingOrder, Engine::CanvasGroup*& group) {
     Engine::SceneObject& root = Engine::SceneObject::Create(name);
-    root.AddComponent<Engine::Canvas>().SetSortingOrder(sortingOrder);
+    Core::Screen::GameCanvas::AddTo(root).SetSortingOrder(sortingOrder);
     group = &root.AddComponent<Engine::CanvasGroup>();
     Engine::RectTransform& backdrop = Engine::RectTransform::Create("Backdrop", &root);
     Stretch(backdrop, {0.0f, 0.0f}, {1.0f, 1.0f});

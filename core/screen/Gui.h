@@ -1,5 +1,6 @@
 #pragma once
-// Screen utilities: `Gui`, the holder of the game's main canvas, and `SysUtils`,
+// Screen utilities: `Gui`, the holder of the game's main canvas, `GameCanvas`, the
+// scaler every canvas of the game's interface is laid out with, and `SysUtils`,
 // conversions between screen pixels, canvas units and angles. Uses the engine's
 // objects, UI canvas, screen size and input only.
 //

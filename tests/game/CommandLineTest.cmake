@@ -1,5 +1,7 @@
 # Runs the real `rampart` executable and checks its exit codes and messages.
-# Usage: cmake -DRAMPART=<path to rampart> -P CommandLineTest.cmake
+# Usage: cmake -DRAMPART=<path to rampart> [-DRAMPART_LSAN_SUPPRESSIONS=<file>]
+#        [-DRAMPART_DRAWING_PRELOAD=<libraries>] -P CommandLineTest.cmake
+# The last two keep the leak check on in the runs that draw (see tests/CMakeLists.txt).
 # Any unexpected result stops the script with FATAL_ERROR.
 
 if(NOT RAMPART OR NOT EXISTS "${RAMPART}")
@@ -111,9 +113,14 @@ expect_contains(err "rampart: no display available (")
 expect_contains(err "); run with --headless to play without a window")
 
 # The windowed loop itself, on SDL's offscreen driver, which needs no display (it draws
-# through EGL into an unseen surface). The OpenGL driver keeps allocations for the life
-# of the process, which the leak checker would report as the game's.
-set(rampart_env --unset=DISPLAY --unset=WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0)
+# through EGL into an unseen surface).
+set(rampart_env --unset=DISPLAY --unset=WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen)
+if(RAMPART_LSAN_SUPPRESSIONS)
+  list(APPEND rampart_env LSAN_OPTIONS=suppressions=${RAMPART_LSAN_SUPPRESSIONS})
+endif()
+if(RAMPART_DRAWING_PRELOAD)
+  list(APPEND rampart_env LD_PRELOAD=${RAMPART_DRAWING_PRELOAD})
+endif()
 run_rampart("windowed run without a screen" --frames 3 --data-dir "${scratch}/windowed")
 expect_exit(0)
 expect_contains(err "Window opened")

@@ -1,13 +1,13 @@
 #include "ui/scenes/UISceneBuilder.h"
 
+#include "core/screen/GameCanvas.h"
 #include "engine/objects/SceneObject.h"
-#include "engine/ui/Canvas.h"
 
 namespace Rampart::UI::Scenes {
 
 void BuildUIScene(Engine::Scene&) {
     Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
-    canvas.AddComponent<Engine::Canvas>();
+    Core::Screen::GameCanvas::AddTo(canvas);
 }
 
 } // namespace Rampart::UI::Scenes

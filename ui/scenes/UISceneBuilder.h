@@ -3,7 +3,8 @@
 // and popups are placed on. It is loaded once at start-up beside the game scene and
 // stays loaded for the run.
 //
-// This folder owns the interface scene builders. It uses the engine's UI model.
+// This folder owns the interface scene builders. It uses the engine's UI model and the
+// game's canvas scaler (core/screen).
 
 namespace Engine {
 class Scene;

@@ -78,6 +78,52 @@ TEST_F(ConsoleTest, HelpListsEveryCommandInOrder) {
               (std::vector<std::string>{"echo <text>... - prints its arguments", "half <int>", "throw"}));
 }
 
+TEST_F(ConsoleTest, HelpWithACommandNameSaysWhatThatCommandDoes) {
+    const struct {
+        const char* Line;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {"help echo", {"echo <text>... - prints its arguments"}},
+        {"help half", {"half <int>"}},
+        {"help help", {"help [<command>] - lists the commands, or says what one does"}},
+    };
+    for (const auto& test : cases) {
+        CommandResult result = console.Execute(test.Line);
+        EXPECT_TRUE(result.Succeeded) << test.Line << ": " << result.Error;
+        EXPECT_EQ(result.Lines, test.Lines) << test.Line;
+    }
+}
+
+TEST_F(ConsoleTest, HelpSaysWhatIsWrongWithItsArguments) {
+    const struct {
+        const char* Line;
+        const char* Error;
+    } cases[] = {
+        {"help me", "help: there is no command 'me'; 'help' lists the commands"},
+        {"help echo half", "help takes 0 to 1 argument, got 2: help [<command>]"},
+    };
+    for (const auto& test : cases) {
+        CommandResult result = console.Execute(test.Line);
+        EXPECT_FALSE(result.Succeeded) << test.Line;
+        EXPECT_EQ(result.Error, test.Error) << test.Line;
+        EXPECT_TRUE(result.Lines.empty()) << test.Line;
+    }
+}
+
+TEST_F(ConsoleTest, ATablesOwnHelpIsRunInsteadOfTheConsoles) {
+    commands.Add({"help", "<topic>...", "", 0, 2, [](CommandContext& context) {
+                      context.Print("topics: " + std::to_string(context.Count()));
+                      return true;
+                  }});
+
+    for (const char* line : {"help", "help me", "help a b"}) {
+        CommandResult result = console.Execute(line);
+        ASSERT_TRUE(result.Succeeded) << line << ": " << result.Error;
+        ASSERT_EQ(result.Lines.size(), 1u) << line;
+        EXPECT_EQ(result.Lines[0].rfind("topics: ", 0), 0u) << line;
+    }
+}
+
 TEST_F(ConsoleTest, SubmitKeepsTheLineItsOutputAndItsErrorForTheWindow) {
     console.Submit("half 3");
 

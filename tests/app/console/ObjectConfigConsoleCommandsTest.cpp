@@ -7,11 +7,14 @@
 #include "core/config/ConfigRegistry.h"
 #include "core/config/ObjectConfig.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Rampart::App::Console {
@@ -89,6 +92,51 @@ TEST_F(ObjectConfigConsoleCommandsTest, SetChangesTheFieldInMemoryWhenTheTypeIsT
     ASSERT_TRUE(result.Succeeded) << result.Error;
     EXPECT_EQ(loading.GameSceneName, "Other Game");
     EXPECT_EQ(Loading::LoadingConfig::Instance().GameSceneName, "Other Game");
+}
+
+// Written in double quotes for the console: a backslash and a quote are escaped.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// What a developer would do: read a field's type off the listing and its value with
+// get, and set it back with both. Every field of every asset takes it, the value stays.
+TEST_F(ObjectConfigConsoleCommandsTest, TheTypeTheListingShowsIsTheOneSetAccepts) {
+    std::size_t checked = 0;
+    for (ObjectConfig<>* config : ObjectConfig<>::GetAllConfigs()) {
+        const std::string name = Lower(config->Name());
+        CommandResult listing = console.Execute("cfg.members.printall " + name);
+        ASSERT_TRUE(listing.Succeeded) << listing.Error;
+        // "fields: ", then "<position> : <name> <type>".
+        for (std::size_t line = 1; line < listing.Lines.size(); ++line) {
+            const std::string& entry = listing.Lines[line];
+            const std::string position = entry.substr(0, entry.find(' '));
+            const std::string type = entry.substr(entry.rfind(' ') + 1);
+            SCOPED_TRACE(name + " " + entry);
+            CommandResult got = console.Execute("cfg.members.get " + name + " " + position);
+            ASSERT_TRUE(got.Succeeded) << got.Error;
+            ASSERT_EQ(got.Lines.size(), 1u);
+            nlohmann::ordered_json before = nlohmann::ordered_json::parse(got.Lines[0]);
+            // A string field takes its text as it is, every other field JSON.
+            const std::string value = before.is_string() ? before.get<std::string>() : got.Lines[0];
+
+            CommandResult set = console.Execute("cfg.members.set " + name + " " + position + " " + type +
+                                                " " + Quoted(value));
+
+            EXPECT_TRUE(set.Succeeded) << set.Error;
+            CommandResult after = console.Execute("cfg.members.get " + name + " " + position);
+            EXPECT_EQ(after.Lines, got.Lines);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20u);
 }
 
 TEST_F(ObjectConfigConsoleCommandsTest, RefusedSetsLeaveTheFieldAsItWas) {

@@ -23,14 +23,18 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Screen.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/platform/TempDirectory.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +151,50 @@ TEST_F(GameBootTest, FreshInstallBootsIntoTheOpeningCutSceneOfTheFirstTutorialLe
     EXPECT_EQ(levels.NumberOfTimesLevelWasLoaded(), 1);
     // Nothing of the level progression is written before the first unlock.
     EXPECT_FALSE(store->HasKey("COMPLETED_LEVELS"));
+}
+
+// The game's interfaces are laid out on the 1080 × 1920 design and scaled to the
+// picture, so that their texts and sizes keep their share of it: on a picture a
+// quarter the design's width every screen-space canvas the boot leaves, loaded scenes
+// and persistent ones, has a quarter the factor and keeps the whole design.
+TEST_F(GameBootTest, EveryScreenCanvasIsLaidOutOnTheDesignAtAnyPictureSize) {
+    Engine::Screen::SetSize(270, 480);
+    std::vector<std::string> canvases;
+    {
+        GameRun run(*store);
+        run.Boot();
+        run.RunUntilLoaded();
+        run.Frame();
+        Engine::SceneManager& scenes = Engine::SceneManager::Get();
+        std::vector<Engine::Scene*> all{&scenes.PersistentScene()};
+        for (int index = 0; index < scenes.SceneCount(); ++index) {
+            all.push_back(&scenes.GetSceneAt(index));
+        }
+        std::vector<Engine::SceneObject*> roots;
+        std::vector<Engine::Canvas*> found;
+        for (Engine::Scene* scene : all) {
+            roots.clear();
+            scene->GetRootObjects(roots);
+            for (Engine::SceneObject* root : roots) {
+                found.clear();
+                root->GetComponentsInChildren<Engine::Canvas>(found, true);
+                for (Engine::Canvas* canvas : found) {
+                    if (canvas->RenderMode() != Engine::CanvasRenderMode::ScreenSpaceOverlay ||
+                        !canvas->IsRootCanvas()) {
+                        continue;
+                    }
+                    const std::string& name = canvas->GetSceneObject().Name();
+                    canvases.push_back(name);
+                    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.25f) << name;
+                    Engine::Rect rect = canvas->GetRectTransform().Rect();
+                    EXPECT_NEAR(rect.Width, 1080.0f, 1e-2f) << name;
+                    EXPECT_NEAR(rect.Height, 1920.0f, 1e-2f) << name;
+                }
+            }
+        }
+    }
+    Engine::Screen::SetSize(Engine::Screen::ReferenceWidth, Engine::Screen::ReferenceHeight);
+    EXPECT_THAT(canvases, ::testing::IsSupersetOf({"GameCanvas", "LoadingScreen", "SplashScreen"}));
 }
 
 TEST_F(GameBootTest, AFirstLoadAskedTwiceOpensTheLevelScenesOnce) {

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,13 +38,28 @@ struct Rgb {
     int R, G, B;
 };
 
+// Fractions of the picture, from its top-left corner.
+struct Bounds {
+    float Left, Right, Top, Bottom;
+};
+
+// Far brighter than the backdrop in every channel: the title's white, not the amber bar.
+bool IsBright(const uint8_t* p) {
+    return p[0] > 180 && p[1] > 180 && p[2] > 180;
+}
+
 class BootPictureTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Boot(540, 960)); }
+
+    void TearDown() override { Shutdown(); }
+
+    // The game booted afresh in a hidden window of `width` × `height` screen points.
+    void Boot(int width, int height) {
         Engine::WindowFailure failure{};
         window = Engine::SdlWindow::TryOpen(
-            Engine::WindowSettings{.Title = "boot", .Width = 540, .Height = 960, .Hidden = true}, failure,
-            error);
+            Engine::WindowSettings{.Title = "boot", .Width = width, .Height = height, .Hidden = true},
+            failure, error);
         ASSERT_TRUE(window) << "no window: " << error;
         Rampart::App::Saving::SaveSystem::ResetForTests();
         Rampart::App::Sound::SoundPlayer::ResetRunState();
@@ -55,7 +72,7 @@ protected:
         ASSERT_TRUE(renderer->IsValid());
     }
 
-    void TearDown() override {
+    void Shutdown() {
         renderer.reset();
         if (runtime) {
             runtime->Shutdown();
@@ -92,9 +109,36 @@ protected:
         const int y = static_cast<int>(fy * static_cast<float>(picture.Height - 1));
         for (int x = 0; x < picture.Width; ++x) {
             const uint8_t* p = picture.At(x, y);
-            bright += (p[0] > 180 && p[1] > 180 && p[2] > 180) ? 1 : 0;
+            bright += IsBright(p) ? 1 : 0;
         }
         return bright;
+    }
+
+    // Where the title's letters were drawn, as fractions of the picture from its
+    // top-left corner; false when nothing bright was drawn.
+    bool TryFindTitle(Bounds& bounds) const {
+        int left = picture.Width;
+        int right = -1;
+        int top = picture.Height;
+        int bottom = -1;
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                if (IsBright(picture.At(x, y))) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right < 0) {
+            return false;
+        }
+        auto w = static_cast<float>(picture.Width);
+        auto h = static_cast<float>(picture.Height);
+        bounds = Bounds{static_cast<float>(left) / w, static_cast<float>(right + 1) / w,
+                        static_cast<float>(top) / h, static_cast<float>(bottom + 1) / h};
+        return true;
     }
 
     std::string error;
@@ -132,6 +176,44 @@ TEST_F(BootPictureTest, TheLoadingScreenThenTheFirstLevelAreOnScreen) {
     Rgb ground = At(0.5f, 0.9f);
     EXPECT_GT(ground.G, ground.R) << "green ground below";
     EXPECT_GT(ground.G, ground.B);
+}
+
+// The interface is laid out on the 1080 × 1920 design and scaled to the picture, texts
+// included: the title covers the same share of a picture a quarter the area, and the
+// whole word stays inside it.
+TEST_F(BootPictureTest, TheTitleKeepsItsShareOfThePictureAtAnotherResolution) {
+    const struct {
+        int Width;
+        int Height;
+    } sizes[] = {{540, 960}, {270, 480}};
+    Bounds seen[2]{};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(std::to_string(sizes[i].Width) + "x" + std::to_string(sizes[i].Height));
+        if (i > 0) {
+            Shutdown();
+            ASSERT_NO_FATAL_FAILURE(Boot(sizes[i].Width, sizes[i].Height));
+        }
+        Frame();
+        Frame();
+        ASSERT_TRUE(LoadingScreenRunning());
+        ASSERT_EQ(picture.Width, sizes[i].Width);
+        ASSERT_EQ(picture.Height, sizes[i].Height);
+        ASSERT_TRUE(TryFindTitle(seen[i])) << "no title drawn";
+        const Bounds& title = seen[i];
+        // Clear of both sides: a word cut off by the picture's edge touches them.
+        EXPECT_GT(title.Left, 0.03f);
+        EXPECT_LT(title.Right, 0.97f);
+        EXPECT_GT(title.Right - title.Left, 0.6f) << "the word spans most of the width";
+        // Inside its band of the design (0.30 to 0.45 from the top).
+        EXPECT_GT(title.Top, 0.29f);
+        EXPECT_LT(title.Bottom, 0.46f);
+    }
+    // Two pixels of the smaller picture: glyphs rasterised at half the size round apart.
+    const float tolerance = 2.0f / 270.0f;
+    EXPECT_NEAR(seen[1].Left, seen[0].Left, tolerance);
+    EXPECT_NEAR(seen[1].Right, seen[0].Right, tolerance);
+    EXPECT_NEAR(seen[1].Top, seen[0].Top, tolerance);
+    EXPECT_NEAR(seen[1].Bottom, seen[0].Bottom, tolerance);
 }
 
 } // namespace
