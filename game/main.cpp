@@ -18,10 +18,12 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/WindowPrefs.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/PngWriter.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/services/AnalyticsJournal.h"
@@ -43,6 +45,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,6 +63,21 @@ constexpr float MaxWindowedDeltaSeconds = 0.25f;
 // The signal that asked the run to stop; 0 while none has.
 volatile std::sig_atomic_t s_stopSignal = 0;
 
+// Each of these saves and quits: an interrupt, a polite kill, the terminal closing
+// (SIGHUP) and a quit from the keyboard (SIGQUIT, which would otherwise dump core
+// without saving).
+constexpr std::pair<int, std::string_view> StopSignals[] = {
+    {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGQUIT, "SIGQUIT"}};
+
+std::string_view StopSignalName(int signal) {
+    for (const auto& [number, name] : StopSignals) {
+        if (number == signal) {
+            return name;
+        }
+    }
+    return "a signal";
+}
+
 void OnStopSignal(int signal) {
     s_stopSignal = signal;
 }
@@ -71,8 +89,9 @@ void InstallStopHandlers() {
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const auto& [number, name] : StopSignals) {
+        sigaction(number, &action, nullptr);
+    }
 }
 
 int Exit(ExitCode code) {
@@ -87,7 +106,7 @@ int Fail(std::string_view message) {
 // True when the loop should end after the frame it just ran; logs why.
 bool ShouldStop(Engine::Runtime& runtime, int64_t framesRun, const std::optional<int>& frameLimit) {
     if (s_stopSignal != 0) {
-        Engine::Log::Info("Stopping: received {0}", s_stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
+        Engine::Log::Info("Stopping: received {0}", StopSignalName(s_stopSignal));
         return true;
     }
     if (runtime.QuitRequested()) {
@@ -224,11 +243,18 @@ Engine::WindowPlacement PlacementToRemember(const CommandLineOptions& options,
 
 std::unique_ptr<Engine::PrefsStore> TryOpenPreferences(const CommandLineOptions& options,
                                                        std::filesystem::path& dataDirectory,
+                                                       std::unique_ptr<Engine::DataDirectoryLock>& lock,
                                                        std::string& error) {
     if (!Engine::DataDirectory::TryPrepare(options.DataDirectory, dataDirectory, error)) {
         return nullptr;
     }
     Engine::Log::Info("Data directory: {0}", dataDirectory.string());
+    // Before anything in the directory is opened: a second copy must leave the first
+    // one's saves alone.
+    lock = Engine::DataDirectoryLock::TryAcquire(dataDirectory, error);
+    if (!lock) {
+        return nullptr;
+    }
     std::filesystem::path file = dataDirectory / Engine::PrefsStore::FileName;
     std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpen(file);
     if (!store) {
@@ -240,15 +266,22 @@ std::unique_ptr<Engine::PrefsStore> TryOpenPreferences(const CommandLineOptions&
 }
 
 int Run(const CommandLineOptions& options) {
+    std::string error;
+    // The screenshot is taken at the end of the run: too late to learn that it cannot be.
+    if (!options.Screenshot.empty() &&
+        !Engine::PngWriter::TryCheckWritable(options.Screenshot.string(), error)) {
+        return Fail(fmt::format("--screenshot {0}", error));
+    }
     InstallStopHandlers();
     Engine::Log::Info("Booting {0}{1}", CommandLine::VersionLine(), options.Headless ? ", headless" : "");
-    std::string error;
     // Declared before the runtime so the store (and the window's context) outlive every
-    // object the runtime tears down, whatever path leaves this function.
+    // object the runtime tears down, whatever path leaves this function; the lock
+    // outlives the store.
+    std::unique_ptr<Engine::DataDirectoryLock> dataLock;
     std::unique_ptr<Engine::PrefsStore> prefs;
     std::unique_ptr<Engine::SdlWindow> window;
     std::filesystem::path dataDirectory;
-    prefs = TryOpenPreferences(options, dataDirectory, error);
+    prefs = TryOpenPreferences(options, dataDirectory, dataLock, error);
     if (!prefs) {
         return Fail(error);
     }
@@ -314,12 +347,17 @@ int Run(const CommandLineOptions& options) {
     Engine::Log::Info("Shutting down after {0} frames", framesRun);
     runtime.Shutdown();
     Engine::AudioDevice::Close();
-    if (window &&
-        !Engine::WindowPrefs::Save(*prefs, PlacementToRemember(options, *window, rememberedWindow))) {
-        return Fail("the window's size could not be saved; the log above says why");
+    const bool windowSaved =
+        !window || Engine::WindowPrefs::Save(*prefs, PlacementToRemember(options, *window, rememberedWindow));
+    // Whichever save of the run failed (a save-all, a single key), the store remembers
+    // what did not reach the file; this last commit only adds to that.
+    prefs->Save();
+    if (prefs->HasValuesNotSaved()) {
+        return Fail(fmt::format("the game was not saved in full to '{0}': {1}", prefs->Location(),
+                                prefs->DescribeValuesNotSaved()));
     }
-    if (!prefs->Save()) {
-        return Fail("the preferences could not be saved; the log above says why");
+    if (!windowSaved) {
+        return Fail("the window's size could not be saved; the log above says why");
     }
     Engine::Log::Info("Preferences saved; goodbye");
     if (Rampart::App::Startup::FatalStop::IsRaised()) {

@@ -74,6 +74,11 @@ void FTUE::Update() {
         PickStep();
     }
     _targetTime += _currentFtueStep.Step;
+    // A run killed after this milestone must not send it again, and the save-all at
+    // quit comes too late for that. Committed right after the event rather than before:
+    // a killed process loses nothing the commit has written (only the flush to the disk
+    // may be cut short), so this way a kill during the commit repeats nothing either.
+    SaveSystem::SaveNow(*this);
 }
 
 void FTUE::Send() {

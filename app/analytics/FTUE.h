@@ -4,8 +4,9 @@
 // goes on (by default every 10 s up to 120 s, then every 30 s up to 1200 s: 48 events,
 // then none). Each milestone is sent once; at most one per frame.
 //
-// The two sums are saved under "Analytics.FTUE.Time" and "Analytics.FTUE.LastTime".
-// The component registers with the save system, so a save-all (the app going to the
+// The two sums are saved under "Analytics.FTUE.Time" and "Analytics.FTUE.LastTime",
+// and committed as each milestone is sent, so a killed run repeats none. The
+// component registers with the save system, so a save-all (the app going to the
 // background or quitting) keeps the play time for the next run; a LocalSaver that
 // references it saves it as well.
 

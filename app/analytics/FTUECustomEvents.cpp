@@ -95,6 +95,8 @@ void FTUECustomEvents::SendStage(int level, int stage, std::optional<float> valu
     }
     _ftueData.SentEventSteps.push_back(stage);
     Report(fmt::format(fmt::runtime(FTUEEventFormat), level, stage), value);
+    // Committed as it is sent: a killed run must not send it again (see FTUE::Update).
+    SaveSystem::SaveNow(*this);
 }
 
 void FTUECustomEvents::OnLevelLoaded() {
@@ -179,6 +181,7 @@ void FTUECustomEvents::OnProgressionEvent(ProgressionEvents step) {
     const std::string name = fmt::format(fmt::runtime(FTUETutorialFormat), number);
     AnalyticLogger::Log(name, AnalyticColours::Progress);
     Engine::Services::Services::Analytics().DesignEvent(name);
+    SaveSystem::SaveNow(*this);
 }
 
 } // namespace Rampart::App::Analytics

@@ -12,8 +12,9 @@
 // the saved record lasts. Bought districts: "FTUE:META:District_<n>" with the number
 // of bought buildings.
 //
-// The record (what was sent) is saved under "FTUECustomEvents" through the save
-// system's save-all; a missing or damaged one reads as a new record.
+// The record (what was sent) is saved under "FTUECustomEvents" and committed as each
+// event is sent, so a killed run sends none of them again; a save-all saves it too.
+// A missing or damaged record reads as a new one.
 //
 // The values that belong to the economy, the tower and the map come through
 // `ProgressValues`, filled in by the scene wiring; a value without its source is left

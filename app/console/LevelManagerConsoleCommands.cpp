@@ -2,6 +2,7 @@
 
 #include "app/console/CommandParser.h"
 #include "app/levels/LevelsConfig.h"
+#include "app/saving/SaveSystem.h"
 #include "app/template/LevelManager.h"
 #include "engine/json/PolymorphicRecords.h"
 
@@ -51,16 +52,28 @@ std::string KindOf(const Levels::LevelDataBase* level) {
     return entry == nullptr ? "(unknown kind)" : entry->Tag;
 }
 
+// Sets the saved level position and commits it at once, so that the console never
+// prints a position the next run will not see.
+bool TrySavePosition(CommandContext& context, int position) {
+    LevelManager::SetLevelIndex(position);
+    std::string why;
+    if (!Saving::SaveSystem::TryCommit(LevelManager::LevelIndexKey, why)) {
+        return context.Fail(fmt::format(
+            "the level position {0} holds for this run only: it was not saved ({1})", position, why));
+    }
+    return true;
+}
+
 bool Index(CommandContext& context) {
     if (context.Count() == 0) {
         context.Print(std::to_string(LevelManager::LevelIndex()));
         return true;
     }
     int position = 0;
-    if (!context.TryInt(0, position) || !CheckPosition(context, position)) {
+    if (!context.TryInt(0, position) || !CheckPosition(context, position) ||
+        !TrySavePosition(context, position)) {
         return false;
     }
-    LevelManager::SetLevelIndex(position);
     context.Print(std::to_string(LevelManager::LevelIndex()));
     return true;
 }
@@ -90,10 +103,9 @@ bool Load(CommandContext& context) {
         // Only named assets could match, and no level of this game has a name.
         return context.Fail("level with the name is not exist");
     }
-    if (!CheckPosition(context, position) || !CheckManager(context)) {
+    if (!CheckPosition(context, position) || !CheckManager(context) || !TrySavePosition(context, position)) {
         return false;
     }
-    LevelManager::SetLevelIndex(position);
     LevelManager::Restart();
     return true;
 }

@@ -13,7 +13,10 @@
 // commands that generate a level need a level manager in the loaded scenes, and refuse
 // without one rather than break the manager's contract. Levels of this game are records
 // inside the levels configuration, not named assets: "printall" shows each level's
-// kind where an asset name would stand, and "load" by name finds none.
+// kind where an asset name would stand, and "load" by name finds none. A position set
+// by "index" or "load" is committed to the store at once; when the store refuses it the
+// command fails with the store's reason (the position then holds for this run only, and
+// "load" does not restart).
 
 #include "app/console/CommandTable.h"
 

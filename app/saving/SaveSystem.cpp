@@ -138,6 +138,20 @@ bool SaveSystem::SaveAll() {
     return allSaved;
 }
 
+void SaveSystem::SaveNow(ISaveable& saveable) {
+    EnsureSavesVersionChecked();
+    saveable.Save();
+    Engine::PlayerPrefs::Save();
+}
+
+bool SaveSystem::TryCommit(std::string_view key, std::string& why) {
+    // Whether this save succeeded as a whole does not matter here: an earlier write of
+    // another key may have failed. Only this key's fate does.
+    Engine::PlayerPrefs::Save();
+    why = Engine::PlayerPrefs::WhyNotSaved(key);
+    return why.empty();
+}
+
 void SaveSystem::ResetForTests() {
     _saveables.clear();
     _passDepth = 0;

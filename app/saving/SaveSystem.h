@@ -72,6 +72,15 @@ public:
     // any object failed or the commit did not succeed.
     static bool SaveAll();
 
+    // One object's `Save()` and a commit of the store at once, outside any save-all: for
+    // a record that a killed run must not lose (what analytics has already sent). A
+    // failure is logged and kept by the store for the end of the run to report.
+    static void SaveNow(ISaveable& saveable);
+    // Commits the store and tells whether the last write of `key` is on the file; false
+    // with `why` set to the store's reason when it is not. For a caller that reports a
+    // value as saved (the console), so it never reports one the next run will not see.
+    static bool TryCommit(std::string_view key, std::string& why);
+
     // The saves-version check, once per run (SavesWatcher.h).
     static void EnsureSavesVersionChecked();
     // Forgets the saveable list, the check and the kept key count: for tests, which

@@ -153,7 +153,9 @@ constexpr OptionRow OptionTable[] = {
      "open the window W by H screen points (such as 720x1280) this run; the size the window was left "
      "at is kept for the next run",
      ApplyResolution},
-    {"--screenshot", "FILE", "write the last frame to FILE as a PNG on exit; needs --frames and a window",
+    {"--screenshot", "FILE",
+     "write the last frame to FILE as a PNG on exit; needs --frames and a window, and FILE's folder must "
+     "exist and be writable (checked before the game starts)",
      ApplyScreenshot},
 };
 

@@ -46,7 +46,7 @@ struct CommandLineOptions {
     // the machine allows.
     bool Headless = false;
     // Frames to run before exiting (>= 1). Unset: run until the window closes or
-    // SIGINT / SIGTERM arrives.
+    // SIGINT, SIGTERM, SIGHUP or SIGQUIT arrives.
     std::optional<int> Frames;
     // Where the player's data lives, as given (may be relative). Empty: the default
     // that `Engine::DataDirectory` picks.

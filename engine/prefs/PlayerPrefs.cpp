@@ -108,6 +108,11 @@ bool PlayerPrefs::Save() {
     return store != nullptr && store->Save();
 }
 
+std::string PlayerPrefs::WhyNotSaved(std::string_view key) {
+    PrefsStore* store = RequireStore("WhyNotSaved");
+    return store != nullptr ? store->WhyNotSaved(key) : std::string("no preferences store is installed");
+}
+
 ScopedPlayerPrefs::ScopedPlayerPrefs(PrefsStore& store) : _store(store) {
     PlayerPrefs::Install(store);
 }

@@ -42,6 +42,9 @@ public:
     static void DeleteAll();
     // False when nothing is installed or the store could not save everything.
     static bool Save();
+    // Why the last write of `key` has not reached the file; empty when it has. With no
+    // store installed, says so.
+    static std::string WhyNotSaved(std::string_view key);
 
 private:
     friend class PrefsStore;

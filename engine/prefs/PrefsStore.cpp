@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -532,22 +533,65 @@ bool PrefsStore::Save() {
     int rc = _connection->Run(_connection->Commit);
     if (rc == SQLITE_DONE) {
         _transactionOpen = false;
+        NoteCommitted();
         return !lostWrites;
     }
     std::string why = ResultText(_connection->Db, rc);
     if (_connection->InTransaction()) {
         Log::Error("Cannot save preferences '{0}' ({1}); the changes stay pending for the next Save",
                    _location, why);
+        NoteCommitFailed(why, false);
     } else {
         _transactionOpen = false;
         Log::Error("Cannot save preferences '{0}' ({1}); the changes since the previous save are lost",
                    _location, why);
+        NoteCommitFailed(why, true);
     }
     return false;
 }
 
 bool PrefsStore::HasUnsavedChanges() const {
     return _transactionOpen;
+}
+
+bool PrefsStore::HasValuesNotSaved() const {
+    return !_notSaved.empty() || !_deleteAllNotSaved.empty();
+}
+
+std::string PrefsStore::WhyNotSaved(std::string_view key) const {
+    auto found = _notSaved.find(key);
+    return found != _notSaved.end() ? found->second : std::string();
+}
+
+std::string PrefsStore::DescribeValuesNotSaved() const {
+    const size_t count = _notSaved.size() + (_deleteAllNotSaved.empty() ? 0 : 1);
+    if (count == 0) {
+        return {};
+    }
+    // Enough names to say which part of the game lost its save, few enough for one line.
+    constexpr size_t MaxNamed = 5;
+    std::vector<std::string> named;
+    std::vector<std::string_view> reasons;
+    auto note = [&](std::string name, std::string_view why) {
+        if (named.size() < MaxNamed) {
+            named.push_back(std::move(name));
+        }
+        if (std::find(reasons.begin(), reasons.end(), why) == reasons.end()) {
+            reasons.push_back(why);
+        }
+    };
+    if (!_deleteAllNotSaved.empty()) {
+        note("the deletion of every key", _deleteAllNotSaved);
+    }
+    for (const auto& [key, why] : _notSaved) {
+        note(fmt::format("'{0}'", key), why);
+    }
+    std::string names = fmt::format("{0}", fmt::join(named, ", "));
+    if (count > named.size()) {
+        names += fmt::format(" and {0} more", count - named.size());
+    }
+    return fmt::format("{0} {1} not stored ({2}): {3}", count, count == 1 ? "value was" : "values were",
+                       names, fmt::join(reasons, "; "));
 }
 
 bool PrefsStore::TryBeginWrite(std::string_view operation, std::optional<std::string_view> key) {
@@ -566,16 +610,71 @@ bool PrefsStore::TryBeginWrite(std::string_view operation, std::optional<std::st
 void PrefsStore::FinishWrite(std::string_view operation, std::optional<std::string_view> key,
                              int resultCode) {
     if (resultCode == SQLITE_DONE) {
+        NoteWritten(key);
         return;
     }
     _writeFailedSinceSave = true;
+    std::string why = ResultText(_connection->Db, resultCode);
     std::string call = key ? fmt::format("{0}(\"{1}\")", operation, *key) : fmt::format("{0}()", operation);
-    Log::Error("Preferences '{0}': {1} was not stored ({2})", _location, call,
-               ResultText(_connection->Db, resultCode));
+    Log::Error("Preferences '{0}': {1} was not stored ({2})", _location, call, why);
+    NoteRefused(key, why);
     // Some errors (disk full, I/O) make SQLite roll the whole transaction back.
     if (_transactionOpen && !_connection->InTransaction()) {
         _transactionOpen = false;
         Log::Error("Preferences '{0}': the changes since the previous save are lost as well", _location);
+        NoteCommitFailed(why, true);
+    }
+}
+
+void PrefsStore::NoteWritten(std::optional<std::string_view> key) {
+    if (!key) {
+        // Once committed, the wipe is what the file should hold for every earlier key.
+        _pendingDeleteAll = true;
+        for (const auto& entry : _notSaved) {
+            _pendingKeys.insert(entry.first);
+        }
+        return;
+    }
+    if (!_pendingKeys.contains(*key)) {
+        _pendingKeys.emplace(*key);
+    }
+}
+
+void PrefsStore::NoteRefused(std::optional<std::string_view> key, const std::string& why) {
+    if (!key) {
+        _deleteAllNotSaved = why;
+        _pendingDeleteAll = false;
+        return;
+    }
+    // The refused value is the one that counts now, whatever the transaction holds.
+    if (auto pending = _pendingKeys.find(*key); pending != _pendingKeys.end()) {
+        _pendingKeys.erase(pending);
+    }
+    _notSaved.insert_or_assign(std::string(*key), why);
+}
+
+void PrefsStore::NoteCommitted() {
+    for (const std::string& key : _pendingKeys) {
+        _notSaved.erase(key);
+    }
+    if (_pendingDeleteAll) {
+        _deleteAllNotSaved.clear();
+    }
+    _pendingKeys.clear();
+    _pendingDeleteAll = false;
+}
+
+void PrefsStore::NoteCommitFailed(const std::string& why, bool transactionLost) {
+    for (const std::string& key : _pendingKeys) {
+        _notSaved.insert_or_assign(key, why);
+    }
+    if (_pendingDeleteAll) {
+        _deleteAllNotSaved = why;
+    }
+    // A transaction that stays open may still commit at the next Save.
+    if (transactionLost) {
+        _pendingKeys.clear();
+        _pendingDeleteAll = false;
     }
 }
 

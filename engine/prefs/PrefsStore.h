@@ -13,8 +13,10 @@
 // Not thread-safe: the game calls it from the main thread only.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -70,6 +72,18 @@ public:
     // True between a write and the `Save` that commits it.
     bool HasUnsavedChanges() const;
 
+    // True while any value is not on the file: a write of it was refused, or the commit
+    // it joined failed, and no later write of it has been committed since. A key that
+    // was deleted counts as a value too.
+    bool HasValuesNotSaved() const;
+    // Why the last write of `key` has not reached the file (SQLite's reason); empty
+    // when it has, and once a later write of the key is committed.
+    std::string WhyNotSaved(std::string_view key) const;
+    // The values not on the file and why, as one clause for the player, such as
+    // "2 values were not stored ('LevelIndex', 'SavesVersion'): attempt to write a
+    // readonly database"; the first few keys are named. Empty when all is saved.
+    std::string DescribeValuesNotSaved() const;
+
     // Where a damaged file found by `TryOpen` was moved; empty when none was.
     const std::filesystem::path& MovedAsidePath() const { return _movedAsidePath; }
 
@@ -84,14 +98,29 @@ private:
     // Opens the transaction the next write joins; false (logged) when it cannot.
     bool TryBeginWrite(std::string_view operation, std::optional<std::string_view> key);
     // Takes the SQLite result of a write statement. A write that did not happen is
-    // logged and remembered, so `Save` cannot report success.
+    // logged and remembered, so `Save` cannot report success. A null `key` is DeleteAll.
     void FinishWrite(std::string_view operation, std::optional<std::string_view> key, int resultCode);
+    // The bookkeeping of what is not saved: a write joined the open transaction, a
+    // write was refused, the transaction was committed, or it failed to commit (and is
+    // gone when `transactionLost`).
+    void NoteWritten(std::optional<std::string_view> key);
+    void NoteRefused(std::optional<std::string_view> key, const std::string& why);
+    void NoteCommitted();
+    void NoteCommitFailed(const std::string& why, bool transactionLost);
 
     std::unique_ptr<Connection> _connection;
     std::string _location;
     std::filesystem::path _movedAsidePath;
     bool _transactionOpen = false;
     bool _writeFailedSinceSave = false;
+    // Key -> why it is not on the file. Allocates only when a write fails.
+    std::map<std::string, std::string, std::less<>> _notSaved;
+    // Set (to why) when a DeleteAll was refused or not committed.
+    std::string _deleteAllNotSaved;
+    // What the open transaction would settle: the keys written in it (and, after a
+    // DeleteAll, every key not saved before it).
+    std::set<std::string, std::less<>> _pendingKeys;
+    bool _pendingDeleteAll = false;
 };
 
 } // namespace Engine

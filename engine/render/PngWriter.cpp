@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace Engine {
@@ -92,6 +94,43 @@ bool PngWriter::TryWrite(const std::string& path, const RgbaImage& image, std::s
         const int number = errno;
         std::remove(temporary.c_str());
         error = fmt::format("{0}: cannot move '{1}' into place: {2}", path, temporary, SystemError(number));
+        return false;
+    }
+    return true;
+}
+
+bool PngWriter::TryCheckWritable(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    if (path.empty()) {
+        error = "no file name given for the PNG";
+        return false;
+    }
+    std::error_code code;
+    if (fs::is_directory(path, code)) {
+        error = fmt::format("{0}: is a folder, not a file name", path);
+        return false;
+    }
+    const fs::path given = fs::path(path).parent_path();
+    const fs::path folder = given.empty() ? fs::path(".") : given;
+    const fs::file_status status = fs::status(folder, code);
+    if (!fs::status_known(status)) {
+        error =
+            fmt::format("{0}: cannot look at the folder '{1}': {2}", path, folder.string(), code.message());
+        return false;
+    }
+    if (!fs::exists(status)) {
+        error = fmt::format("{0}: the folder '{1}' does not exist", path, folder.string());
+        return false;
+    }
+    if (!fs::is_directory(status)) {
+        error = fmt::format("{0}: '{1}' is not a folder", path, folder.string());
+        return false;
+    }
+    // The picture is written beside its final name and renamed, so the folder itself
+    // must take a new file.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        error = fmt::format("{0}: the folder '{1}' cannot be written: {2}", path, folder.string(),
+                            SystemError(errno));
         return false;
     }
     return true;

@@ -21,6 +21,12 @@ public:
     // image is empty, its pixel buffer does not match its size, or the file cannot be
     // written; the file at `path` is then untouched and no "<path>.tmp" remains.
     static bool TryWrite(const std::string& path, const RgbaImage& image, std::string& error);
+
+    // Whether `TryWrite` to `path` can work, for a caller that writes at the end of a
+    // long run and would rather be told at its start: the folder (the working folder
+    // for a bare name) exists, is a folder and may be written, and `path` is not a
+    // folder. False with `error` set otherwise. Writes nothing.
+    static bool TryCheckWritable(const std::string& path, std::string& error);
 };
 
 // Reads the PNG at `path` into `image` as 8-bit RGBA, rows from the top down. False

@@ -47,6 +47,13 @@ function(expect_contains stream text)
   endif()
 endfunction()
 
+function(expect_lacks stream text)
+  string(FIND "${run_${stream}}" "${text}" at)
+  if(NOT at EQUAL -1)
+    fail("${stream} should not hold '${text}'")
+  endif()
+endfunction()
+
 function(expect_empty stream)
   if(NOT run_${stream} STREQUAL "")
     fail("${stream} should be empty")
@@ -134,7 +141,15 @@ expect_contains(err "Screenshot saved: ${scratch}/shot.png")
 if(NOT EXISTS "${scratch}/shot.png")
   message(FATAL_ERROR "screenshot: no file was written")
 endif()
+# A screenshot that could never be written is refused before the game boots, not after
+# the whole run.
 run_rampart("screenshot into a missing directory" --frames 2 --data-dir "${scratch}/windowed"
             --screenshot "${scratch}/no-such-directory/shot.png")
 expect_exit(1)
-expect_contains(err "rampart: the screenshot could not be written; the log above says why")
+expect_contains(err "rampart: --screenshot ${scratch}/no-such-directory/shot.png: the folder '${scratch}/no-such-directory' does not exist\n")
+expect_lacks(err "Booting")
+run_rampart("screenshot into a file" --frames 2 --data-dir "${scratch}/windowed"
+            --screenshot "${scratch}/a-file/shot.png")
+expect_exit(1)
+expect_contains(err "rampart: --screenshot ${scratch}/a-file/shot.png: '${scratch}/a-file' is not a folder\n")
+expect_lacks(err "Booting")

@@ -176,5 +176,18 @@ TEST_F(FTUECustomEventsTest, TheRecordIsSavedUnderItsKeyInFieldOrder) {
     (void)events;
 }
 
+// A killed run never reaches the save-all at quit, so the record is committed as each
+// event is sent.
+TEST_F(FTUECustomEventsTest, TheRecordIsCommittedAsEachEventIsSent) {
+    MakeEvents();
+    LoadLevel(3);
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EventManager::Invoke<ProgressionEvents>(AnalyticEvent::Progression,
+                                            ProgressionEvents::ShowStartFightButton);
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_EQ(store->GetString(FTUECustomEvents::SaveKey),
+              "{\"SentEventSteps\":[1],\"SentProgressionSteps\":[5],\"LastLevel\":3}");
+}
+
 } // namespace
 } // namespace RampartTests

@@ -72,6 +72,18 @@ TEST_F(FTUETest, PlayTimeSurvivesARestartThroughSaveAll) {
     EXPECT_EQ(analytics.DesignEvents(), Milestones({30})) << "10 and 20 were sent before the restart";
 }
 
+// A killed run never reaches the save-all at quit, so each milestone's record is
+// committed as the milestone is sent.
+TEST_F(FTUETest, EachMilestoneIsCommittedAsItIsSent) {
+    MakeFtue();
+    Frames(41);
+
+    ASSERT_EQ(analytics.DesignEvents(), Milestones({10}));
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_EQ(store->GetFloat(FTUE::SaveKey_TargetTime), 20.0f);
+    EXPECT_EQ(store->GetFloat(FTUE::SaveKey_TimeInGame), 10.25f);
+}
+
 TEST_F(FTUETest, AtMostOneMilestonePerFrame) {
     SaveSystem::Save(FTUE::SaveKey_TimeInGame, 45.0f);
     SaveSystem::Save(FTUE::SaveKey_TargetTime, 10.0f);

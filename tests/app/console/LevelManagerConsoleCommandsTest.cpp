@@ -6,6 +6,7 @@
 #include "app/template/LevelManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/engine/platform/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,35 @@ TEST_F(LevelManagerConsoleCommandsTest, PrintAllNumbersMainLevelsAfterTheTutoria
     EXPECT_EQ(result.Lines, (std::vector<std::string>{"tutorials:", "0 : SceneLevelData",
                                                       "1 : SceneLevelData", "mains:", "2 : SceneLevelData",
                                                       "3 : SceneLevelData", "4 : SceneLevelData"}));
+}
+
+// The position must be on the file before the console shows it: a store that refuses
+// the write fails the command with the store's reason, and prints nothing.
+TEST_F(LevelManagerConsoleCommandsTest, APositionTheStoreRefusesFailsTheCommandWithTheReason) {
+    Engine::Testing::TempDirectory directory;
+    const std::filesystem::path file = directory.Path() / Engine::PrefsStore::FileName;
+    std::unique_ptr<Engine::PrefsStore> refusing = Engine::PrefsStore::TryOpen(file);
+    std::unique_ptr<Engine::PrefsStore> otherWriter = Engine::PrefsStore::TryOpen(file);
+    ASSERT_NE(refusing, nullptr);
+    ASSERT_NE(otherWriter, nullptr);
+    otherWriter->SetInt("Held", 1); // holds the write lock until it saves
+    Engine::PlayerPrefs::Uninstall();
+    Engine::ScopedPlayerPrefs installed{*refusing};
+
+    CommandResult refused = console.Execute("main.levels.index 3");
+
+    EXPECT_FALSE(refused.Succeeded);
+    EXPECT_EQ(refused.Lines, std::vector<std::string>{});
+    EXPECT_EQ(
+        refused.Error,
+        "main.levels.index: the level position 3 holds for this run only: it was not saved (database is "
+        "locked)");
+
+    ASSERT_TRUE(otherWriter->Save());
+    CommandResult saved = console.Execute("main.levels.index 3");
+    EXPECT_TRUE(saved.Succeeded) << saved.Error;
+    EXPECT_EQ(saved.Lines, std::vector<std::string>{"3"});
+    EXPECT_EQ(otherWriter->GetInt(std::string(LevelManager::LevelIndexKey)), 3) << "committed at once";
 }
 
 } // namespace

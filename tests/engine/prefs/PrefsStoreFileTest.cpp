@@ -396,5 +396,57 @@ TEST_F(PrefsFileTest, SaveReportsChangesThatCouldNotBeStored) {
     EXPECT_EQ(second->GetInt("Other"), 3);
 }
 
+// The end of a run reports what did not reach the file, however many saves ago it
+// failed; a later write of the key takes it off once that write is committed.
+TEST_F(PrefsFileTest, ValuesNotSavedAreRememberedUntilALaterWriteOfThemIsCommitted) {
+    auto holder = Open();
+    auto store = Open();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(store, nullptr);
+    holder->SetInt("Held", 1); // another writer holds the lock until it saves
+    store->SetInt("Level", 2);
+    store->SetString("Name", "Ada");
+    EXPECT_FALSE(store->Save());
+    ASSERT_TRUE(holder->Save());
+    store->SetInt("Other", 3);
+    ASSERT_TRUE(store->Save());
+
+    EXPECT_TRUE(store->HasValuesNotSaved()) << "a later successful save does not make up for them";
+    EXPECT_EQ(store->WhyNotSaved("Level"), "database is locked");
+    EXPECT_EQ(store->WhyNotSaved("Other"), "");
+    EXPECT_EQ(store->DescribeValuesNotSaved(),
+              "2 values were not stored ('Level', 'Name'): database is locked");
+
+    store->SetInt("Level", 4);
+    EXPECT_EQ(store->WhyNotSaved("Level"), "database is locked") << "not on the file before the commit";
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(store->WhyNotSaved("Level"), "");
+    EXPECT_EQ(store->DescribeValuesNotSaved(), "1 value was not stored ('Name'): database is locked");
+
+    // A committed wipe is what the file should hold for every earlier key.
+    store->DeleteAll();
+    ASSERT_TRUE(store->Save());
+    EXPECT_FALSE(store->HasValuesNotSaved());
+    EXPECT_EQ(store->DescribeValuesNotSaved(), "");
+}
+
+TEST_F(PrefsFileTest, TheDescriptionNamesTheFirstFewValuesNotSaved) {
+    auto holder = Open();
+    auto store = Open();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(store, nullptr);
+    holder->SetInt("Held", 1);
+    for (const char* key : {"g", "f", "e", "d", "c", "b", "a"}) {
+        store->SetInt(key, 1);
+    }
+    store->DeleteAll();
+
+    EXPECT_EQ(
+        store->DescribeValuesNotSaved(),
+        "8 values were not stored (the deletion of every key, 'a', 'b', 'c', 'd' and 3 more): database is "
+        "locked");
+    ASSERT_TRUE(holder->Save());
+}
+
 } // namespace
 } // namespace Engine

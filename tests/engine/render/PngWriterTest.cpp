@@ -115,6 +115,45 @@ TEST_F(PngWriterTest, AnUnwritablePlaceIsAnErrorAndLeavesNoPartialFile) {
     EXPECT_TRUE(fs::is_directory(directory / "taken.png"));
 }
 
+TEST_F(PngWriterTest, TheCheckBeforeARunRefusesWhatTheWriteWouldAndTouchesNothing) {
+    fs::create_directories(directory / "taken.png");
+    std::ofstream(directory / "a-file") << "x";
+    const struct {
+        std::string Path;
+        std::string Error;
+    } refused[] = {
+        {PathOf("missing/shot.png"),
+         PathOf("missing/shot.png") + ": the folder '" + PathOf("missing") + "' does not exist"},
+        {PathOf("a-file/shot.png"),
+         PathOf("a-file/shot.png") + ": '" + PathOf("a-file") + "' is not a folder"},
+        {PathOf("taken.png"), PathOf("taken.png") + ": is a folder, not a file name"},
+        {"", "no file name given for the PNG"},
+    };
+    for (const auto& [path, expected] : refused) {
+        std::string error;
+        EXPECT_FALSE(PngWriter::TryCheckWritable(path, error)) << path;
+        EXPECT_EQ(error, expected);
+    }
+    std::string error;
+    EXPECT_TRUE(PngWriter::TryCheckWritable(PathOf("shot.png"), error)) << error;
+    EXPECT_TRUE(PngWriter::TryCheckWritable("shot.png", error)) << "a bare name is in the working folder";
+    EXPECT_EQ(Files(), (std::vector<std::string>{"a-file", "taken.png"}));
+}
+
+// Root may write anywhere, so only another user sees the folder's permission.
+TEST_F(PngWriterTest, TheCheckRefusesAFolderThatCannotBeWritten) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder";
+    }
+    fs::create_directories(directory / "locked");
+    fs::permissions(directory / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    std::string error;
+    EXPECT_FALSE(PngWriter::TryCheckWritable(PathOf("locked/shot.png"), error));
+    EXPECT_NE(error.find("the folder '" + PathOf("locked") + "' cannot be written"), std::string::npos)
+        << error;
+    fs::permissions(directory / "locked", fs::perms::owner_all);
+}
+
 TEST_F(PngWriterTest, ReadingRefusesWhatIsNotAWholePngAndKeepsTheImage) {
     const std::string good = PathOf("good.png");
     std::string error;
