@@ -92,6 +92,10 @@ void InstallStopHandlers() {
     for (const auto& [number, name] : StopSignals) {
         sigaction(number, &action, nullptr);
     }
+    // With the terminal gone, a reader of the log (`rampart | tee`) goes with it; the
+    // next log line must not kill the game before SIGHUP's save. A failed write is
+    // only a lost log line.
+    signal(SIGPIPE, SIG_IGN);
 }
 
 int Exit(ExitCode code) {

@@ -5,17 +5,12 @@
 
 #include "engine/resources/Resources.h"
 #include "tests/engine/platform/TempDirectory.h"
+#include "tests/game/GameProcess.h"
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,11 +18,10 @@
 #include <string_view>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
+using RampartTests::GameProcess;
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view LevelsFile = "Configs/LevelsConfig.json";
@@ -43,11 +37,13 @@ void WriteFile(const fs::path& file, std::string_view text) {
     out << text;
 }
 
+// How a run ended: its status as a shell tells it (128 + the signal when one ended it)
+// and what it wrote on stderr.
 struct ProcessResult {
-    // Set when the process exited by itself; a signal (a crash) leaves it false.
-    bool Exited = false;
     int Status = -1;
     std::string Err;
+
+    bool Exited() const { return Status >= 0 && Status < 128; }
 
     std::string LastLine() const {
         std::string_view text = Err;
@@ -66,71 +62,20 @@ public:
 
     fs::path Resources() const { return _scratch.Path() / "resources"; }
 
-    // Runs the game with `arguments` after the resource and data options, its
-    // environment changed by `environment` ("NAME=value" sets, "NAME" alone unsets).
-    ProcessResult Start(std::vector<std::string> arguments,
-                        const std::vector<std::string>& environment = {}) const {
-        std::vector<std::string> variables = ChildEnvironment(environment);
-        arguments.insert(arguments.begin(),
-                         {RAMPART_EXECUTABLE, "--data-dir", (_scratch.Path() / "data").string()});
-
-        const fs::path errFile = _scratch.Path() / "stderr.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<char*> argv = Pointers(arguments);
-        std::vector<char*> envp = Pointers(variables);
-        pid_t child = 0;
-        const int spawned =
-            posix_spawn(&child, RAMPART_EXECUTABLE, &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
+    // Runs the game to its end with `arguments`, its environment changed by `environment`
+    // ("NAME=value" sets, "NAME" alone unsets).
+    ProcessResult Run(const std::vector<std::string>& arguments, bool headless,
+                      std::vector<std::string> environment = {}) const {
+        environment.push_back("RAMPART_RESOURCES=" + Resources().string());
+        GameProcess game(_scratch.Path() / "data", arguments, _scratch.Path(), "game",
+                         {.Headless = headless, .Environment = environment});
         ProcessResult run;
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << RAMPART_EXECUTABLE << ": " << std::strerror(spawned);
-            return run;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        run.Exited = WIFEXITED(status);
-        run.Status = run.Exited ? WEXITSTATUS(status) : WTERMSIG(status);
-        run.Err = ReadFile(errFile);
+        run.Status = game.Wait();
+        run.Err = game.Err();
         return run;
     }
 
 private:
-    // This process's environment with the resource folder set to the copy and `changes` made.
-    std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes) const {
-        std::vector<std::string> variables{"RAMPART_RESOURCES=" + Resources().string()};
-        auto changed = [&changes](std::string_view entry) {
-            return entry.starts_with("RAMPART_RESOURCES=") ||
-                   std::any_of(changes.begin(), changes.end(), [entry](const std::string& change) {
-                       return entry.starts_with(change.substr(0, change.find('=')) + "=");
-                   });
-        };
-        for (char** variable = environ; *variable != nullptr; ++variable) {
-            if (!changed(*variable)) {
-                variables.emplace_back(*variable);
-            }
-        }
-        for (const std::string& change : changes) {
-            if (change.find('=') != std::string::npos) {
-                variables.push_back(change);
-            }
-        }
-        return variables;
-    }
-
-    static std::vector<char*> Pointers(std::vector<std::string>& strings) {
-        std::vector<char*> pointers;
-        for (std::string& text : strings) {
-            pointers.push_back(text.data());
-        }
-        pointers.push_back(nullptr);
-        return pointers;
-    }
-
     Engine::Testing::TempDirectory _scratch;
 };
 
@@ -171,9 +116,9 @@ protected:
 
 TEST_P(BrokenConfigurationTest, TheGameDoesNotStartAndSaysWhichFileAndFieldAreWrong) {
     WriteFile(game.Resources() / LevelsFile, GetParam().Text());
-    ProcessResult run = game.Start({"--headless", "--frames", "600"});
+    ProcessResult run = game.Run({"--frames", "600"}, true);
 
-    ASSERT_TRUE(run.Exited) << "ended by signal " << run.Status << "\n" << run.Err;
+    ASSERT_TRUE(run.Exited()) << "ended by signal " << run.Status << "\n" << run.Err;
     EXPECT_EQ(run.Status, 1) << run.Err;
     const std::string expected = std::string(Prefix) + std::string(LevelsFile) + ": " + GetParam().Where;
     EXPECT_EQ(run.LastLine().rfind(expected, 0), 0u) << run.LastLine();
@@ -189,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(LevelsConfigs, BrokenConfigurationTest, ::testing::Valu
 // The copy itself is sound: the same run on it boots and exits 0.
 TEST(BrokenConfigurationHarnessTest, TheUnchangedCopyBoots) {
     GameOnCopiedResources game;
-    ProcessResult run = game.Start({"--headless", "--frames", "30"});
-    ASSERT_TRUE(run.Exited) << run.Err;
+    ProcessResult run = game.Run({"--frames", "30"}, true);
+    ASSERT_TRUE(run.Exited()) << run.Err;
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_NE(run.Err.find("Loading screen: shown"), std::string::npos) << run.Err;
 }
@@ -202,9 +147,9 @@ TEST(BrokenConfigurationWindowTest, TheMessageIsShownInTheWindowBeforeTheGameSto
     WriteFile(game.Resources() / LevelsFile, "");
     // The OpenGL driver keeps allocations for the life of the process.
     ProcessResult run =
-        game.Start({"--frames", "5"}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen",
-                                       "ASAN_OPTIONS=detect_leaks=0"});
-    ASSERT_TRUE(run.Exited) << run.Err;
+        game.Run({"--frames", "5"}, false,
+                 {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"});
+    ASSERT_TRUE(run.Exited()) << run.Err;
     EXPECT_EQ(run.Status, 1) << run.Err;
     EXPECT_NE(run.Err.find("The failure is shown in the window"), std::string::npos) << run.Err;
     EXPECT_EQ(run.LastLine().rfind(std::string(Prefix) + std::string(LevelsFile), 0), 0u) << run.LastLine();

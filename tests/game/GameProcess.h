@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,36 +24,56 @@
 #include <thread>
 #include <vector>
 
+extern char** environ;
+
 namespace RampartTests {
+
+// How a child is started beyond its arguments.
+struct GameLaunch {
+    // `--headless` goes first among the arguments unless this is off.
+    bool Headless = true;
+    // The user id the game runs as, when set (a root test needs another user for file
+    // permissions to count).
+    std::optional<uid_t> User;
+    // Changes to this process's environment: "NAME=value" sets, "NAME" alone unsets.
+    std::vector<std::string> Environment;
+    // Where stdout and stderr go instead of the files, when set (the write end of a pipe
+    // the test reads, say).
+    int Output = -1;
+};
 
 class GameProcess {
 public:
-    // Starts `rampart --headless --data-dir <dataDirectory> <arguments>` with its output
-    // in "<logs>/<name>.out" and ".err". `user`, when set, is the user id the game runs
-    // as (a root test needs another user for file permissions to count).
+    // Starts `rampart [--headless] --data-dir <dataDirectory> <arguments>` with its output
+    // in "<logs>/<name>.out" and ".err".
     GameProcess(const std::filesystem::path& dataDirectory, const std::vector<std::string>& arguments,
-                const std::filesystem::path& logs, std::string_view name, std::optional<uid_t> user = {})
+                const std::filesystem::path& logs, std::string_view name, GameLaunch launch = {})
         : _out(logs / (std::string(name) + ".out")), _err(logs / (std::string(name) + ".err")) {
-        std::vector<std::string> words = {RAMPART_EXECUTABLE, "--headless", "--data-dir",
-                                          dataDirectory.string()};
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
+        std::vector<std::string> words = {RAMPART_EXECUTABLE};
+        if (launch.Headless) {
+            words.emplace_back("--headless");
         }
-        argv.push_back(nullptr);
+        words.insert(words.end(), {"--data-dir", dataDirectory.string()});
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<std::string> variables = ChildEnvironment(launch.Environment);
+        // Everything the child needs is made before the fork: between fork and exec only
+        // async-signal-safe calls are allowed.
+        std::vector<char*> argv = Pointers(words);
+        std::vector<char*> envp = Pointers(variables);
         const int out = open(_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         const int err = open(_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const std::optional<uid_t> user = launch.User;
+        const int toOut = launch.Output >= 0 ? launch.Output : out;
+        const int toErr = launch.Output >= 0 ? launch.Output : err;
         _pid = fork();
         if (_pid == 0) {
-            // Only calls that are safe between fork and exec.
-            if (dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) {
+            if (dup2(toOut, STDOUT_FILENO) < 0 || dup2(toErr, STDERR_FILENO) < 0) {
                 _exit(126);
             }
             if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) {
                 _exit(126);
             }
-            execv(argv[0], argv.data());
+            execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
         close(out);
@@ -134,6 +155,36 @@ private:
         }
         _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return true;
+    }
+
+    // This process's environment with `changes` made.
+    static std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes) {
+        auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            const std::string_view entry = *variable;
+            const bool changed = std::any_of(changes.begin(), changes.end(), [&](const std::string& change) {
+                return nameOf(change) == nameOf(entry);
+            });
+            if (!changed) {
+                variables.emplace_back(entry);
+            }
+        }
+        for (const std::string& change : changes) {
+            if (change.find('=') != std::string::npos) {
+                variables.push_back(change);
+            }
+        }
+        return variables;
+    }
+
+    static std::vector<char*> Pointers(std::vector<std::string>& strings) {
+        std::vector<char*> pointers;
+        for (std::string& text : strings) {
+            pointers.push_back(text.data());
+        }
+        pointers.push_back(nullptr);
+        return pointers;
     }
 
     static std::string Read(const std::filesystem::path& file) {

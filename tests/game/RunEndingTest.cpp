@@ -93,7 +93,7 @@ TEST_F(RunEndingTest, AReadOnlyDatabaseEndsInFailureNamingWhatWasNotSaved) {
     }
 
     GameProcess game(Data(), {"--frames", "60", "--console", "main.levels.index 1"}, Logs(), "read-only",
-                     user);
+                     {.User = user});
 
     ASSERT_EQ(game.Wait(), 1) << game.Err();
     const std::string err = game.Err();
@@ -238,6 +238,27 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
                          [](const ::testing::TestParamInfo<StopSignal>& testInfo) {
                              return std::string(testInfo.param.Name);
                          });
+
+// The terminal closing takes a reader of the log with it (`rampart | tee`): the game's
+// next log line then writes into a pipe nobody reads, which must not end it unsaved.
+TEST_F(RunEndingTest, AHangUpWithTheLogReaderGoneStillSaves) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    GameProcess game(Data(), {}, Logs(), "hang-up", {.Output = pipeEnds[1]});
+    close(pipeEnds[1]);
+    std::string log;
+    char buffer[4096];
+    for (ssize_t got; log.find(Booted) == std::string::npos && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        log.append(buffer, static_cast<size_t>(got));
+    }
+    ASSERT_NE(log.find(Booted), std::string::npos) << log;
+    close(pipeEnds[0]);
+
+    game.Signal(SIGHUP);
+
+    ASSERT_EQ(game.Wait(), 0) << "ended by SIGPIPE (141) or otherwise";
+    EXPECT_TRUE(SavedEntries(Prefs()).contains(std::string(QuitOnlyKey)));
+}
 
 // The seconds of every "FTUE:TimeInGame:<seconds>" event in the analytics file, in order.
 std::vector<int> TimeInGameMilestones(const fs::path& file) {
