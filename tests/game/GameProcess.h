@@ -159,7 +159,9 @@ private:
 
     // This process's environment with `changes` made.
     static std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes) {
-        auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+        auto nameOf = [](std::string_view entry) {
+            return entry.substr(0, entry.find('='));
+        };
         std::vector<std::string> variables;
         for (char** variable = environ; *variable != nullptr; ++variable) {
             const std::string_view entry = *variable;

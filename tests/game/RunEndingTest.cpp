@@ -248,7 +248,8 @@ TEST_F(RunEndingTest, AHangUpWithTheLogReaderGoneStillSaves) {
     close(pipeEnds[1]);
     std::string log;
     char buffer[4096];
-    for (ssize_t got; log.find(Booted) == std::string::npos && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    for (ssize_t got;
+         log.find(Booted) == std::string::npos && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
         log.append(buffer, static_cast<size_t>(got));
     }
     ASSERT_NE(log.find(Booted), std::string::npos) << log;
