@@ -20,7 +20,7 @@ void LogCallbackException(const Component& component, const char* callback, cons
     Log::Exception(fmt::format("{0} ({1}).{2}", component.Name(), component.TypeName(), callback), error);
 }
 
-Component::Component() : Object(std::string()), _owner(_constructingOwner) {
+Component::Component() : _owner(_constructingOwner) {
     // Components are made only by SceneObject::AddComponent, which names the owner.
     assert(_owner && "create components with SceneObject::AddComponent");
     if (!_owner) {

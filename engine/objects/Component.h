@@ -109,16 +109,20 @@ private:
     void Activate();
     void Deactivate();
 
-    SceneObject* _owner;
-    uint8_t _callbacks = 0;
-    bool _enabled = true;
-    bool _awoken = false;
-    bool _enableCalled = false;
-    bool _started = false;
-    bool _joinPending = false;
+    // The flags share one byte and come first, where they fill the end of Object's
+    // last word, and the owner pointer goes last: a derived type's own fields then
+    // start 48 bytes in, close to the vtable pointer that the loop's call reads anyway.
+    // One bit per ComponentCallbacks member.
+    uint8_t _callbacks : 3 = 0;
+    bool _enabled : 1 = true;
+    bool _awoken : 1 = false;
+    bool _enableCalled : 1 = false;
+    bool _started : 1 = false;
+    bool _joinPending : 1 = false;
     // Positions in the loop's update, fixed update and late update lists (-1: absent).
     int _listIndex[3] = {-1, -1, -1};
     int _routineCount = 0;
+    SceneObject* _owner;
 };
 
 template <class T>
