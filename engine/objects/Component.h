@@ -25,7 +25,9 @@
 
 #include "engine/objects/Object.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -88,6 +90,14 @@ public:
 
     // A readable name of the component's type, for the log.
     virtual std::string TypeName() const;
+
+    // Components live in slabs of one size each (engine/objects/ComponentSlabs.h),
+    // so that those the loop walks lie together; `AddComponent` and the owning
+    // `std::unique_ptr` reach them through these.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
 protected:
     Component();
