@@ -26,6 +26,33 @@ constexpr int FixedUpdateList = 1;
 constexpr int LateUpdateList = 2;
 constexpr uint8_t ListBits[3] = {CallsUpdate, CallsFixedUpdate, CallsLateUpdate};
 
+// Calls `call` on every component of a per-frame list. One `try` spans the whole
+// walk, so nothing is set up per component and each call is a plain virtual call; a
+// throw is logged as GuardedCall logs it and the walk resumes at the next component,
+// so the exception ends only the call that threw.
+template <class Call>
+void CallEach(const std::vector<Component*>& components, const char* callback, Call call) noexcept {
+    // Joins wait for the next frame and a leave only nulls its entry, so the list
+    // keeps its size while it is walked.
+    size_t next = 0;
+    // Kept apart from the list: a component that leaves the loop and then throws has
+    // nulled its own entry by the time the exception is caught.
+    Component* current = nullptr;
+    while (next < components.size()) {
+        try {
+            for (; next < components.size(); ++next) {
+                current = components[next];
+                if (current) {
+                    call(*current);
+                }
+            }
+        } catch (...) {
+            LogCallbackException(*current, callback, std::current_exception());
+            ++next;
+        }
+    }
+}
+
 } // namespace
 
 Runtime::Runtime(RuntimeSettings settings) : _previous(s_current), _settings(settings) {
@@ -107,7 +134,8 @@ void Runtime::Step(float realDeltaSeconds) {
     while (_fixedAccumulator + 1e-7 >= fixedStep && steps < _settings.MaxFixedStepsPerFrame) {
         _clock.InFixedStep = true;
         RunHooks(FramePhase::FixedStep);
-        CallList(FixedUpdateList, &Component::FixedUpdate, "FixedUpdate");
+        CallEach(_lists[FixedUpdateList], "FixedUpdate",
+                 [](Component& component) { component.FixedUpdate(); });
         _clock.InFixedStep = false;
         _fixedAccumulator -= fixedStep;
         _clock.FixedTime += fixedStep;
@@ -115,9 +143,9 @@ void Runtime::Step(float realDeltaSeconds) {
     }
     _fixedAccumulator = std::clamp(_fixedAccumulator, 0.0, fixedStep);
 
-    CallList(UpdateList, &Component::Update, "Update");
+    CallEach(_lists[UpdateList], "Update", [](Component& component) { component.Update(); });
     _routines->Tick();
-    CallList(LateUpdateList, &Component::LateUpdate, "LateUpdate");
+    CallEach(_lists[LateUpdateList], "LateUpdate", [](Component& component) { component.LateUpdate(); });
     RunHooks(FramePhase::Tweens);
     RunHooks(FramePhase::UI);
     RunHooks(FramePhase::Render);
@@ -126,18 +154,6 @@ void Runtime::Step(float realDeltaSeconds) {
     _routines->TickEndOfFrame();
     FlushDestroys();
     CompactLists();
-}
-
-void Runtime::CallList(int list, void (Component::*callback)(), const char* name) {
-    // Joins are deferred to the next frame and leaves only null an entry, so the
-    // list keeps its size while it is walked.
-    std::vector<Component*>& components = _lists[list];
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i];
-        if (component) {
-            GuardedCall(*component, name, [component, callback] { (component->*callback)(); });
-        }
-    }
 }
 
 void Runtime::StartJoined() {

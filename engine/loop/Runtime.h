@@ -139,7 +139,6 @@ private:
     void RunHooks(FramePhase phase);
     void RunDelayedDestroys();
     void StartJoined();
-    void CallList(int list, void (Component::*callback)(), const char* name);
     void FlushDestroys();
     void CompactLists();
     void ForEachLiveComponent(const std::function<void(Component&)>& call);

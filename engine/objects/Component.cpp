@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/CallbackGuard.h"
+#include "engine/objects/ComponentSlabs.h"
 #include "engine/objects/Transform.h"
 #include "engine/routines/RoutineScheduler.h"
 
@@ -20,7 +21,7 @@ void LogCallbackException(const Component& component, const char* callback, cons
     Log::Exception(fmt::format("{0} ({1}).{2}", component.Name(), component.TypeName(), callback), error);
 }
 
-Component::Component() : Object(std::string()), _owner(_constructingOwner) {
+Component::Component() : _owner(_constructingOwner) {
     // Components are made only by SceneObject::AddComponent, which names the owner.
     assert(_owner && "create components with SceneObject::AddComponent");
     if (!_owner) {
@@ -29,6 +30,24 @@ Component::Component() : Object(std::string()), _owner(_constructingOwner) {
 }
 
 Component::~Component() = default;
+
+// Without an alignment argument the type needs at most the default new alignment,
+// and its slab aligns every block as any type of that size needs.
+void* Component::operator new(std::size_t size) {
+    return ComponentSlabs::Allocate(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+}
+
+void* Component::operator new(std::size_t size, std::align_val_t alignment) {
+    return ComponentSlabs::Allocate(size, static_cast<std::size_t>(alignment));
+}
+
+void Component::operator delete(void* block, std::size_t size) noexcept {
+    ComponentSlabs::Release(block, size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+}
+
+void Component::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+    ComponentSlabs::Release(block, size, static_cast<std::size_t>(alignment));
+}
 
 Transform& Component::GetTransform() const {
     return _owner->GetTransform();

@@ -25,7 +25,9 @@
 
 #include "engine/objects/Object.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -89,6 +91,14 @@ public:
     // A readable name of the component's type, for the log.
     virtual std::string TypeName() const;
 
+    // Components live in slabs of one size each (engine/objects/ComponentSlabs.h),
+    // so that those the loop walks lie together; `AddComponent` and the owning
+    // `std::unique_ptr` reach them through these.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
+
 protected:
     Component();
 
@@ -109,16 +119,20 @@ private:
     void Activate();
     void Deactivate();
 
-    SceneObject* _owner;
-    uint8_t _callbacks = 0;
-    bool _enabled = true;
-    bool _awoken = false;
-    bool _enableCalled = false;
-    bool _started = false;
-    bool _joinPending = false;
+    // The flags share one byte and come first, where they fill the end of Object's
+    // last word, and the owner pointer goes last: a derived type's own fields then
+    // start 48 bytes in, close to the vtable pointer that the loop's call reads anyway.
+    // One bit per ComponentCallbacks member.
+    uint8_t _callbacks : 3 = 0;
+    bool _enabled : 1 = true;
+    bool _awoken : 1 = false;
+    bool _enableCalled : 1 = false;
+    bool _started : 1 = false;
+    bool _joinPending : 1 = false;
     // Positions in the loop's update, fixed update and late update lists (-1: absent).
     int _listIndex[3] = {-1, -1, -1};
     int _routineCount = 0;
+    SceneObject* _owner;
 };
 
 template <class T>

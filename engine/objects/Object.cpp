@@ -50,7 +50,7 @@ SlotTable& Table() {
 
 } // namespace
 
-Object::Object(std::string name) : _name(std::move(name)), _instanceId(Table().NextInstanceId++) {
+Object::Object() : _instanceId(Table().NextInstanceId++) {
     _id = Table().Acquire(this);
 }
 

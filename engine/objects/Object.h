@@ -27,9 +27,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    // A component answers with its scene object's name.
-    virtual const std::string& Name() const { return _name; }
-    virtual void SetName(std::string name) { _name = std::move(name); }
+    // The scene object's name; a component has none of its own and answers with its
+    // object's, so only scene objects hold one.
+    virtual const std::string& Name() const = 0;
+    virtual void SetName(std::string name) = 0;
 
     // Unique for the run, never reused; stable across the object's life.
     int InstanceId() const { return _instanceId; }
@@ -48,7 +49,7 @@ public:
     static Object* Resolve(ObjectId id);
 
 protected:
-    explicit Object(std::string name);
+    Object();
 
 private:
     friend class Runtime;
@@ -58,7 +59,6 @@ private:
     // object itself is still being torn down. Idempotent.
     void Retire();
 
-    std::string _name;
     int _instanceId;
     ObjectId _id;
     bool _destroying = false;

@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-SceneObject::SceneObject(std::string name, Scene& scene) : Object(std::move(name)), _scene(&scene) {}
+SceneObject::SceneObject(std::string name, Scene& scene) : _name(std::move(name)), _scene(&scene) {}
 
 SceneObject::~SceneObject() {
     // Children first, then components in reverse, so the Transform (first) goes last

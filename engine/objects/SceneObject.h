@@ -34,6 +34,9 @@ public:
 
     ~SceneObject() override;
 
+    const std::string& Name() const override { return _name; }
+    void SetName(std::string name) override { _name = std::move(name); }
+
     Transform& GetTransform() const { return *_transform; }
     Scene& GetScene() const { return *_scene; }
 
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<SceneObject> DetachFromContainer();
     static Component* FindFirstComponent(bool includeInactive, bool (*match)(const Component*));
 
+    std::string _name;
     Scene* _scene;
     SceneObject* _parent = nullptr;
     Transform* _transform = nullptr;

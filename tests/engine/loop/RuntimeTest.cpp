@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace RampartTests {
 namespace {
@@ -85,6 +87,85 @@ TEST_F(FrameLoop, EnginePiecesRunInTheirPhases) {
     runtime.RemoveFrameHook(render);
     Frames(1, 0.0f);
     EXPECT_THAT(order, ElementsAre("Update", "LateUpdate", "Tweens", "UI"));
+}
+
+enum class Phase { FixedUpdate, Update, LateUpdate };
+
+// Counts its per-frame calls; the one marked as the thrower throws in one phase,
+// after switching itself off first when asked to, which takes it out of the lists
+// before the loop sees the exception.
+struct PhaseCounter : Behaviour {
+    bool Throws = false;
+    Phase ThrowIn = Phase::Update;
+    bool DisablesItselfFirst = false;
+    int Calls[3] = {};
+
+    void FixedUpdate() override { Run(Phase::FixedUpdate); }
+    void Update() override { Run(Phase::Update); }
+    void LateUpdate() override { Run(Phase::LateUpdate); }
+
+    void Run(Phase phase) {
+        ++Calls[static_cast<int>(phase)];
+        if (!Throws || phase != ThrowIn) {
+            return;
+        }
+        if (DisablesItselfFirst) {
+            SetEnabled(false);
+        }
+        throw std::runtime_error("thrown by " + Name());
+    }
+};
+
+TEST_F(FrameLoop, AThrowInAPhaseLetsTheLaterComponentsRunItInTheSameFrame) {
+    struct Case {
+        Phase ThrowIn;
+        const char* Callback;
+        int Thrower;
+        bool DisablesItselfFirst;
+    };
+    const Case cases[] = {
+        {Phase::Update, "Update", 1, false},          {Phase::FixedUpdate, "FixedUpdate", 1, false},
+        {Phase::LateUpdate, "LateUpdate", 1, false},  {Phase::Update, "Update", 0, false},
+        {Phase::Update, "Update", 2, false},          {Phase::Update, "Update", 1, true},
+        {Phase::FixedUpdate, "FixedUpdate", 0, true}, {Phase::LateUpdate, "LateUpdate", 2, true},
+    };
+    constexpr int Count = 3;
+    constexpr int FrameCount = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Callback) + ", thrower " + std::to_string(c.Thrower) +
+                     (c.DisablesItselfFirst ? ", disabling itself" : ""));
+        PhaseCounter* counters[Count];
+        for (int i = 0; i < Count; ++i) {
+            counters[i] = &SceneObject::Create("C" + std::to_string(i)).AddComponent<PhaseCounter>();
+        }
+        PhaseCounter& thrower = *counters[c.Thrower];
+        thrower.Throws = true;
+        thrower.ThrowIn = c.ThrowIn;
+        thrower.DisablesItselfFirst = c.DisablesItselfFirst;
+
+        LogCapture log;
+        // One fixed step per frame: the frame delta is the fixed step.
+        Frames(1, 0.02f);
+        for (int i = 0; i < Count; ++i) {
+            EXPECT_EQ(counters[i]->Calls[static_cast<int>(c.ThrowIn)], 1) << "component " << i;
+        }
+        Frames(FrameCount - 1, 0.02f);
+        const int thrown = c.DisablesItselfFirst ? 1 : FrameCount;
+        for (int i = 0; i < Count; ++i) {
+            const int expected = i == c.Thrower ? thrown : FrameCount;
+            EXPECT_EQ(counters[i]->Calls[static_cast<int>(c.ThrowIn)], expected) << "component " << i;
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), thrown);
+        const std::string name = "C" + std::to_string(c.Thrower);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, name + " (")) << "the log names the object";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string(").") + c.Callback)) << "and the callback";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "thrown by " + name));
+
+        for (PhaseCounter* counter : counters) {
+            Object::Destroy(counter->GetSceneObject());
+        }
+        Frames(1, 0.0f);
+    }
 }
 
 } // namespace
