@@ -1,0 +1,56 @@
+#include "combat/damage/RepulsionDamagableEffect.h"
+
+#include "combat/damage/RepulsionParameter.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/time/Time.h"
+
+#include <cmath>
+
+namespace Rampart::Combat::Damage {
+namespace {
+
+bool IsFinite(Engine::Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+} // namespace
+
+void RepulsionDamagableEffect::Awake() {
+    _rb = GetSceneObject().GetComponent<Engine::Rigidbody>();
+}
+
+void RepulsionDamagableEffect::FixedUpdate() {
+    Engine::Rigidbody* body = _rb.Get();
+    if (!body) {
+        return;
+    }
+    Engine::Vector3 force = _currentPunchForce;
+    const float length = force.Magnitude();
+    if (length > 0.00001f) {
+        force -= (force / length) * (length * Engine::Time::FixedDeltaTime());
+    }
+    _currentPunchForce = force;
+    body->SetVelocity(force);
+}
+
+void RepulsionDamagableEffect::TakeDamage(int count, Damage::Team team, DamageParameters damageParameters) {
+    (void)count;
+    (void)team;
+    for (const IDamageParameter* parameter : damageParameters) {
+        if (const auto* push = dynamic_cast<const RepulsionParameter*>(parameter)) {
+            AddPunchForce(push->Direction() * push->Power());
+            return;
+        }
+    }
+}
+
+void RepulsionDamagableEffect::AddPunchForce(Engine::Vector3 power) {
+    const Engine::Vector3 sum = _currentPunchForce + power;
+    if (!IsFinite(power) || !IsFinite(sum)) {
+        return;
+    }
+    _currentPunchForce = sum;
+}
+
+} // namespace Rampart::Combat::Damage
