@@ -25,13 +25,12 @@ void RepulsionDamagableEffect::FixedUpdate() {
     if (!body) {
         return;
     }
-    Engine::Vector3 force = _currentPunchForce;
-    const float length = force.Magnitude();
-    if (length > 0.00001f) {
-        force -= (force / length) * (length * Engine::Time::FixedDeltaTime());
+    // f − (f / |f|) × (|f| × step) is f × (1 − step); written so, a force too large for
+    // its length to be a float does not turn into NaN.
+    if (_currentPunchForce.Magnitude() > 0.00001f) {
+        _currentPunchForce *= 1.0f - Engine::Time::FixedDeltaTime();
     }
-    _currentPunchForce = force;
-    body->SetVelocity(force);
+    body->SetVelocity(_currentPunchForce);
 }
 
 void RepulsionDamagableEffect::TakeDamage(int count, Damage::Team team, DamageParameters damageParameters) {
