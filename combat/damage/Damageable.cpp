@@ -230,9 +230,8 @@ void Damageable::Unregister() {
     auto& registry = Registry();
     if (auto found = registry.find(_team); found != registry.end()) {
         // Entries of objects already gone are dropped on the way.
-        std::erase_if(found->second, [this](const Engine::Ref<Damageable>& entry) {
-            return !entry || entry.Get() == this;
-        });
+        std::erase_if(found->second,
+                      [this](const Engine::Ref<Damageable>& entry) { return !entry || entry.Get() == this; });
     }
     _registered = false;
 }

@@ -21,10 +21,9 @@ std::array<Engine::RaycastHit, Explosion::BufferSize>& SharedHits() {
 
 void Explosion::Boom() {
     auto& hits = SharedHits();
-    const int count = Engine::Physics::SphereCastNonAlloc(GetTransform().Position(), _radius,
-                                                          Engine::Vector3(0.0f, -1.0f, 0.0f), hits.data(),
-                                                          BufferSize, Engine::Physics::Infinity,
-                                                          Engine::Physics::AllLayers);
+    const int count = Engine::Physics::SphereCastNonAlloc(
+        GetTransform().Position(), _radius, Engine::Vector3(0.0f, -1.0f, 0.0f), hits.data(), BufferSize,
+        Engine::Physics::Infinity, Engine::Physics::AllLayers);
     // The targets are taken out of the shared buffer before any is hit: a death handler
     // may set off another explosion, which refills the buffer.
     std::array<Engine::Ref<Damageable>, BufferSize> targets;

@@ -49,7 +49,10 @@ TEST_F(DamageableConsoleCommandsTest, KillFindsTheObjectByNameAndKillsItImmortal
     } cases[] = {
         {"game.damageable.kill Statue", true, {"'Statue' is dead"}, ""},
         {"game.damageable.kill Guard", true, {"'Guard' is still alive with 9 hp"}, ""},
-        {"game.damageable.kill Nobody", false, {}, "game.damageable.kill: no enabled damageable on an object named 'Nobody'"},
+        {"game.damageable.kill Nobody",
+         false,
+         {},
+         "game.damageable.kill: no enabled damageable on an object named 'Nobody'"},
     };
     for (const auto& test : cases) {
         CommandResult result = console.Execute(test.Line);

@@ -35,9 +35,7 @@ protected:
         return target;
     }
 
-    static bool Shown(const DamagableWithShield& target) {
-        return target._shieldVisual.Get()->ActiveSelf();
-    }
+    static bool Shown(const DamagableWithShield& target) { return target._shieldVisual.Get()->ActiveSelf(); }
 };
 
 TEST_F(DamagableWithShieldTest, AHitTakesOnePointAndIgnoresFurtherHitsForTheDuration) {
@@ -110,7 +108,8 @@ TEST_F(DamagableWithShieldTest, ADisableEndsTheShieldTimeAndHidesTheVisual) {
 }
 
 TEST_F(DamagableWithShieldTest, ADurationThatIsNotANumberEndsByTheNextFrame) {
-    for (float duration : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1.0f}) {
+    for (float duration :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1.0f}) {
         DamagableWithShield& target = Make(duration);
         target.DealDamage(1, Team::Player, {});
         Frames(1);

@@ -78,12 +78,15 @@ protected:
             log.push_back(&hit == &target ? "Global(self)" : "Global(other)");
         });
         target.Events.OnTakeDamage.AddListener([this] { log.push_back("EditorTakeDamage"); });
-        target.OnHPChange.Subscribe([this](int hp) { log.push_back("OnHPChange(" + std::to_string(hp) + ")"); });
-        target.OnHeal.Subscribe([this](int amount) { log.push_back("OnHeal(" + std::to_string(amount) + ")"); });
+        target.OnHPChange.Subscribe(
+            [this](int hp) { log.push_back("OnHPChange(" + std::to_string(hp) + ")"); });
+        target.OnHeal.Subscribe(
+            [this](int amount) { log.push_back("OnHeal(" + std::to_string(amount) + ")"); });
         target.OnDeath.Subscribe([this, &target] { log.push_back(Alive("OnDeath", target)); });
         target.Events.OnDead.AddListener([this, &target] { log.push_back(Alive("OnDead", target)); });
         target.OnDeathDamagable.Subscribe([this, &target](Damageable& dead) {
-            log.push_back(&dead == &target ? Alive("OnDeathDamagable(self)", target) : "OnDeathDamagable(other)");
+            log.push_back(&dead == &target ? Alive("OnDeathDamagable(self)", target)
+                                           : "OnDeathDamagable(other)");
         });
     }
 
@@ -126,14 +129,18 @@ TEST_F(DamageableTest, HitsAndHealsFollowTheSideAndImmortalityRules) {
     const auto none = [](Damageable&) {
     };
     const auto hit = [](int value, Team from) {
-        return [value, from](Damageable& t) { t.DealDamage(value, from, {}); };
+        return [value, from](Damageable& t) {
+            t.DealDamage(value, from, {});
+        };
     };
     const auto heal = [](int value, Team from) {
-        return [value, from](Damageable& t) { t.Heal(value, from); };
+        return [value, from](Damageable& t) {
+            t.Heal(value, from);
+        };
     };
-    const Log lethal = {"Effect(5)",         "TakeDamage(2) hp=2",  "Global(self)",
-                        "EditorTakeDamage",  "OnHPChange(0)",       "Add(Enemy Kills,1)",
-                        "OnDeath alive=1",   "OnDead alive=1",      "OnDeathDamagable(self) alive=1"};
+    const Log lethal = {"Effect(5)",        "TakeDamage(2) hp=2", "Global(self)",
+                        "EditorTakeDamage", "OnHPChange(0)",      "Add(Enemy Kills,1)",
+                        "OnDeath alive=1",  "OnDead alive=1",     "OnDeathDamagable(self) alive=1"};
     const HitCase cases[] = {
         {"hit from the other side",
          Team::Player,
@@ -144,19 +151,25 @@ TEST_F(DamageableTest, HitsAndHealsFollowTheSideAndImmortalityRules) {
          7,
          true},
         {"own side is ignored", Team::Enemy, false, none, hit(3, Team::Enemy), {}, 10, true},
-        {"neutral hits its own side", Team::Neitral, false, none, hit(3, Team::Neitral),
-         {"Effect(3)", "TakeDamage(3) hp=10", "Global(self)", "EditorTakeDamage", "OnHPChange(7)"}, 7, true},
-        {"immortal: nothing at all", Team::Enemy, true, none, hit(4, Team::Player), {}, 10, true},
-        {"immortal: not even from the neutral side", Team::Enemy, true, none, hit(4, Team::Neitral), {}, 10,
-         true},
-        {"lethal hit on an enemy counts one kill",
-         Team::Enemy,
+        {"neutral hits its own side",
+         Team::Neitral,
          false,
-         [](Damageable& t) { t.SetHP(2); },
-         hit(5, Team::Player),
-         lethal,
-         0,
-         false},
+         none,
+         hit(3, Team::Neitral),
+         {"Effect(3)", "TakeDamage(3) hp=10", "Global(self)", "EditorTakeDamage", "OnHPChange(7)"},
+         7,
+         true},
+        {"immortal: nothing at all", Team::Enemy, true, none, hit(4, Team::Player), {}, 10, true},
+        {"immortal: not even from the neutral side",
+         Team::Enemy,
+         true,
+         none,
+         hit(4, Team::Neitral),
+         {},
+         10,
+         true},
+        {"lethal hit on an enemy counts one kill", Team::Enemy, false, [](Damageable& t) { t.SetHP(2); },
+         hit(5, Team::Player), lethal, 0, false},
         {"lethal hit on a player counts no kill",
          Team::Player,
          false,
@@ -337,7 +350,8 @@ TEST_F(DamageableTest, TheRegistryListsEnabledObjectsBySideAndAnnouncesThem) {
     Damageable& orc = Make(Team::Enemy, 10, "Orc");
     Make(Team::Neitral, 10, "Crate");
     EXPECT_EQ(NamesOf(Damageable::GetAll(Team::Player)), (Names{"Hero"}));
-    EXPECT_EQ(std::count(log.begin(), log.end(), "Bind(Enemy Kills)"), 3) << "each enable binds the statistic";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Bind(Enemy Kills)"), 3)
+        << "each enable binds the statistic";
 
     orc.SetCurrentTeam(Team::Player);
     EXPECT_EQ(NamesOf(Damageable::GetAll(Team::Player)), (Names{"Hero", "Orc"}));
@@ -399,7 +413,8 @@ TEST_F(DamageableTest, WithoutATrackerKillsAreNotCounted) {
     Damageable& orc = Make(Team::Enemy);
     log.clear();
     orc.ForceKill();
-    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& e) { return e.rfind("Add", 0) == 0; }));
+    EXPECT_TRUE(
+        std::none_of(log.begin(), log.end(), [](const std::string& e) { return e.rfind("Add", 0) == 0; }));
     EXPECT_FALSE(orc.IsAlive());
 }
 
