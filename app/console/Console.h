@@ -6,7 +6,8 @@
 // option calls `Console::Execute` once the game has booted and prints the result.
 //
 // The game's command groups (`ConsoleCommands::RegisterAll`) reach the configuration
-// assets, the template level manager, the template player and the currencies; whether
+// assets, the template level manager, the template player, the currencies and the
+// older damageable (combat/damage, which the kill command calls by design); whether
 // the console exists at all is `ConsoleConfig::EnableDebugConsole`. Nothing of the
 // game's own flow uses the console.
 //

@@ -1,6 +1,7 @@
 #include "app/console/ConsoleCommands.h"
 
 #include "app/console/CurrencyConsoleCommands.h"
+#include "app/console/DamageableConsoleCommands.h"
 #include "app/console/GlobalConsoleCommands.h"
 #include "app/console/LevelManagerConsoleCommands.h"
 #include "app/console/ObjectConfigConsoleCommands.h"
@@ -14,6 +15,7 @@ void ConsoleCommands::RegisterAll(CommandTable& commands) {
     PlayerConsoleCommands::Register(commands);
     ObjectConfigConsoleCommands::Register(commands);
     CurrencyConsoleCommands::Register(commands);
+    DamageableConsoleCommands::Register(commands);
 }
 
 } // namespace Rampart::App::Console

@@ -1,7 +1,7 @@
 #pragma once
 // The game's console commands, all groups at once: the level manager ("main.levels."),
-// the player ("g." and "player."), the configuration assets ("cfg.") and the
-// currencies ("meta.currency.").
+// the player ("g." and "player."), the configuration assets ("cfg."), the
+// currencies ("meta.currency.") and the older damageable ("game.damageable.").
 
 #include "app/console/CommandTable.h"
 

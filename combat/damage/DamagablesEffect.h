@@ -2,6 +2,8 @@
 // `DamagablesEffect`: the base of hit effects, components beside a DamageableLight on
 // the same object. The DamageableLight gathers them when it is created and calls
 // TakeDamage for every hit it accepts, in the order the object lists its components.
+// The older Damageable gathers them as well and calls them for the hits it accepts
+// (never while immortal); it does not set their Damageable property.
 
 #include "combat/damage/IDamageParameter.h"
 #include "combat/damage/Team.h"
