@@ -13,8 +13,8 @@ void Ragdoll::Awake() {
 
 void Ragdoll::Record(Engine::SceneObject& object) {
     const Engine::Transform& transform = object.GetTransform();
-    _bonesInfo.push_back({Engine::Ref<Engine::SceneObject>(object), transform.LocalPosition(),
-                          transform.LocalRotation()});
+    _bonesInfo.push_back(
+        {Engine::Ref<Engine::SceneObject>(object), transform.LocalPosition(), transform.LocalRotation()});
     for (int i = 0; i < object.ChildCount(); ++i) {
         Record(object.Child(i));
     }
@@ -25,8 +25,8 @@ void Ragdoll::SetIsRagdollActive(bool value) {
     float share = _rbs.empty() ? 0.0f : _mass / static_cast<float>(_rbs.size());
     bool overrideMass = _isOverrideMass && share > 0.0f;
     if (_isOverrideMass && !overrideMass) {
-        Engine::Log::Warning("Ragdoll '{0}': mass {1} cannot be shared by {2} bodies; their masses stay", Name(),
-                             _mass, _rbs.size());
+        Engine::Log::Warning("Ragdoll '{0}': mass {1} cannot be shared by {2} bodies; their masses stay",
+                             Name(), _mass, _rbs.size());
     }
     for (const Engine::Ref<Engine::Rigidbody>& rb : _rbs) {
         Engine::Rigidbody* body = rb.Get();

@@ -84,8 +84,8 @@ Engine::Rigidbody& Bone(const BoneSpec& spec, Engine::SceneObject& parent,
     }
     auto& body = bone.AddComponent<Engine::Rigidbody>();
     body.SetMass(spec.Mass);
-    Piece(spec.Round ? Engine::PrimitiveType::Sphere : Engine::PrimitiveType::Cube, "Mesh", bone, Vector3::Zero(),
-          spec.Size, look);
+    Piece(spec.Round ? Engine::PrimitiveType::Sphere : Engine::PrimitiveType::Cube, "Mesh", bone,
+          Vector3::Zero(), spec.Size, look);
     ragdoll._rbs.emplace_back(body);
     ragdoll._colliders.emplace_back(*collider);
     return body;

@@ -83,9 +83,10 @@ void CharacterJoint::SetSwingAxis(Vector3 swingAxis) {
 
 void CharacterJoint::SetTwistLimits(float low, float high) {
     if (!(low >= -180.0f && low <= high && high <= 180.0f)) {
-        ContractFailed("CharacterJoint twist limits {0}..{1} refused for '{2}': they must satisfy -180 <= low "
-                       "<= high <= 180",
-                       low, high, Name());
+        ContractFailed(
+            "CharacterJoint twist limits {0}..{1} refused for '{2}': they must satisfy -180 <= low "
+            "<= high <= 180",
+            low, high, Name());
         return;
     }
     _lowTwistLimit = low;
@@ -95,8 +96,8 @@ void CharacterJoint::SetTwistLimits(float low, float high) {
 
 void CharacterJoint::SetSwing(float& limit, float degrees, const char* which) {
     if (!(degrees >= 0.0f && degrees <= 180.0f)) {
-        ContractFailed("CharacterJoint {0} limit {1} refused for '{2}': it must lie in 0..180", which, degrees,
-                       Name());
+        ContractFailed("CharacterJoint {0} limit {1} refused for '{2}': it must lie in 0..180", which,
+                       degrees, Name());
         return;
     }
     limit = degrees;

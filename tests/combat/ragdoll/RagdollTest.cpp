@@ -21,7 +21,8 @@ protected:
         character.SetActive(false);
         ragdoll = &character.AddComponent<Ragdoll>();
         for (int i = 0; i < 3; ++i) {
-            auto& box = MakeBox("Bone" + std::to_string(i), {2.0f * i, 3.0f, 0.0f}, Vector3::One(), &character);
+            auto& box =
+                MakeBox("Bone" + std::to_string(i), {2.0f * i, 3.0f, 0.0f}, Vector3::One(), &character);
             box.GetSceneObject().AddComponent<Rigidbody>();
         }
         ragdoll->Setup();

@@ -23,8 +23,8 @@ protected:
     SoldierTemplateTest() { RegisterSoldierTemplates(); }
 
     Ragdoll& MakeSoldier(Damage::Team team, Vector3 position) {
-        SceneObject& soldier = Engine::TemplateRegistry::Get().Instantiate(SoldierTemplateName(team), position,
-                                                                            Quaternion::Identity(), nullptr);
+        SceneObject& soldier = Engine::TemplateRegistry::Get().Instantiate(
+            SoldierTemplateName(team), position, Quaternion::Identity(), nullptr);
         return *soldier.GetComponent<Ragdoll>();
     }
 
@@ -59,7 +59,10 @@ TEST_F(SoldierTemplateTest, IsASoldierOfBonesWearingItsSidesColour) {
         EXPECT_NE(player.GetSceneObject().FindChild(part), nullptr) << part;
     }
     auto uniform = [](const Ragdoll& soldier) {
-        return soldier.GetSceneObject().FindChild("Torso")->FindChild("Mesh")->GetComponent<Engine::MeshRenderer>()
+        return soldier.GetSceneObject()
+            .FindChild("Torso")
+            ->FindChild("Mesh")
+            ->GetComponent<Engine::MeshRenderer>()
             ->SharedMaterial()
             ->Color();
     };

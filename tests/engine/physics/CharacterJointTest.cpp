@@ -31,7 +31,9 @@ protected:
         return joint;
     }
 
-    static float SwingOf(const Rigidbody& bone) { return Vector3::Angle(bone.Rotation() * Vector3::Up(), Vector3::Up()); }
+    static float SwingOf(const Rigidbody& bone) {
+        return Vector3::Angle(bone.Rotation() * Vector3::Up(), Vector3::Up());
+    }
     // The twist about the world's up axis, in degrees (as Quaternion::AngleAxis counts).
     static float TwistOf(const Rigidbody& bone) {
         return Vector3::SignedAngle(Vector3::Forward(), bone.Rotation() * Vector3::Forward(), Vector3::Up());

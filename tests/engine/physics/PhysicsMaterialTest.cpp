@@ -60,8 +60,8 @@ TEST(PhysicsMaterialTest, RefusesValuesOutOfRangeAndKeepsTheOldOnes) {
 
 class PhysicsMaterialContactTest : public PhysicsFixture {
 protected:
-    static std::shared_ptr<PhysicsMaterial> Make(float dynamicFriction, float staticFriction, float bounciness,
-                                                 PhysicsMaterialCombine mode) {
+    static std::shared_ptr<PhysicsMaterial> Make(float dynamicFriction, float staticFriction,
+                                                 float bounciness, PhysicsMaterialCombine mode) {
         auto material = std::make_shared<PhysicsMaterial>("Surface");
         material->SetDynamicFriction(dynamicFriction);
         material->SetStaticFriction(staticFriction);
@@ -119,11 +119,10 @@ TEST_P(PhysicsMaterialSlideTest, ASlidingCrateIsBrakedByTheDynamicFriction) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frictions, PhysicsMaterialSlideTest,
-                         testing::Values(SlideCase{"Ice", 0.0f, 0.0f, true},
-                                         SlideCase{"GripsOnlyAtRest", 0.0f, 1.0f, true},
-                                         SlideCase{"Rough", 1.0f, 1.0f, false},
-                                         SlideCase{"RoughWhileSliding", 1.0f, 0.0f, false}),
-                         [](const testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Frictions, PhysicsMaterialSlideTest,
+    testing::Values(SlideCase{"Ice", 0.0f, 0.0f, true}, SlideCase{"GripsOnlyAtRest", 0.0f, 1.0f, true},
+                    SlideCase{"Rough", 1.0f, 1.0f, false}, SlideCase{"RoughWhileSliding", 1.0f, 0.0f, false}),
+    [](const testing::TestParamInfo<SlideCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -319,11 +319,12 @@ TEST_P(RigidbodyFreezeTest, AFrozenRotationAxisDoesNotTurnAndTheOthersDo) {
 using C = RigidbodyConstraints;
 INSTANTIATE_TEST_SUITE_P(
     Axes, RigidbodyFreezeTest,
-    testing::Values(FreezeCase{"XFrozenSpinX", C::FreezeRotationX, {3.0f, 0.0f, 0.0f}, false},
-                    FreezeCase{"XFrozenSpinY", C::FreezeRotationX, {0.0f, 3.0f, 0.0f}, true},
-                    FreezeCase{"XZFrozenSpinZ", C::FreezeRotationX | C::FreezeRotationZ, {0.0f, 0.0f, 3.0f}, false},
-                    FreezeCase{"XZFrozenSpinY", C::FreezeRotationX | C::FreezeRotationZ, {0.0f, 3.0f, 0.0f}, true},
-                    FreezeCase{"YFrozenSpinY", C::FreezeRotationY, {0.0f, 3.0f, 0.0f}, false}),
+    testing::Values(
+        FreezeCase{"XFrozenSpinX", C::FreezeRotationX, {3.0f, 0.0f, 0.0f}, false},
+        FreezeCase{"XFrozenSpinY", C::FreezeRotationX, {0.0f, 3.0f, 0.0f}, true},
+        FreezeCase{"XZFrozenSpinZ", C::FreezeRotationX | C::FreezeRotationZ, {0.0f, 0.0f, 3.0f}, false},
+        FreezeCase{"XZFrozenSpinY", C::FreezeRotationX | C::FreezeRotationZ, {0.0f, 3.0f, 0.0f}, true},
+        FreezeCase{"YFrozenSpinY", C::FreezeRotationY, {0.0f, 3.0f, 0.0f}, false}),
     [](const testing::TestParamInfo<FreezeCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
