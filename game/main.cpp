@@ -14,6 +14,7 @@
 #include "app/startup/ProjectContext.h"
 #include "app/startup/StartupHooks.h"
 #include "battle/level/Level.h"
+#include "combat/ragdoll/SoldierTemplate.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
@@ -305,6 +306,7 @@ int Run(const CommandLineOptions& options) {
         Engine::Log::Warning("No sound device opened; the game runs silent");
     }
     Rampart::App::Sound::SoundClips::RegisterAll();
+    Rampart::Combat::Ragdoll::RegisterSoldierTemplates();
     // A window shows advertisements as an overlay the player watches or closes; a chosen
     // policy (scripted runs) wins over it.
     if (window) {

@@ -10,14 +10,19 @@
 // the hierarchy; the world reads its fields and its transform whenever it steps or is
 // queried, so changes made between steps are seen at once. Its object's scale scales the
 // shape (a sphere and a capsule's radius by the largest of the axes involved).
+// Its surface (friction, bounce) is its physics material's, or the default one's.
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderGeometry.h"
 
+#include <memory>
+#include <utility>
+
 namespace Engine {
 
+class PhysicsMaterial;
 class Rigidbody;
 struct ColliderState;
 
@@ -33,6 +38,11 @@ public:
     // The shape's centre in the object's local space (metres, before scaling).
     Vector3 Center() const { return _center; }
     void SetCenter(Vector3 center);
+
+    // The surface shared with every collider that holds the same material; null for the
+    // default surface (PhysicsMaterial::Default). Read as each contact point begins.
+    const std::shared_ptr<PhysicsMaterial>& SharedMaterial() const { return _material; }
+    void SetSharedMaterial(std::shared_ptr<PhysicsMaterial> material) { _material = std::move(material); }
 
     // The body this collider belongs to: the nearest Rigidbody on its object or a parent.
     // Null for a static collider.
@@ -66,6 +76,7 @@ private:
     // Set while the collider is in a physics world.
     ColliderState* _state = nullptr;
     Vector3 _center;
+    std::shared_ptr<PhysicsMaterial> _material;
     bool _isTrigger = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Physics: rigid bodies (`Rigidbody`), box, sphere and capsule colliders, triggers, 32
+// Physics: rigid bodies (`Rigidbody`), box, sphere and capsule colliders with their
+// surfaces (`PhysicsMaterial`), character joints (`CharacterJoint`), triggers, 32
 // layers with a collision matrix (`LayerMask`, the settings file of PhysicsSettings.h),
 // contact and trigger callbacks, and queries that fill the caller's buffer. `Physics`
 // below is the static way in; it works on the physics world of the running engine,
@@ -21,9 +22,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"

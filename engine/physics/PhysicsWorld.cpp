@@ -4,6 +4,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -27,6 +28,45 @@ bool ChildShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
         return true;
     }
     return colliderA->World->LayersCollide(colliderA->Layer, colliderB->Layer);
+}
+
+// Below this relative speed along the surface (m/s) a new contact point counts as at
+// rest and grips with the static friction.
+constexpr float SlidingSpeed = 0.05f;
+
+const PhysicsMaterial& SurfaceOf(const ColliderState& collider) {
+    const auto& material = collider.Owner->SharedMaterial();
+    return material ? *material : PhysicsMaterial::Default();
+}
+
+btVector3 PointVelocity(const btCollisionObject& object, const btVector3& point) {
+    const btRigidBody* body = btRigidBody::upcast(&object);
+    return body ? body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition()) : btVector3(0, 0, 0);
+}
+
+// Bullet calls this as each contact point begins, with the wrappers of the two shapes
+// that touch: a compound's wrapper carries the child shape, whose user pointer is the
+// collider, so every collider of a body keeps its own surface.
+bool CombineSurfaces(btManifoldPoint& point, const btCollisionObjectWrapper* wrapA, int, int,
+                     const btCollisionObjectWrapper* wrapB, int, int) {
+    const auto* colliderA = static_cast<const ColliderState*>(wrapA->getCollisionShape()->getUserPointer());
+    const auto* colliderB = static_cast<const ColliderState*>(wrapB->getCollisionShape()->getUserPointer());
+    // Shapes of other Bullet worlds (a benchmark's own) carry no state.
+    if (!colliderA || !colliderB || colliderA->World != colliderB->World) {
+        return false;
+    }
+    const PhysicsMaterial& surfaceA = SurfaceOf(*colliderA);
+    const PhysicsMaterial& surfaceB = SurfaceOf(*colliderB);
+    btVector3 relative = PointVelocity(*wrapA->getCollisionObject(), point.getPositionWorldOnA()) -
+                         PointVelocity(*wrapB->getCollisionObject(), point.getPositionWorldOnB());
+    btVector3 along = relative - point.m_normalWorldOnB * relative.dot(point.m_normalWorldOnB);
+    bool sliding = along.length2() > SlidingSpeed * SlidingSpeed;
+    point.m_combinedFriction = PhysicsMaterial::Combine(
+        sliding ? surfaceA.DynamicFriction() : surfaceA.StaticFriction(), surfaceA.FrictionCombine(),
+        sliding ? surfaceB.DynamicFriction() : surfaceB.StaticFriction(), surfaceB.FrictionCombine());
+    point.m_combinedRestitution = PhysicsMaterial::Combine(surfaceA.Bounciness(), surfaceA.BounceCombine(),
+                                                           surfaceB.Bounciness(), surfaceB.BounceCombine());
+    return true;
 }
 
 class PairFilter final : public btOverlapFilterCallback {
@@ -68,6 +108,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : _queries(*this), _
     _bullet->getPairCache()->setOverlapFilterCallback(_pairFilter.get());
     gCompoundChildShapePairCallback = &ChildShapesMayTouch;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
+    gContactAddedCallback = &CombineSurfaces;
 
     _gravity = settings.Gravity;
     _bullet->setGravity(ToBullet(_gravity));
@@ -90,6 +131,9 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : _queries(*this), _
 PhysicsWorld::~PhysicsWorld() {
     // Every component leaves the world before its runtime's scenes are gone; whatever is
     // left (a component torn down without its callbacks) is let go here, Bullet first.
+    while (!_joints.empty()) {
+        Unregister(*_joints.back()->Owner);
+    }
     while (!_colliders.empty()) {
         Unregister(*_colliders.back()->Owner);
     }

@@ -10,7 +10,10 @@
 //   - a trigger collider, static or belonging to a body: its own ghost object (no
 //     contact response), which follows its body;
 //   - a Rigidbody: a rigid body whose compound shape holds its solid colliders, each
-//     child in the order of `RigidbodyState::Solids`.
+//     child in the order of `RigidbodyState::Solids`;
+//   - a CharacterJoint: a cone-twist constraint between two of those bodies (or one
+//     and the world), made at a sync walk once both bodies are in the world and
+//     removed before either body leaves it.
 // Sync (before each step and each query) reads what changed on the components and their
 // transforms; after a step dynamic bodies write their poses back to their transforms and
 // the contact tracker delivers the step's callbacks. Sync walks the bodies and colliders
@@ -38,6 +41,7 @@
 
 namespace Engine {
 
+class CharacterJoint;
 class Collider;
 class PhysicsWorld;
 class Rigidbody;
@@ -113,6 +117,20 @@ struct RigidbodyState {
     Vector3 ContactVelocity() const;
 };
 
+struct JointState {
+    PhysicsWorld* World = nullptr;
+    CharacterJoint* Owner = nullptr;
+    int RegistryIndex = -1;
+    // The bodies the constraint holds, while it is built; Connected is null for the world.
+    RigidbodyState* Body = nullptr;
+    RigidbodyState* Connected = nullptr;
+    std::unique_ptr<btConeTwistConstraint> Constraint;
+    // Its settings changed: the next walk builds it again.
+    bool Dirty = true;
+    // A joint without a body of its own says so once.
+    bool WarnedNoBody = false;
+};
+
 class PhysicsWorld {
 public:
     // Throws JsonError when the settings are broken (PhysicsSettings::Validate).
@@ -156,6 +174,7 @@ public:
     btBroadphaseInterface& Broadphase() { return *_broadphase; }
 
 private:
+    friend class CharacterJoint;
     friend class Collider;
     friend class Rigidbody;
 
@@ -171,6 +190,9 @@ private:
     void WantSyncWalk() { _syncWalkWanted = true; }
     // Rigidbody::SetPosition/SetRotation: body, transform and triggers move at once.
     void TeleportBody(RigidbodyState& body, const btTransform& pose);
+    void Register(CharacterJoint& joint);
+    void Unregister(CharacterJoint& joint);
+    void JointChanged(CharacterJoint& joint);
     // Body the collider would belong to now: the nearest registered Rigidbody up its chain.
     RigidbodyState* FindBody(const Collider& collider) const;
 
@@ -188,6 +210,13 @@ private:
     void ApplyBodySettings(RigidbodyState& body);
     void RefreshPairs(btCollisionObject& object);
     void SortBodies();
+    // Joints (PhysicsWorldJoints.cpp): built when both bodies are in, after the bodies
+    // have been brought to their transforms.
+    void SyncJoints();
+    void BuildJoint(JointState& joint);
+    void ReleaseJoint(JointState& joint);
+    // Before `body` leaves Bullet: no constraint may keep pointing at it.
+    void ReleaseJointsOf(const RigidbodyState& body);
 
     void PrepareStep(float step);
     void WriteBack();
@@ -201,6 +230,7 @@ private:
 
     std::vector<ColliderState*> _colliders;
     std::vector<RigidbodyState*> _bodies;
+    std::vector<JointState*> _joints;
     uint32_t _nextSerial = 1;
     bool _structureDirty = false;
     bool _bodiesUnsorted = false;

@@ -161,6 +161,7 @@ void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
         trigger->InWorld = false;
         trigger->OwnerDirty = true;
     }
+    ReleaseJointsOf(*state);
     _bullet->removeRigidBody(state->Body.get());
     RigidbodyState* last = _bodies.back();
     _bodies[static_cast<size_t>(state->RegistryIndex)] = last;
@@ -191,8 +192,10 @@ void PhysicsWorld::ApplyBodySettings(RigidbodyState& state) {
     const Rigidbody& rigidbody = *state.Owner;
     btRigidBody& body = *state.Body;
     bool kinematic = rigidbody.IsKinematic();
-    int flags = body.getCollisionFlags() &
-                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    // Every body asks for CombineSurfaces, so that its colliders' materials apply.
+    int flags = (body.getCollisionFlags() &
+                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT)) |
+                btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     body.setCollisionFlags(kinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags);
     btVector3 inertia(0.0f, 0.0f, 0.0f);
     if (!kinematic && state.Shape.getNumChildShapes() > 0) {
@@ -290,6 +293,7 @@ void PhysicsWorld::SyncTransforms() {
     for (ColliderState* collider : _colliders) {
         SyncCollider(*collider);
     }
+    SyncJoints();
 }
 
 void PhysicsWorld::ResolveStructure() {
@@ -346,7 +350,8 @@ void PhysicsWorld::Attach(ColliderState& collider) {
             static_cast<int>(collider.Trigger ? ProxyKind::Trigger : ProxyKind::StaticCollider));
         object->setUserPointer(&collider);
         int flags =
-            collider.Body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+            (collider.Body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
+            btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
         if (collider.Trigger) {
             flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         }

@@ -91,9 +91,18 @@ void Rigidbody::SetIsKinematic(bool isKinematic) {
         return;
     }
     _isKinematic = isKinematic;
-    if (_state) {
-        _state->World->BodySettingsChanged(*this);
+    _velocity = Vector3::Zero();
+    _angularVelocity = Vector3::Zero();
+    if (!_state) {
+        return;
     }
+    // Either way the body starts from rest: a dynamic body's velocity would make the new
+    // kinematic one push others as if it still flew, and Bullet gives a kinematic body
+    // the velocity of its last move, which the new dynamic one would fly off with (a
+    // ragdoll switched on after its object was placed).
+    _state->Body->setLinearVelocity(btVector3(0, 0, 0));
+    _state->Body->setAngularVelocity(btVector3(0, 0, 0));
+    _state->World->BodySettingsChanged(*this);
 }
 
 void Rigidbody::SetDetectCollisions(bool detectCollisions) {

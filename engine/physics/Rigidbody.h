@@ -72,6 +72,10 @@ public:
     bool UseGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity);
     bool IsKinematic() const { return _isKinematic; }
+    // May be switched at any time; either way the body's velocities become 0. A body
+    // made kinematic stops where it is and follows its transform from then on (moved,
+    // it reports the velocity of its move); one made dynamic starts from rest at its
+    // transform's pose and falls from the next step.
     void SetIsKinematic(bool isKinematic);
     // Off: the body's colliders neither collide nor trigger (queries still see them).
     bool DetectCollisions() const { return _detectCollisions; }
@@ -80,6 +84,8 @@ public:
     void SetConstraints(RigidbodyConstraints constraints);
 
     Vector3 Velocity() const;
+    // The velocity's magnitude (metres per second): how fast the body moves.
+    float Speed() const { return Velocity().Magnitude(); }
     void SetVelocity(Vector3 velocity);
     Vector3 AngularVelocity() const;
     void SetAngularVelocity(Vector3 angularVelocity);

@@ -261,3 +261,70 @@ TEST_F(RigidbodyTest, BrokenSettingsAreRefusedAndChangeNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RigidbodyTest, SwitchesBetweenDynamicAndKinematicWhileRunning) {
+    SceneObject& holder = MakeObject("Holder", {0.0f, 0.0f, 0.0f});
+    Rigidbody& body = MakeBox("Bone", {0.0f, 10.0f, 0.0f}, Vector3::One(), &holder)
+                          .GetSceneObject()
+                          .AddComponent<Rigidbody>();
+    Simulate(10);
+    ASSERT_LT(body.Velocity().y, -1.0f);
+    // Kinematic: it stops where it is and follows its parent from then on.
+    body.SetIsKinematic(true);
+    EXPECT_EQ(body.Velocity(), Vector3::Zero());
+    float stoppedAt = body.Position().y;
+    Simulate(5);
+    EXPECT_EQ(body.Position().y, stoppedAt);
+    holder.GetTransform().SetPosition({2.0f, 0.0f, 0.0f});
+    Simulate();
+    EXPECT_NEAR(body.Position().x, 2.0f, 1e-5f);
+    // Dynamic again: it falls from where its transform is, starting from rest (not
+    // with the speed of the move it was just given).
+    body.SetIsKinematic(false);
+    Simulate();
+    EXPECT_NEAR(body.Position().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(body.Velocity().y, -9.81f * Step, 1e-3f);
+    EXPECT_LT(body.Position().y, stoppedAt);
+    EXPECT_NEAR(body.Speed(), 9.81f * Step, 1e-3f);
+}
+
+struct FreezeCase {
+    const char* Name;
+    RigidbodyConstraints Frozen;
+    Vector3 Spin;
+    bool Turns;
+};
+
+class RigidbodyFreezeTest : public RigidbodyTest, public testing::WithParamInterface<FreezeCase> {};
+
+TEST_P(RigidbodyFreezeTest, AFrozenRotationAxisDoesNotTurnAndTheOthersDo) {
+    const FreezeCase& c = GetParam();
+    Rigidbody& body = MakeBody();
+    body.SetUseGravity(false);
+    Simulate();
+    // Frozen at run time, after the body joined the world.
+    body.SetConstraints(c.Frozen);
+    body.AddTorque(c.Spin, ForceMode::VelocityChange);
+    Simulate(10);
+    float turned = Quaternion::Angle(body.GetTransform().Rotation(), Quaternion::Identity());
+    if (c.Turns) {
+        EXPECT_GT(turned, 10.0f);
+    } else {
+        EXPECT_NEAR(turned, 0.0f, 1e-3f);
+    }
+}
+
+using C = RigidbodyConstraints;
+INSTANTIATE_TEST_SUITE_P(
+    Axes, RigidbodyFreezeTest,
+    testing::Values(
+        FreezeCase{"XFrozenSpinX", C::FreezeRotationX, {3.0f, 0.0f, 0.0f}, false},
+        FreezeCase{"XFrozenSpinY", C::FreezeRotationX, {0.0f, 3.0f, 0.0f}, true},
+        FreezeCase{"XZFrozenSpinZ", C::FreezeRotationX | C::FreezeRotationZ, {0.0f, 0.0f, 3.0f}, false},
+        FreezeCase{"XZFrozenSpinY", C::FreezeRotationX | C::FreezeRotationZ, {0.0f, 3.0f, 0.0f}, true},
+        FreezeCase{"YFrozenSpinY", C::FreezeRotationY, {0.0f, 3.0f, 0.0f}, false}),
+    [](const testing::TestParamInfo<FreezeCase>& info) { return std::string(info.param.Name); });
+
+} // namespace
