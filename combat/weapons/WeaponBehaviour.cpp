@@ -201,7 +201,9 @@ void WeaponBehaviour::SpawnBullet() {
     }
     Ammo::AmmoHandler* projectile = TakeProjectile();
     if (!projectile) {
-        // Nothing left this muzzle: no effects, but the next shot uses the next muzzle.
+        // Nothing left this muzzle: no effects, but the next shot uses the next muzzle,
+        // and an empty slot is refilled even when it never fired.
+        ScheduleRecovery();
         ++_currentBulletIndex;
         return;
     }
@@ -209,17 +211,22 @@ void WeaponBehaviour::SpawnBullet() {
         AimDirection(projectile->GetTransform().Position(), target->Position(), _info.SpreadRange);
     projectile->GetTransform().SetParent(nullptr, true);
     projectile->Fire(direction, *_info.AmmoConfig, _teamData, _info.VisualLevel);
-    if (_recoverAmmo) {
-        const auto muzzle = static_cast<std::size_t>(_currentBulletIndex);
-        if (_recoverAt.size() < _shootPoints.size()) {
-            _recoverAt.resize(_shootPoints.size(), -1.0);
-        }
-        if (_recoverAt[muzzle] < 0.0) {
-            _recoverAt[muzzle] = Engine::Time::ScaledTime() + _recoverTime;
-        }
-    }
+    ScheduleRecovery();
     ShootEffects();
     ++_currentBulletIndex;
+}
+
+void WeaponBehaviour::ScheduleRecovery() {
+    if (!_recoverAmmo) {
+        return;
+    }
+    const auto muzzle = static_cast<std::size_t>(_currentBulletIndex);
+    if (_recoverAt.size() < _shootPoints.size()) {
+        _recoverAt.resize(_shootPoints.size(), -1.0);
+    }
+    if (muzzle < _recoverAt.size() && _recoverAt[muzzle] < 0.0) {
+        _recoverAt[muzzle] = Engine::Time::ScaledTime() + _recoverTime;
+    }
 }
 
 Ammo::AmmoHandler* WeaponBehaviour::TakeProjectile() {

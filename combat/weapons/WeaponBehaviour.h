@@ -124,6 +124,7 @@ private:
     Ammo::AmmoHandler* MakeWaitingProjectile(int muzzle);
     void InstantShot();
     void ShootEffects();
+    void ScheduleRecovery();
     void RecoverAmmo(double now);
     Engine::Transform* ShootPoint(int index) const;
 
