@@ -15,6 +15,7 @@
 #include "app/visuals/VisualConfig.h"
 #include "battle/tower/BattleFieldConfig.h"
 #include "combat/damage/DamageSystemConfig.h"
+#include "combat/weapons/WeaponsConfig.h"
 #include "core/effects/FakeShadowConfig.h"
 #include "core/emoji/EmojyConfig.h"
 
@@ -51,6 +52,7 @@ const std::vector<Entry>& Entries() {
         Entry::Of<Rampart::App::Ads::AdConfigs>(),
         Entry::Of<Rampart::App::Console::ConsoleConfig>(),
         Entry::Of<Rampart::Combat::Damage::DamageSystemConfig>(),
+        Entry::Of<Rampart::Combat::Weapons::WeaponsConfig>(),
         Entry::Of<Rampart::Battle::Tower::BattleFieldConfig>(),
     };
     return entries;

@@ -1,0 +1,229 @@
+#include "combat/weapons/WeaponTemplates.h"
+
+#include "battle/tower/BattleFieldConfig.h"
+#include "combat/ammo/AmmoHandler.h"
+#include "combat/movement/DirectMovementBehaviour.h"
+#include "combat/weapons/WeaponBehaviour.h"
+#include "combat/weapons/WeaponsConfig.h"
+#include "core/gameeffects/ShotPoint.h"
+#include "core/pools/BulletPool.h"
+#include "core/pools/EffectPool.h"
+#include "core/pools/PoolHandler.h"
+#include "core/visuals/TeamVisualSwitcher.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/resources/Resources.h"
+#include "engine/scenes/TemplateRegistry.h"
+#include "meta/effects/EffectHandler.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace Rampart::Combat::Weapons {
+
+namespace {
+
+using Core::Visuals::MaterialType;
+
+constexpr Engine::Color PlayerColor{0.15f, 0.45f, 1.0f, 1.0f};
+constexpr Engine::Color EnemyColor{0.95f, 0.15f, 0.1f, 1.0f};
+
+std::shared_ptr<Engine::Material> SharedMaterial(const std::string& name, Engine::Color color) {
+    const std::string path = "Materials/Weapons/" + name;
+    if (auto existing = Engine::Resources::Load<Engine::Material>(path)) {
+        return existing;
+    }
+    auto made = std::make_shared<Engine::Material>(name, color);
+    Engine::Resources::Register<Engine::Material>(path, made);
+    return made;
+}
+
+void RegisterIfMissing(const std::string& path, Engine::Color color) {
+    if (path.empty() || Engine::Resources::Load<Engine::Material>(path)) {
+        return;
+    }
+    Engine::Resources::Register<Engine::Material>(path, std::make_shared<Engine::Material>(path, color));
+}
+
+// Later looks of a side are darker, so that levels tell apart too.
+void RegisterTeamMaterials() {
+    const Core::Visuals::VisualSettings& settings = Battle::Tower::BattleFieldConfig::Instance().VisualSettings;
+    auto shade = [](Engine::Color color, std::size_t index) {
+        const float factor = 1.0f / (1.0f + 0.35f * static_cast<float>(index));
+        return Engine::Color{color.r * factor, color.g * factor, color.b * factor, 1.0f};
+    };
+    for (std::size_t i = 0; i < settings.PlayerPreset.size(); ++i) {
+        RegisterIfMissing(settings.PlayerPreset[i].BulletMaterial, shade(PlayerColor, i));
+        RegisterIfMissing(settings.PlayerPreset[i].RocketMaterial, shade(PlayerColor, i));
+    }
+    for (std::size_t i = 0; i < settings._visualPresets.size(); ++i) {
+        RegisterIfMissing(settings._visualPresets[i].BulletMaterial, shade(EnemyColor, i));
+        RegisterIfMissing(settings._visualPresets[i].RocketMaterial, shade(EnemyColor, i));
+    }
+}
+
+Engine::MeshRenderer& AddPart(Engine::SceneObject& parent, Engine::PrimitiveType shape, const char* name,
+                              Engine::Vector3 position, Engine::Vector3 scale, Engine::Vector3 euler) {
+    Engine::SceneObject& part = Engine::PrimitiveMeshes::CreatePrimitive(shape, &parent);
+    part.SetName(name);
+    part.GetTransform().SetLocalPosition(position);
+    part.GetTransform().SetLocalScale(scale);
+    part.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(euler.x, euler.y, euler.z));
+    return *part.GetComponent<Engine::MeshRenderer>();
+}
+
+Engine::ParticleSystem& AddBurst(Engine::SceneObject& object, Engine::Color color, int count, float speed,
+                                 float lifetime, float size) {
+    auto& particles = object.AddComponent<Engine::ParticleSystem>();
+    Engine::ParticleSystemSettings& settings = particles.Settings;
+    settings.Duration = lifetime;
+    settings.Loop = false;
+    settings.PlayOnAwake = false;
+    settings.SimulationSpace = Engine::ParticleSimulationSpace::World;
+    settings.MaxParticles = count;
+    settings.StartLifetime = lifetime;
+    settings.StartSpeed = speed;
+    settings.StartSize = size;
+    settings.StartColor = color;
+    settings.RateOverTime = 0.0f;
+    settings.Bursts = {{0.0f, count}};
+    object.AddComponent<Engine::ParticleSystemRenderer>();
+    return particles;
+}
+
+// The root of a projectile: a kinematic trigger that moves by its transform.
+Engine::SceneObject& MakeProjectile(std::string_view name, float radius, MaterialType look,
+                                    Engine::MeshRenderer& (*build)(Engine::SceneObject&)) {
+    Engine::SceneObject& root = Engine::SceneObject::Create(std::string(name));
+    auto& body = root.AddComponent<Engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetUseGravity(false);
+    auto& trigger = root.AddComponent<Engine::SphereCollider>();
+    trigger.SetRadius(radius);
+    trigger.SetIsTrigger(true);
+    auto& movement = root.AddComponent<Movement::DirectMovementBehaviour>();
+    movement._isActiveOnAwake = false;
+    auto& switcher = root.AddComponent<Core::Visuals::TeamVisualSwitcher>();
+    switcher._type = look;
+    switcher._renderers.emplace_back(build(root));
+    auto& ammo = root.AddComponent<Ammo::AmmoHandler>();
+    ammo._movement = movement;
+    ammo._teamVisualSwitcher = switcher;
+    return root;
+}
+
+// The part that wears the side's material.
+Engine::MeshRenderer& BuildBullet(Engine::SceneObject& root) {
+    return AddPart(root, Engine::PrimitiveType::Capsule, "Slug", {}, {0.12f, 0.2f, 0.12f}, {90.0f, 0, 0});
+}
+
+Engine::MeshRenderer& BuildRocket(Engine::SceneObject& root) {
+    Engine::MeshRenderer& body = AddPart(root, Engine::PrimitiveType::Cylinder, "Body", {}, {0.22f, 0.35f, 0.22f}, {90.0f, 0, 0});
+    AddPart(root, Engine::PrimitiveType::Sphere, "Nose", {0, 0, 0.35f}, {0.22f, 0.22f, 0.3f}, {})
+        .SetSharedMaterial(SharedMaterial("RocketNose", Engine::Color{0.95f, 0.95f, 0.95f, 1.0f}));
+    for (float angle : {0.0f, 90.0f}) {
+        AddPart(root, Engine::PrimitiveType::Cube, "Fins", {0, 0, -0.3f}, {0.5f, 0.04f, 0.18f}, {0, 0, angle})
+            .SetSharedMaterial(SharedMaterial("RocketFins", Engine::Color{0.2f, 0.2f, 0.22f, 1.0f}));
+    }
+    Engine::SceneObject& exhaust = Engine::SceneObject::Create("Exhaust", &root);
+    exhaust.GetTransform().SetLocalPosition({0, 0, -0.45f});
+    auto& plume = AddBurst(exhaust, Engine::Color{1.0f, 0.75f, 0.3f, 0.8f}, 24, 1.0f, 0.3f, 0.15f);
+    plume.Settings.Loop = true;
+    plume.Settings.PlayOnAwake = true;
+    plume.Settings.Bursts.clear();
+    plume.Settings.RateOverTime = 60.0f;
+    plume.Settings.StartDirection = Engine::Vector3::Back();
+    return body;
+}
+
+void RegisterTemplate(std::string_view name, Engine::TemplateBuilder builder) {
+    Engine::TemplateRegistry& templates = Engine::TemplateRegistry::Get();
+    if (!templates.Has(name)) {
+        templates.Register(std::string(name), std::move(builder));
+    }
+}
+
+} // namespace
+
+void RegisterWeaponTemplates() {
+    RegisterTeamMaterials();
+    RegisterTemplate(BulletTemplateName, []() -> Engine::SceneObject& {
+        return MakeProjectile(BulletTemplateName, 0.15f, MaterialType::Bullet, &BuildBullet);
+    });
+    RegisterTemplate(RocketTemplateName, []() -> Engine::SceneObject& {
+        return MakeProjectile(RocketTemplateName, 0.25f, MaterialType::Rocket, &BuildRocket);
+    });
+    RegisterTemplate(HitEffectTemplateName, []() -> Engine::SceneObject& {
+        Engine::SceneObject& root = Engine::SceneObject::Create(std::string(HitEffectTemplateName));
+        AddBurst(root, Engine::Color{1.0f, 0.55f, 0.1f, 1.0f}, 24, 4.0f, 0.5f, 0.2f);
+        root.AddComponent<Meta::Effects::EffectHandler>()._lifeTime = 0.6f;
+        return root;
+    });
+    RegisterTemplate(MuzzleFlashTemplateName, []() -> Engine::SceneObject& {
+        Engine::SceneObject& root = Engine::SceneObject::Create(std::string(MuzzleFlashTemplateName));
+        AddBurst(root, Engine::Color{1.0f, 0.95f, 0.4f, 1.0f}, 8, 2.0f, 0.1f, 0.3f);
+        return root;
+    });
+}
+
+void CreateAmmoPools(Engine::SceneObject& parent) {
+    RegisterWeaponTemplates();
+    const WeaponsConfig& config = WeaponsConfig::Instance();
+    auto makePool = [&](auto pool, const std::string& key, const std::string& blueprint) {
+        using Pool = std::remove_pointer_t<decltype(pool)>;
+        if (key.empty() || Core::Pools::PoolHandler::HasPool(key)) {
+            return;
+        }
+        // Inactive while its fields are set, so that it registers with them at its wake.
+        Engine::SceneObject& holder = Engine::SceneObject::Create(key, &parent);
+        holder.SetActive(false);
+        auto& component = holder.AddComponent<Pool>();
+        component.PoolKey = key;
+        component.pooledObject = Engine::Template{blueprint};
+        component.InitializeCount = config.PoolInitializeCount;
+        holder.SetActive(true);
+    };
+    for (const Ammo::AmmoConfig& ammo : config.Ammo) {
+        if (ammo.FromPool && !ammo.IsInstant) {
+            makePool(static_cast<Core::Pools::BulletPool*>(nullptr), ammo.PoolName, ammo.Blueprint);
+        }
+        if (ammo.HasHitEffect && ammo.EffectFromPool) {
+            makePool(static_cast<Core::Pools::EffectPool*>(nullptr), ammo.EffectPoolName, ammo.HitEffect);
+        }
+    }
+}
+
+WeaponBehaviour& CreateGun(Engine::SceneObject& parent, int muzzles) {
+    RegisterWeaponTemplates();
+    Engine::SceneObject& gun = Engine::SceneObject::Create("Gun", &parent);
+    gun.SetActive(false);
+    AddPart(gun, Engine::PrimitiveType::Cube, "Body", {}, {0.6f, 0.4f + 0.3f * static_cast<float>(muzzles), 0.8f},
+            {})
+        .SetSharedMaterial(SharedMaterial("GunBody", Engine::Color{0.45f, 0.47f, 0.5f, 1.0f}));
+    auto& weapon = gun.AddComponent<WeaponBehaviour>();
+    for (int i = 0; i < muzzles; ++i) {
+        Engine::SceneObject& muzzle = Engine::SceneObject::Create("Muzzle " + std::to_string(i), &gun);
+        const float y = (static_cast<float>(i) - 0.5f * static_cast<float>(muzzles - 1)) * 0.3f;
+        muzzle.GetTransform().SetLocalPosition({0.0f, y, 0.5f});
+        muzzle.AddComponent<Core::GameEffects::ShotPoint>();
+        Engine::SceneObject& flash = Engine::Instantiate(Engine::Template{std::string(MuzzleFlashTemplateName)}, &muzzle);
+        weapon._shootEffects.emplace_back(*flash.GetComponent<Engine::ParticleSystem>());
+    }
+    weapon.Setup();
+    weapon._hasEffect = true;
+    weapon._effectsInRow = 1;
+    gun.SetActive(true);
+    return weapon;
+}
+
+} // namespace Rampart::Combat::Weapons
