@@ -23,7 +23,7 @@ void DragObject::Update() {
         EndDrag();
         return;
     }
-    Engine::Camera* camera = Engine::Camera::Main();
+    Engine::Camera* camera = MainCamera();
     if (camera == nullptr) {
         // Nothing to cast from: with no camera the module cannot follow the pointer,
         // and a drag left running would keep the constructor reading stale hits.
@@ -48,6 +48,15 @@ void DragObject::OnDisable() {
     if (_isDrag) {
         EndDrag();
     }
+}
+
+Engine::Camera* DragObject::MainCamera() {
+    Engine::Camera* camera = _mainCamera.Get();
+    if (camera == nullptr || !camera->IsActiveAndEnabled()) {
+        camera = Engine::Camera::Main();
+        _mainCamera = camera;
+    }
+    return camera;
 }
 
 int DragObject::Raycast(const Engine::Ray& ray) {

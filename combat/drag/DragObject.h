@@ -41,8 +41,9 @@
 #include <string>
 
 namespace Engine {
+class Camera;
 class Collider;
-}
+} // namespace Engine
 
 namespace Rampart::Combat::Drag {
 
@@ -116,6 +117,9 @@ public:
 
 private:
     void StartDrag();
+    // The main camera, kept between frames: the engine's search for it walks the scenes
+    // and allocates. Looked up again once the kept one is gone or switched off.
+    Engine::Camera* MainCamera();
     // Moves one frame toward the ground under `ray`; holds still when the last cast
     // found nothing but the object itself.
     void FollowGround(const Engine::Ray& ray);
@@ -128,6 +132,7 @@ private:
     // pointer may dangle once its object is destroyed at the end of that frame.
     static inline std::array<Engine::Ref<Engine::Collider>, RaycastContainerLength> _hitColliders{};
 
+    Engine::Ref<Engine::Camera> _mainCamera;
     bool _isDrag = false;
     bool _isActive = false;
     float _lastRaycastPoint = 0.0f;
