@@ -11,11 +11,9 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
     if (!(deltaTime > 0.0f)) {
         return current;
     }
-    // The spring's exponential decay, approximated by a cubic (Game Programming Gems 4).
     smoothTime = Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float decay = SpringDecay(omega * deltaTime);
 
     float originalTarget = target;
     float maxChange = maxSpeed * smoothTime;

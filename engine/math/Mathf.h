@@ -72,6 +72,13 @@ public:
                             float deltaTime);
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
                             float maxSpeed = Infinity);
+    // The factor by which a critically damped spring of angular frequency omega keeps
+    // its offset over a step of omega × deltaTime = x: e^-x, approximated by a cubic
+    // (Game Programming Gems 4) that stays within 0.1 % for the steps games take. The
+    // smoothing of every dimension (Vector3::SmoothDamp too) shares it.
+    static constexpr float SpringDecay(float x) {
+        return 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    }
 
     // t wrapped into [0, length); 0 for a length of 0 or less.
     static float Repeat(float t, float length) {

@@ -70,6 +70,17 @@ struct Vector3 {
         return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
     }
 
+    // Eases current toward target like a critically damped spring that reaches it in
+    // about smoothTime seconds (clamped to at least 0.0001), never faster than maxSpeed
+    // (metres per second, along the straight line to the target, not per axis). It
+    // never passes the target: a step that would lands on it and stops. `velocity` is
+    // the caller's state between calls. A deltaTime of 0 or less (time scale 0) changes
+    // nothing. The form without deltaTime reads the frame's Time::DeltaTime().
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float maxSpeed, float deltaTime);
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float maxSpeed = Mathf::Infinity);
+
     // The unsigned angle between the two, degrees in [0, 180]; 0 when either is (near) zero.
     static float Angle(Vector3 from, Vector3 to) {
         float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());

@@ -72,5 +72,31 @@ TEST(Vector2Test, FlatHelpersMatchTheirThreeDimensionalKin) {
     EXPECT_EQ(Vector2(2, 3) * Vector2(4, 5), Vector2(8, 15));
 }
 
+// The vector spring is bounded along the line to the target, not per axis: a diagonal
+// run at maxSpeed moves no faster than a straight one.
+TEST(Vector3Test, SmoothDampSettlesOnTheTargetNoFasterThanMaxSpeed) {
+    const float frame = 1.0f / 60.0f;
+    const float maxSpeed = 3.0f;
+    const Vector3 target{30.0f, -40.0f, 0.0f};
+    Vector3 position;
+    Vector3 velocity;
+    float fastest = 0.0f;
+    for (int i = 0; i < 60 * 30; ++i) {
+        Vector3 next = Vector3::SmoothDamp(position, target, velocity, 0.2f, maxSpeed, frame);
+        fastest = Mathf::Max(fastest, Vector3::Distance(position, next) / frame);
+        ASSERT_LE(Vector3::Dot(target - position, next - target), 0.0f) << "never past the target";
+        position = next;
+    }
+    EXPECT_TRUE(Near(position, target));
+    EXPECT_LT(velocity.Magnitude(), 1e-3f) << "settled";
+    EXPECT_LE(fastest, maxSpeed * 1.001f);
+    EXPECT_GT(fastest, maxSpeed * 0.9f) << "a far target is approached at the limit";
+
+    Vector3 still{1.0f, 2.0f, 3.0f};
+    Vector3 stillVelocity{1.0f, 0.0f, 0.0f};
+    EXPECT_EQ(Vector3::SmoothDamp(still, target, stillVelocity, 0.2f, maxSpeed, 0.0f), still);
+    EXPECT_EQ(stillVelocity, Vector3(1.0f, 0.0f, 0.0f)) << "a zero time step changes nothing";
+}
+
 } // namespace
 } // namespace Engine
