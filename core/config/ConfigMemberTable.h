@@ -85,7 +85,7 @@ public:
     static const ConfigMemberTable& Of();
 
     // The table of the class `config` really is, or null for a class that is not in
-    // the registry (ConfigRegistry.cpp).
+    // the registry (game/ConfigClasses.cpp).
     static const ConfigMemberTable* For(const ObjectConfig<>& config);
 
 private:

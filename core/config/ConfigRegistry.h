@@ -5,8 +5,8 @@
 // order (core, app, combat, battle, meta, ui), then the order the classes are declared
 // in their module.
 //
-// A new configuration class joins with one line in ConfigRegistry.cpp (and the include
-// of its header there). The list is a table read on demand, not filled by static
+// A new configuration class joins with one line in game/ConfigClasses.cpp (and the
+// include of its header there). The list is a table read on demand, not filled by static
 // registrations, so its order never depends on link order and no class can be missed
 // because its object file was not linked in. Uses ConfigClass.h and ConfigMemberTable.h.
 

@@ -23,7 +23,7 @@
 // cached, so the next request tries again, and no half-read asset is ever handed out.
 // Fields keep their defaults where the file does not mention them. Assets are read,
 // never written, by the game; the developer console alone may change them in memory.
-// A class joins the developer console's list in ConfigRegistry.cpp.
+// A class joins the developer console's list in game/ConfigClasses.cpp.
 //
 // This folder owns the cache, the per-class slots, the class registry and the classes'
 // field tables (ConfigMemberTable.h). It uses the engine's resources and JSON records.
