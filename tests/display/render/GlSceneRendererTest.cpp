@@ -15,7 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/display/support/SceneWindowFixture.h"
 
 #include <array>
 #include <cstdint>
@@ -35,34 +35,13 @@ using Engine::PrimitiveType;
 using Engine::SceneObject;
 using Engine::Vector3;
 
-struct Pixel {
-    int R, G, B;
-};
-
-class GlSceneRendererTest : public EngineFixture {
+class GlSceneRendererTest : public SceneWindowFixture {
 protected:
-    // One window for the suite: each open costs a round of the window system, and
-    // the GL context outlives the per-test renderers.
-    static void SetUpTestSuite() {
-        // Under Xvfb, SDL now and then finds no display right after another window
-        // closed; a second try gets it.
-        for (int attempt = 0; attempt < 3 && !window; ++attempt) {
-            Engine::WindowFailure failure{};
-            window = Engine::SdlWindow::TryOpen(Engine::WindowSettings{.Title = "scene", .Hidden = true},
-                                                failure, windowError);
-        }
-    }
-
-    static void TearDownTestSuite() {
-        window.reset();
-        Engine::Screen::SetSize(Engine::Screen::ReferenceWidth, Engine::Screen::ReferenceHeight);
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(window) << "no window: " << windowError;
-        window->PumpEvents(runtime);
-        renderer = std::make_unique<Engine::GlSceneRenderer>();
-        ASSERT_TRUE(renderer->IsValid());
+        SceneWindowFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
 
         SceneObject& eye = SceneObject::Create("Eye");
         eye.SetTag(Camera::MainCameraTag);
@@ -72,7 +51,7 @@ protected:
 
     void TearDown() override {
         Engine::RenderSettings::Reset();
-        renderer.reset();
+        SceneWindowFixture::TearDown();
     }
 
     MeshRenderer& MakeBox(Vector3 position, Color color) {
@@ -121,11 +100,7 @@ protected:
                << "pixel (" << pixel.R << ", " << pixel.G << ", " << pixel.B << ")";
     }
 
-    static inline std::unique_ptr<Engine::SdlWindow> window;
-    static inline std::string windowError;
-    std::unique_ptr<Engine::GlSceneRenderer> renderer;
     Camera* camera = nullptr;
-    Engine::RgbaImage image;
     int worldUiCalls = 0;
 };
 

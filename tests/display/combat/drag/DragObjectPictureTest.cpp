@@ -16,7 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Screen.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/display/support/SceneWindowFixture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,32 +37,13 @@ using Rampart::Combat::Drag::DragObject;
 constexpr int GroundLayer = 8;
 constexpr float FrameSeconds = 1.0f / 60.0f;
 
-struct Pixel {
-    int R, G, B;
-};
-
-class DragObjectPictureTest : public EngineFixture {
+class DragObjectPictureTest : public SceneWindowFixture {
 protected:
-    static void SetUpTestSuite() {
-        // Under Xvfb, SDL now and then finds no display right after another window
-        // closed; a second try gets it.
-        for (int attempt = 0; attempt < 3 && !window; ++attempt) {
-            Engine::WindowFailure failure{};
-            window = Engine::SdlWindow::TryOpen(Engine::WindowSettings{.Title = "drag", .Hidden = true},
-                                                failure, windowError);
-        }
-    }
-
-    static void TearDownTestSuite() {
-        window.reset();
-        Engine::Screen::SetSize(Engine::Screen::ReferenceWidth, Engine::Screen::ReferenceHeight);
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(window) << "no window: " << windowError;
-        window->PumpEvents(runtime);
-        renderer = std::make_unique<Engine::GlSceneRenderer>();
-        ASSERT_TRUE(renderer->IsValid());
+        SceneWindowFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
 
         SceneObject& eye = SceneObject::Create("Eye");
         eye.SetTag(Engine::Camera::MainCameraTag);
@@ -94,7 +75,7 @@ protected:
     void TearDown() override {
         DragManager::DragEnded.Unsubscribe(endedId);
         DragManager::EndDrag();
-        renderer.reset();
+        SceneWindowFixture::TearDown();
     }
 
     static SceneObject& Paint(SceneObject& object, Color color) {
@@ -143,12 +124,8 @@ protected:
 
     static constexpr float MinY = 2.0f;
 
-    static inline std::unique_ptr<Engine::SdlWindow> window;
-    static inline std::string windowError;
-    std::unique_ptr<Engine::GlSceneRenderer> renderer;
     Engine::Camera* camera = nullptr;
     DragObject* drag = nullptr;
-    Engine::RgbaImage image;
     float lowest = 1e9f;
     int endedId = 0;
     std::vector<DragObject*> ended;
