@@ -2,13 +2,14 @@
 // Advertisements: the one gate every advertisement of the game goes through
 // (`AdsManager`), the requests features hand it (`RewardInstructions`, `AdRewardType`),
 // its settings (`AdConfigs`), the time-scale switch (`TimeControl`), the toast telling
-// that no advertisement is available (`RewardNotAvailable`) and a component base for
-// rewarded offers (`RewardBase`). While an advertisement is on screen the game's time
+// that no advertisement is available (`RewardNotAvailable`), a component base for
+// rewarded offers (`RewardBase`) and the scriptable bindings that carry a request
+// (RewardInstructionsGameEvent.h and its siblings). While an advertisement is on screen the game's time
 // scale is 0.
 //
 // This folder uses the publisher service (engine/services/Publisher.h), the event bus
 // and the analytics keys (app/analytics/), the configuration assets, the engine's frame
-// clock, log and UI model. Main thread only.
+// clock, log and UI model, and the scriptable events (core/scriptable). Main thread only.
 
 #include "app/ads/AdRewardType.h"
 #include "app/ads/RewardInstructions.h"

@@ -50,7 +50,7 @@ void ModuleInputHandler::OnClicked() {
     if (!_canClicked || !_active || !_towerPartClickEvent) {
         return;
     }
-    _towerPartClickEvent->Raise(_towerPart);
+    _towerPartClickEvent->Invoke(_towerPart);
 }
 
 void ModuleInputHandler::OnBeginDrag() {

@@ -7,8 +7,11 @@
 // So far it holds the start and the stages; the tower, the fight, the buffs and the
 // rewards join it with the tower-and-battle features that drive them.
 //
-// This folder owns the level and its stages. It uses the game context and its levels
-// manager (battle/context, battle/levels) and the background music (app/sound).
+// This folder owns the level, its stages and the scriptable bindings of both (event
+// assets, listeners, wired events, variables and references: LevelLoadedGameEvent.h,
+// LevelStageGameEvent.h and their siblings). It uses the game context and its levels
+// manager (battle/context, battle/levels), the background music (app/sound) and the
+// scriptable events (core/scriptable).
 
 #include "battle/level/LevelStage.h"
 #include "battle/levels/LevelBase.h"

@@ -1,7 +1,8 @@
 #pragma once
 // Tower: the modules a tower is built of.
 //
-// This folder owns the module component, the event asset that carries a module and the
+// This folder owns the module component, the scriptable bindings that carry a module
+// (TowerPartGameEvent.h, its listener, wired event, variable and reference) and the
 // fight's configuration asset (BattleFieldConfig.h). It uses the engine's objects, the
 // scriptable events, the configuration assets and the visual settings (core/visuals).
 // Main thread only.

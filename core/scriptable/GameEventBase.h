@@ -6,6 +6,12 @@
 // `IntListener`), whose responses are wired in the builder. Variable assets
 // (`FloatVariable`, `IntVariable`) hold one builder-set value. Nothing here is saved.
 //
+// The game's own payload types (levels, stages, tower modules, advertisement requests)
+// are bound in their own folders, each name one line over the generic forms here: the
+// event asset `TypedGameEvent<T>`, which code can also hear through handlers, the
+// listener `GameEventListenerBase`, the variable `GameVariableBase<T>` and the reference
+// `GameReferenceBase<T, V>` (a constant or a variable).
+//
 // This folder owns those assets and components. It uses the engine's objects, its
 // wired events (engine/ui/UiEvent.h) and its contracts. Main thread only.
 //
