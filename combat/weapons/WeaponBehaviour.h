@@ -94,7 +94,9 @@ public:
     // Starts one attack. False, with nothing started, while CanShooting is false.
     bool TryShoot(const ShootInfo& info);
     // One attack as a routine that ends with the salvo (the cooldown goes on after it).
-    // Ends at once when the attack cannot start.
+    // Ends at once when the attack cannot start. Each call makes a coroutine frame on
+    // the heap: an owner that asks every frame (a tower block) calls TryShoot instead,
+    // which starts the same attack and allocates nothing.
     Engine::Routine ShootingWithCooldown(ShootInfo info);
     void PlayIdle();
     // The editor step: the ShotPoint transforms of the object and its children in

@@ -25,9 +25,11 @@
 #include "engine/scenes/TemplateRegistry.h"
 #include "meta/effects/EffectHandler.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace Rampart::Combat::Weapons {
 
@@ -179,11 +181,17 @@ void RegisterWeaponTemplates() {
 void CreateAmmoPools(Engine::SceneObject& parent) {
     RegisterWeaponTemplates();
     const WeaponsConfig& config = WeaponsConfig::Instance();
+    // Inside a scene builder the pools wake only once the builder has run, so the
+    // registry does not know the keys made here yet: ammunition sharing a hit-effect
+    // pool would make it twice.
+    std::vector<std::string> made;
     auto makePool = [&](auto pool, const std::string& key, const std::string& blueprint) {
         using Pool = std::remove_pointer_t<decltype(pool)>;
-        if (key.empty() || Core::Pools::PoolHandler::HasPool(key)) {
+        if (key.empty() || Core::Pools::PoolHandler::HasPool(key) ||
+            std::find(made.begin(), made.end(), key) != made.end()) {
             return;
         }
+        made.push_back(key);
         // Inactive while its fields are set, so that it registers with them at its wake.
         Engine::SceneObject& holder = Engine::SceneObject::Create(key, &parent);
         holder.SetActive(false);

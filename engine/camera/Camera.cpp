@@ -27,10 +27,11 @@ Camera* FindMainIn(const Scene& scene) {
                 if (!object.CompareTag(Camera::MainCameraTag)) {
                     return true;
                 }
-                std::vector<Camera*> cameras;
-                object.GetComponents(cameras);
-                for (Camera* camera : cameras) {
-                    if (camera->IsActiveAndEnabled()) {
+                // Walked in place: Main is asked several times a frame (picking,
+                // world-space UI, rendering) and must not allocate.
+                for (int c = 0; c < object.ComponentCount(); ++c) {
+                    auto* camera = dynamic_cast<Camera*>(&object.ComponentAt(c));
+                    if (camera && camera->IsActiveAndEnabled()) {
                         found = camera;
                         return false;
                     }

@@ -237,6 +237,22 @@ TEST_F(WeaponBehaviourTest, AMuzzleWithAnEmptyRecoverableSlotSkipsItsShotAndTheG
     EXPECT_EQ(dummy.HP(), 70) << "the refilled projectiles fly";
 }
 
+class AmmoPoolsTest : public EngineFixture {};
+
+TEST_F(AmmoPoolsTest, ASceneBuilderMakesEachPoolOnceAlthoughItsPoolsWakeAfterIt) {
+    runtime.Scenes().RegisterScene("Armoury", 1, [](Engine::Scene&) {
+        Rampart::Combat::Weapons::CreateAmmoPools(SceneObject::Create("Pools"));
+    });
+    Engine::LogCapture log;
+
+    ASSERT_NE(runtime.Scenes().LoadSceneNow("Armoury"), nullptr);
+
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "KEY SETTED")) << "the rockets share the bullets' effect pool";
+    for (const char* key : {"BulletPool", "RocketPool", "HitEffectPool"}) {
+        EXPECT_TRUE(Pools::PoolHandler::HasPool(key)) << key;
+    }
+}
+
 TEST(WeaponAimTest, AimsWithinTheFightsPlane) {
     struct Case {
         const char* Name;

@@ -133,6 +133,18 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraInLoadOrder) {
     EXPECT_EQ(Camera::Main(), &first);
 }
 
+TEST_F(CameraTest, MainLooksPastOtherComponentsAndDisabledCamerasOfATaggedObject) {
+    SceneObject& rig = SceneObject::Create("Rig");
+    rig.SetTag(Camera::MainCameraTag);
+    rig.AddComponent<Probe>();
+    Camera& off = rig.AddComponent<Camera>();
+    off.SetEnabled(false);
+    Camera& on = rig.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), &on);
+    on.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
 TEST_F(CameraTest, MainFallsBackToThePersistentScene) {
     Camera& kept = MakeCamera("Kept", Vector3::Zero(), Quaternion::Identity(), true);
     SceneObject::DontDestroyOnLoad(kept.GetSceneObject());
