@@ -11,6 +11,15 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+// Never freed: objects may still be switched while statics are torn down at exit.
+std::vector<Ref<SceneObject>>& ChildSnapshots() {
+    static auto* stack = new std::vector<Ref<SceneObject>>();
+    return *stack;
+}
+
+} // namespace
 
 SceneObject::SceneObject(std::string name, Scene& scene) : _name(std::move(name)), _scene(&scene) {}
 
@@ -115,14 +124,23 @@ void SceneObject::RefreshActiveInHierarchy() {
         return;
     }
     // A child may reparent itself (or a sibling) from its callbacks, so walk a
-    // snapshot: every child that was here is brought in line exactly once.
-    std::vector<Ref<SceneObject>> children;
-    children.reserve(_children.size());
+    // snapshot: every child that was here is brought in line exactly once. The
+    // snapshots share one stack that keeps its capacity, so switching pooled objects
+    // on and off allocates nothing once warm; a nested walk stacks its own above this
+    // one, which is read by index because that may grow the stack.
+    std::vector<Ref<SceneObject>>& snapshots = ChildSnapshots();
+    const size_t base = snapshots.size();
+    struct PopSnapshot {
+        std::vector<Ref<SceneObject>>& Stack;
+        size_t Base;
+        ~PopSnapshot() { Stack.resize(Base); }
+    } pop{snapshots, base};
     for (const auto& child : _children) {
-        children.emplace_back(child.get());
+        snapshots.emplace_back(child.get());
     }
-    for (const Ref<SceneObject>& ref : children) {
-        SceneObject* child = ref.Get();
+    const size_t end = snapshots.size();
+    for (size_t i = base; i < end; ++i) {
+        SceneObject* child = snapshots[i].Get();
         if (child && child->_parent == this) {
             child->RefreshActiveInHierarchy();
         }
