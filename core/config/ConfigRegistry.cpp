@@ -14,6 +14,8 @@
 #include "app/template/GameLoopDelaysConfig.h"
 #include "app/visuals/VisualConfig.h"
 #include "battle/tower/BattleFieldConfig.h"
+#include "combat/actors/AIConfig.h"
+#include "combat/actors/ActorsConfig.h"
 #include "combat/damage/DamageSystemConfig.h"
 #include "combat/weapons/WeaponsConfig.h"
 #include "core/effects/FakeShadowConfig.h"
@@ -53,6 +55,8 @@ const std::vector<Entry>& Entries() {
         Entry::Of<Rampart::App::Console::ConsoleConfig>(),
         Entry::Of<Rampart::Combat::Damage::DamageSystemConfig>(),
         Entry::Of<Rampart::Combat::Weapons::WeaponsConfig>(),
+        Entry::Of<Rampart::Combat::Actors::ActorsConfig>(),
+        Entry::Of<Rampart::Combat::Actors::AIConfig>(),
         Entry::Of<Rampart::Battle::Tower::BattleFieldConfig>(),
     };
     return entries;
