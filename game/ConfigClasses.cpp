@@ -16,6 +16,8 @@
 #include "app/template/GameLoopDelaysConfig.h"
 #include "app/visuals/VisualConfig.h"
 #include "battle/tower/BattleFieldConfig.h"
+#include "combat/actors/AIConfig.h"
+#include "combat/actors/ActorsConfig.h"
 #include "combat/damage/DamageSystemConfig.h"
 #include "combat/weapons/WeaponsConfig.h"
 #include "core/effects/FakeShadowConfig.h"
@@ -43,6 +45,8 @@ std::span<const ConfigClassEntry> ConfigClassList() {
         ConfigClassEntry::Of<Rampart::App::Console::ConsoleConfig>(),
         ConfigClassEntry::Of<Rampart::Combat::Damage::DamageSystemConfig>(),
         ConfigClassEntry::Of<Rampart::Combat::Weapons::WeaponsConfig>(),
+        ConfigClassEntry::Of<Rampart::Combat::Actors::ActorsConfig>(),
+        ConfigClassEntry::Of<Rampart::Combat::Actors::AIConfig>(),
         ConfigClassEntry::Of<Rampart::Battle::Tower::BattleFieldConfig>(),
     };
     return entries;

@@ -1,0 +1,34 @@
+#pragma once
+// Buffs: temporary and permanent changes of the numbers of a side's modules and actors.
+//
+// This folder owns the buff vocabulary. It uses the upgradeable parameters
+// (meta/upgrades). Main thread only.
+//
+// `IBoostable`: anything whose numbers a buff changes. The buff system applies a buff
+// by changing the listed parameters, which therefore must belong to a private copy
+// (an actor's configuration copy, a module's preset copy), never to a shared asset.
+// The pointers are valid while the boostable lives and is not moved.
+
+#include <vector>
+
+namespace Rampart::Meta::Upgrades {
+class FloatUpgradeableParameter;
+class IntUpgradeableParameter;
+} // namespace Rampart::Meta::Upgrades
+
+namespace Rampart::Battle::Buffs {
+
+class IBoostable {
+public:
+    virtual ~IBoostable() = default;
+
+    virtual std::vector<Meta::Upgrades::FloatUpgradeableParameter*> GetFloatParameters() = 0;
+    virtual std::vector<Meta::Upgrades::IntUpgradeableParameter*> GetIntParameters() = 0;
+
+protected:
+    IBoostable() = default;
+    IBoostable(const IBoostable&) = default;
+    IBoostable& operator=(const IBoostable&) = default;
+};
+
+} // namespace Rampart::Battle::Buffs

@@ -1,0 +1,15 @@
+#include "combat/actors/FiringActorConfig.h"
+
+namespace Rampart::Combat::Actors {
+
+std::unique_ptr<ActorConfig> FiringActorConfig::GetCopy() const {
+    // The ammunition is held by value, so the copy owns its own.
+    return std::make_unique<FiringActorConfig>(*this);
+}
+
+std::vector<Meta::Upgrades::FloatUpgradeableParameter*> FiringActorConfig::GetFloatParameters() {
+    return {&AmmoConfig.Damage,   &AmmoConfig.AOERadius, &AmmoConfig.PiercedObjects, &AmmoConfig.MovementSpeed,
+            &DelayBetweenShoots, &ViewRadius,           &MovementSpeed};
+}
+
+} // namespace Rampart::Combat::Actors

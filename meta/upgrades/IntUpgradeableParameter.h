@@ -1,0 +1,42 @@
+#pragma once
+// `IntUpgradeableParameter`: the whole-number kind of upgradeable parameter (an actor's
+// health, a module's level). Its value is worked out in floats, as the float kind's,
+// and truncated toward zero, so a multiplier of 1.5 on 3 gives 4.
+
+#include "engine/json/Field.h"
+#include "meta/upgrades/FloatUpgradeableParameter.h"
+
+#include <tuple>
+
+namespace Rampart::Meta::Upgrades {
+
+class IntUpgradeableParameter {
+public:
+    IntUpgradeableParameter() = default;
+    explicit IntUpgradeableParameter(int valueBase) : ValueBase(valueBase) {}
+
+    // Set in the asset.
+    bool IsUpgradeable = false;
+    ParameterTypes Type = ParameterTypes::Lvl;
+    int ValueBase = 0;
+
+    // Run-time modifiers, not part of the asset. A multiplier of 0 (never reset) reads
+    // as 1.
+    float AdditionalBaseAmount = 0.0f;
+    float AdditionalMultiplier = 0.0f;
+    float AdditionalTotalAmount = 0.0f;
+
+    float GetAdditionalMultiplier() const { return AdditionalMultiplier == 0.0f ? 1.0f : AdditionalMultiplier; }
+    int Value() const {
+        return static_cast<int>(AdditionalTotalAmount +
+                                (AdditionalBaseAmount + static_cast<float>(ValueBase)) * GetAdditionalMultiplier());
+    }
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Engine::Field("IsUpgradeable", &IntUpgradeableParameter::IsUpgradeable),
+                               Engine::Field("Type", &IntUpgradeableParameter::Type),
+                               Engine::Field("ValueBase", &IntUpgradeableParameter::ValueBase));
+    }
+};
+
+} // namespace Rampart::Meta::Upgrades
