@@ -14,6 +14,7 @@
 #include "app/startup/ProjectContext.h"
 #include "app/startup/StartupHooks.h"
 #include "battle/level/Level.h"
+#include "combat/props/PropTemplates.h"
 #include "combat/ragdoll/SoldierTemplate.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/log/Log.h"
@@ -307,6 +308,7 @@ int Run(const CommandLineOptions& options) {
     }
     Rampart::App::Sound::SoundClips::RegisterAll();
     Rampart::Combat::Ragdoll::RegisterSoldierTemplates();
+    Rampart::Combat::Props::RegisterPropTemplates();
     // A window shows advertisements as an overlay the player watches or closes; a chosen
     // policy (scripted runs) wins over it.
     if (window) {
