@@ -84,6 +84,8 @@ Engine::SceneObject& BuildShield() {
     Engine::SceneObject& root = Engine::SceneObject::Create(std::string(ShieldTemplateName));
     auto& shield = root.AddComponent<Shield>();
     Engine::SceneObject& bubble = Engine::SceneObject::Create("Bubble", &root);
+    // Raiders pass over what carries this tag and go for the block behind it.
+    bubble.SetTag("Shield");
     Engine::MeshRenderer& skin = AddPart(bubble, Engine::PrimitiveType::Sphere, "Skin", {}, Vector3::One());
     auto& collider = bubble.AddComponent<Engine::SphereCollider>();
     collider.SetRadius(0.5f);

@@ -2,7 +2,7 @@
 // The combat props' templates, built in code as the editor would:
 //  - "Shield": a shield block's bubble, a see-through sphere of diameter 1 in its side's
 //    colour (scaled by the shield's radius at Init), a kinematic hittable with a sphere
-//    collider, under a root that carries the Shield.
+//    collider tagged "Shield", under a root that carries the Shield.
 //  - "Parachute": a dome canopy in its side's colour with a white crown, four lines down
 //    to a harness 1.6 below it; the root carries the Parachute and its hittable, whose
 //    box collider wraps the canopy only (a shot through the lines misses).

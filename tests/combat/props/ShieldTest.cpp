@@ -84,6 +84,7 @@ TEST_P(ShieldSideTest, InitTakesTheBlocksSideHealthAndSize) {
     EXPECT_TRUE(bubble->IsAlive());
     EXPECT_EQ(bubble->GetTransform().LocalScale(), (Vector3{2.5f, 2.5f, 2.5f}));
     EXPECT_EQ(Look(), GetParam().Look);
+    EXPECT_TRUE(bubble->GetSceneObject().CompareTag("Shield")) << "raiders pass it over";
     EXPECT_LT(
         bubble->GetSceneObject().GetComponentInChildren<Engine::MeshRenderer>()->SharedMaterial()->Alpha(),
         1.0f)
