@@ -3,10 +3,10 @@
 // loop, and shuts down in order. Every fatal failure is reported here, in one line on
 // stderr, and becomes the process's exit code; nothing below main exits.
 
+#include "CodeAssets.h"
 #include "WindowPresenter.h"
 #include "app/console/ConsoleScript.h"
 #include "app/loading/LoadingScreen.h"
-#include "app/sound/SoundClips.h"
 #include "app/startup/BootConfigCheck.h"
 #include "app/startup/CommandLine.h"
 #include "app/startup/FatalStop.h"
@@ -14,8 +14,6 @@
 #include "app/startup/ProjectContext.h"
 #include "app/startup/StartupHooks.h"
 #include "battle/level/Level.h"
-#include "combat/actors/ActorMaterials.h"
-#include "combat/ragdoll/SoldierTemplate.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
@@ -306,9 +304,7 @@ int Run(const CommandLineOptions& options) {
     if (!Engine::AudioDevice::Open(options.Headless)) {
         Engine::Log::Warning("No sound device opened; the game runs silent");
     }
-    Rampart::App::Sound::SoundClips::RegisterAll();
-    Rampart::Combat::Ragdoll::RegisterSoldierTemplates();
-    Rampart::Combat::Actors::RegisterActorMaterials();
+    Rampart::Game::RegisterCodeAssets();
     // A window shows advertisements as an overlay the player watches or closes; a chosen
     // policy (scripted runs) wins over it.
     if (window) {

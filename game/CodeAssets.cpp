@@ -1,0 +1,17 @@
+#include "CodeAssets.h"
+
+#include "app/sound/SoundClips.h"
+#include "combat/actors/ActorMaterials.h"
+#include "combat/props/PropTemplates.h"
+#include "combat/ragdoll/SoldierTemplate.h"
+
+namespace Rampart::Game {
+
+void RegisterCodeAssets() {
+    App::Sound::SoundClips::RegisterAll();
+    Combat::Ragdoll::RegisterSoldierTemplates();
+    Combat::Actors::RegisterActorMaterials();
+    Combat::Props::RegisterPropTemplates();
+}
+
+} // namespace Rampart::Game
