@@ -5,7 +5,6 @@
 // reader thread.
 
 #include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -32,9 +31,6 @@ namespace RampartTests {
 struct GameLaunch {
     // `--headless` goes first among the arguments unless this is off.
     bool Headless = true;
-    // The user id the game runs as, when set (a root test needs another user for file
-    // permissions to count).
-    std::optional<uid_t> User;
     // Changes to this process's environment: "NAME=value" sets, "NAME" alone unsets.
     std::vector<std::string> Environment;
     // Where stdout and stderr go instead of the files, when set (the write end of a pipe
@@ -62,15 +58,11 @@ public:
         std::vector<char*> envp = Pointers(variables);
         const int out = open(_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         const int err = open(_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        const std::optional<uid_t> user = launch.User;
         const int toOut = launch.Output >= 0 ? launch.Output : out;
         const int toErr = launch.Output >= 0 ? launch.Output : err;
         _pid = fork();
         if (_pid == 0) {
             if (dup2(toOut, STDOUT_FILENO) < 0 || dup2(toErr, STDERR_FILENO) < 0) {
-                _exit(126);
-            }
-            if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) {
                 _exit(126);
             }
             execve(argv[0], argv.data(), envp.data());

@@ -77,23 +77,58 @@ protected:
     TempDirectory _temp;
 };
 
+// A file bound read-only onto itself in a mount namespace of this test process alone
+// (ctest runs each test in its own process), so no mount outlives the test. Only root
+// may mount; for anyone else the file's own permissions already refuse writes.
+class ReadOnlyBind {
+public:
+    explicit ReadOnlyBind(const fs::path& file) : _file(file) {
+        if (geteuid() != 0) {
+            return;
+        }
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            _why = std::string("cannot bind the file: ") + std::strerror(errno);
+            return;
+        }
+        _bound = true;
+        if (mount(nullptr, file.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            _why = std::string("cannot make the bind read-only: ") + std::strerror(errno);
+            umount2(file.c_str(), MNT_DETACH);
+            _bound = false;
+        }
+    }
+    ~ReadOnlyBind() {
+        if (_bound) {
+            umount2(_file.c_str(), MNT_DETACH);
+        }
+    }
+    ReadOnlyBind(const ReadOnlyBind&) = delete;
+    ReadOnlyBind& operator=(const ReadOnlyBind&) = delete;
+
+    bool Bound() const { return _bound; }
+    const std::string& Why() const { return _why; }
+
+private:
+    fs::path _file;
+    bool _bound = false;
+    std::string _why;
+};
+
 TEST_F(RunEndingTest, AReadOnlyDatabaseEndsInFailureNamingWhatWasNotSaved) {
     PlayFrames("first", 60);
     const std::map<std::string, std::string> saved = SavedEntries(Prefs());
     ASSERT_TRUE(saved.contains(std::string(QuitOnlyKey)));
     ASSERT_EQ(chmod(Prefs().c_str(), 0444), 0);
-    // Root writes whatever the permissions say, so a root test plays as another user.
-    std::optional<uid_t> user;
-    if (geteuid() == 0) {
-        user = 65534;
-        ASSERT_EQ(chmod(_temp.Path().c_str(), 0755), 0);
-        for (const fs::path& path : {Data(), Prefs(), Data() / "analytics.jsonl", Data() / "rampart.lock"}) {
-            ASSERT_EQ(chown(path.c_str(), *user, *user), 0) << path;
-        }
+    // Root writes whatever the permissions say, so for root the file is also bound onto
+    // itself read-only, in a mount namespace of this test process alone: that holds for
+    // root as well, wherever the build tree lies.
+    ReadOnlyBind readOnly(Prefs());
+    if (geteuid() == 0 && !readOnly.Bound()) {
+        GTEST_SKIP() << "a read-only database as root needs a read-only bind mount, and " << readOnly.Why();
     }
 
-    GameProcess game(Data(), {"--frames", "60", "--console", "main.levels.index 1"}, Logs(), "read-only",
-                     {.User = user});
+    GameProcess game(Data(), {"--frames", "60", "--console", "main.levels.index 1"}, Logs(), "read-only");
 
     ASSERT_EQ(game.Wait(), 1) << game.Err();
     const std::string err = game.Err();
@@ -244,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
 TEST_F(RunEndingTest, AHangUpWithTheLogReaderGoneStillSaves) {
     int pipeEnds[2];
     ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
-    GameProcess game(Data(), {}, Logs(), "hang-up", {.Output = pipeEnds[1]});
+    GameProcess game(Data(), {}, Logs(), "hang-up", {.Environment = {}, .Output = pipeEnds[1]});
     close(pipeEnds[1]);
     std::string log;
     char buffer[4096];
