@@ -11,10 +11,9 @@
 namespace Engine {
 
 Collider::~Collider() {
-    // Normally gone already through OnDisable; the state must not outlive the component.
-    if (_state) {
-        _state->World->Unregister(*this);
-    }
+    // Normally out of the world already through OnDisable, with its state parked; the
+    // state must not outlive the component.
+    PhysicsWorld::Release(*this);
 }
 
 void Collider::SetIsTrigger(bool isTrigger) {

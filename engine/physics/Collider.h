@@ -75,6 +75,8 @@ private:
 
     // Set while the collider is in a physics world.
     ColliderState* _state = nullptr;
+    // Its state while it is out of the world, kept for the next enable (PhysicsWorld.h).
+    ColliderState* _parked = nullptr;
     Vector3 _center;
     std::shared_ptr<PhysicsMaterial> _material;
     bool _isTrigger = false;

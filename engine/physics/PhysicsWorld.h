@@ -2,10 +2,13 @@
 // Internal to engine/physics: includes Bullet, so only engine .cpp files include it; the
 // game reaches the world through Physics.h, and the Runtime owns one (Runtime::Physics).
 //
-// The world owns every Bullet object. A collider or body that is in the world holds a
-// pointer to its state here, made when the component is enabled on an active object and
-// freed when it is disabled or destroyed, so the world must outlive every scene object
-// of its runtime. Bullet sees three kinds of object:
+// The world owns every Bullet object in it. A collider or body that is in the world holds
+// a pointer to its state here, made when the component is first enabled on an active
+// object. Disabling it (or its object) takes its Bullet objects out of the world but
+// keeps the state with them, parked on the component, for the next enable to use again:
+// pooled objects switch on and off all the time. Only destroying the component frees
+// it. The world must outlive every scene object of its runtime. Bullet sees three kinds
+// of object:
 //   - a static solid collider: its own collision object;
 //   - a trigger collider, static or belonging to a body: its own ghost object (no
 //     contact response), which follows its body;
@@ -81,7 +84,8 @@ struct ColliderState {
     // Its pose in its body's frame, while it belongs to one.
     btTransform LocalToBody = btTransform::getIdentity();
     std::unique_ptr<btConvexInternalShape> Shape;
-    // Static solid colliders and triggers: a btCollisionObject or a btGhostObject.
+    // Static solid colliders and triggers: a btCollisionObject or a btGhostObject. Kept
+    // while the collider is out of the world or a solid of a body, to serve again.
     std::unique_ptr<btCollisionObject> Object;
     // From the collider's object up to its body's object (excluded), or to the root.
     TransformWatch Watch;
@@ -178,12 +182,16 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
-    // Called by the components.
+    // Called by the components. Register puts a component in the world, with the state it
+    // had parked if any; Unregister takes it out and parks its state on it; Release (on
+    // destruction) takes it out of whatever world it is in and frees its state.
     void Register(Collider& collider);
     void Unregister(Collider& collider);
+    static void Release(Collider& collider);
     void ColliderChanged(Collider& collider, bool ownerChanged);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    static void Release(Rigidbody& body);
     // Kinematic switch, gravity switch, mass, constraints, collision detection.
     void BodySettingsChanged(Rigidbody& body);
     // Something the transform stamp does not count changed: the next sync walks.

@@ -55,13 +55,18 @@ void PhysicsWorld::Register(Collider& collider) {
     if (collider._state) {
         return;
     }
-    auto* state = new ColliderState;
+    // A collider switched off kept its state, shape and Bullet object: pooled objects
+    // switch on and off every frame, and this way they allocate nothing when they do.
+    ColliderState* state = collider._parked ? collider._parked : new ColliderState;
+    collider._parked = nullptr;
     state->World = this;
     state->Owner = &collider;
     state->OwnerTransform = &collider.GetTransform();
     state->Serial = _nextSerial++;
     state->RegistryIndex = static_cast<int>(_colliders.size());
     state->Layer = collider.GetSceneObject().Layer();
+    state->OwnerDirty = true;
+    state->ShapeDirty = true;
     _colliders.push_back(state);
     collider._state = state;
     _structureDirty = true;
@@ -80,7 +85,15 @@ void PhysicsWorld::Unregister(Collider& collider) {
     last->RegistryIndex = state->RegistryIndex;
     _colliders.pop_back();
     collider._state = nullptr;
-    delete state;
+    collider._parked = state;
+}
+
+void PhysicsWorld::Release(Collider& collider) {
+    if (collider._state) {
+        collider._state->World->Unregister(collider);
+    }
+    delete collider._parked;
+    collider._parked = nullptr;
 }
 
 void PhysicsWorld::ColliderChanged(Collider& collider, bool ownerChanged) {
@@ -101,17 +114,32 @@ void PhysicsWorld::Register(Rigidbody& rigidbody) {
     if (rigidbody._state) {
         return;
     }
-    auto* state = new RigidbodyState;
+    // Kept while switched off, as for colliders (Register(Collider&)).
+    RigidbodyState* state = rigidbody._parked ? rigidbody._parked : new RigidbodyState;
+    rigidbody._parked = nullptr;
     state->World = this;
     state->Owner = &rigidbody;
     state->OwnerTransform = &rigidbody.GetTransform();
     state->Serial = _nextSerial++;
     state->RegistryIndex = static_cast<int>(_bodies.size());
     state->Depth = DepthOf(rigidbody.GetSceneObject());
-    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &state->Shape);
-    state->Body = std::make_unique<btRigidBody>(info);
-    state->Body->setUserIndex(static_cast<int>(ProxyKind::Body));
-    state->Body->setUserPointer(state);
+    state->TargetPosition.reset();
+    state->TargetRotation.reset();
+    state->PendingAngularAcceleration = Vector3::Zero();
+    state->VelocityBeforeStep = Vector3::Zero();
+    state->Moved = false;
+    if (!state->Body) {
+        btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &state->Shape);
+        state->Body = std::make_unique<btRigidBody>(info);
+        state->Body->setUserIndex(static_cast<int>(ProxyKind::Body));
+        state->Body->setUserPointer(state);
+    } else {
+        // As a new body is placed: not kinematic, or Bullet would keep the pose it had when
+        // switched off as where this step's move starts, and give it that velocity.
+        state->Body->setCollisionFlags(state->Body->getCollisionFlags() &
+                                       ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        state->Body->clearForces();
+    }
     const Transform& transform = rigidbody.GetTransform();
     state->Body->setCenterOfMassTransform(PoseOf(transform));
     state->LossyScale = transform.LossyScale();
@@ -156,21 +184,33 @@ void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
     }
     for (ColliderState* trigger : state->Triggers) {
         _bullet->removeCollisionObject(trigger->Object.get());
-        trigger->Object.reset();
         trigger->Body = nullptr;
         trigger->InWorld = false;
         trigger->OwnerDirty = true;
     }
+    state->Solids.clear();
+    state->Triggers.clear();
     ReleaseJointsOf(*state);
     _bullet->removeRigidBody(state->Body.get());
+    // Out of the world now, so this only empties the compound: it must not keep the shapes
+    // of colliders that may be destroyed while the body is switched off.
+    RebuildCompound(*state);
     RigidbodyState* last = _bodies.back();
     _bodies[static_cast<size_t>(state->RegistryIndex)] = last;
     last->RegistryIndex = state->RegistryIndex;
     _bodies.pop_back();
     rigidbody._state = nullptr;
-    delete state;
+    rigidbody._parked = state;
     _structureDirty = true;
     _bodiesUnsorted = true;
+}
+
+void PhysicsWorld::Release(Rigidbody& rigidbody) {
+    if (rigidbody._state) {
+        rigidbody._state->World->Unregister(rigidbody);
+    }
+    delete rigidbody._parked;
+    rigidbody._parked = nullptr;
 }
 
 void PhysicsWorld::BodySettingsChanged(Rigidbody& rigidbody) {
@@ -339,12 +379,16 @@ void PhysicsWorld::Attach(ColliderState& collider) {
         collider.Body->Solids.push_back(&collider);
         RebuildCompound(*collider.Body);
     } else {
-        std::unique_ptr<btCollisionObject> object;
-        if (collider.Trigger) {
-            object = std::make_unique<btGhostObject>();
-        } else {
-            object = std::make_unique<btCollisionObject>();
+        // The object of an earlier attachment serves again when it is of the right kind.
+        bool ghost = collider.Object && btGhostObject::upcast(collider.Object.get()) != nullptr;
+        if (!collider.Object || ghost != collider.Trigger) {
+            if (collider.Trigger) {
+                collider.Object = std::make_unique<btGhostObject>();
+            } else {
+                collider.Object = std::make_unique<btCollisionObject>();
+            }
         }
+        btCollisionObject* object = collider.Object.get();
         object->setCollisionShape(collider.Shape.get());
         object->setUserIndex(
             static_cast<int>(collider.Trigger ? ProxyKind::Trigger : ProxyKind::StaticCollider));
@@ -362,8 +406,7 @@ void PhysicsWorld::Attach(ColliderState& collider) {
         // Triggers stay awake so that they notice sleeping bodies; static solids sleep, so
         // that bodies resting on them can sleep too.
         object->forceActivationState(collider.Trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-        _bullet->addCollisionObject(object.get(), collider.Trigger ? TriggerGroup : StaticGroup, EveryGroup);
-        collider.Object = std::move(object);
+        _bullet->addCollisionObject(object, collider.Trigger ? TriggerGroup : StaticGroup, EveryGroup);
         if (collider.Body) {
             collider.Body->Triggers.push_back(&collider);
         }
@@ -379,12 +422,11 @@ void PhysicsWorld::Detach(ColliderState& collider) {
         collider.ChildIndex = -1;
         // At once: the compound must not keep a child whose shape may go next.
         RebuildCompound(*collider.Body);
-    } else if (collider.Object) {
+    } else {
         if (collider.Body) {
             EraseValue(collider.Body->Triggers, &collider);
         }
         _bullet->removeCollisionObject(collider.Object.get());
-        collider.Object.reset();
     }
     collider.Body = nullptr;
     collider.InWorld = false;

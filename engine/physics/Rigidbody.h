@@ -129,6 +129,8 @@ private:
 
     // Set while the body is in a physics world.
     RigidbodyState* _state = nullptr;
+    // Its state while it is out of the world, kept for the next enable (PhysicsWorld.h).
+    RigidbodyState* _parked = nullptr;
     float _mass = 1.0f;
     float _drag = 0.0f;
     float _angularDrag = 0.05f;

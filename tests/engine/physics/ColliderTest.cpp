@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -18,6 +20,8 @@ using Engine::Rigidbody;
 using Engine::SceneObject;
 using Engine::SphereCollider;
 using Engine::Vector3;
+using RampartTests::ContactListener;
+using RampartTests::Journal;
 using RampartTests::PhysicsFixture;
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
@@ -116,6 +120,93 @@ TEST_F(ColliderTest, AColliderOnAnInactiveObjectIsNotInTheWorldUntilActivated) {
     EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit));
     holder.SetActive(true);
     EXPECT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit));
+}
+
+// A collider switched off keeps what it had in the world for its next switch on; in
+// between it must be as absent as one never made, and back as one made where it is now.
+TEST_F(ColliderTest, ASwitchedOffColliderIsNotHitNorTouchedAndComesBackWhereItIsNow) {
+    struct Case {
+        const char* Name;
+        bool Trigger;
+        bool WholeObject;
+    };
+    const Case cases[] = {
+        {"solid, collider disabled", false, false},
+        {"solid, object inactive", false, true},
+        {"trigger, collider disabled", true, false},
+        {"trigger, object inactive", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Collider& wall = MakeBox("Wall", {0.0f, 0.0f, 5.0f}, {4.0f, 4.0f, 1.0f});
+        wall.SetIsTrigger(c.Trigger);
+        Collider& ball = MakeSphere("Ball", {0.0f, 0.0f, 0.0f});
+        ball.GetSceneObject().AddComponent<ContactListener>();
+        Rigidbody& body = ball.GetSceneObject().AddComponent<Rigidbody>();
+        body.SetUseGravity(false);
+        auto turn = [&](bool on) {
+            if (c.WholeObject) {
+                wall.GetSceneObject().SetActive(on);
+            } else {
+                wall.SetEnabled(on);
+            }
+        };
+        // Rays from beside the ball's path, so that they can only find the wall.
+        const Vector3 beside(1.5f, 0.0f, 0.0f);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(beside, Vector3::Forward(), hit));
+        turn(false);
+        EXPECT_FALSE(Physics::Raycast(beside, Vector3::Forward(), hit));
+        Collider* found[4] = {};
+        EXPECT_EQ(Physics::OverlapSphereNonAlloc({1.5f, 0.0f, 5.0f}, 1.0f, found, 4), 0);
+        // The ball flies through where the wall is, and nobody hears of it.
+        Journal().clear();
+        body.SetVelocity({0.0f, 0.0f, 10.0f});
+        StepFrames(50);
+        EXPECT_GT(ball.GetTransform().Position().z, 6.0f);
+        EXPECT_TRUE(Journal().empty()) << Journal().front();
+        // Moved while off: back on, it is found where it is now and not where it was.
+        wall.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
+        body.SetVelocity({0.0f, 0.0f, -10.0f});
+        turn(true);
+        EXPECT_FALSE(Physics::Raycast(beside, Vector3::Forward(), hit));
+        ASSERT_TRUE(Physics::Raycast(beside, Vector3::Back(), hit));
+        EXPECT_EQ(hit.Collider, &wall);
+        EXPECT_NEAR(hit.Point.z, -4.5f, 1e-4f);
+        StepFrames(100);
+        const std::string touched =
+            std::string("Ball.") + (c.Trigger ? "OnTriggerEnter" : "OnCollisionEnter") + "(Wall)";
+        EXPECT_EQ(std::count(Journal().begin(), Journal().end(), touched), 1);
+        Engine::Object::Destroy(wall.GetSceneObject());
+        Engine::Object::Destroy(ball.GetSceneObject());
+        StepFrames();
+    }
+}
+
+// A pooled shot: a body with a collider, switched off and on again at another place
+// many times, is found and collides every time as on the first.
+TEST_F(ColliderTest, AColliderSwitchedOnAndOffManyTimesKeepsWorking) {
+    MakeFloor();
+    Collider& shot = MakeSphere("Shot", {0.0f, 3.0f, 0.0f});
+    shot.GetSceneObject().AddComponent<ContactListener>();
+    shot.GetSceneObject().AddComponent<Rigidbody>();
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        shot.GetSceneObject().SetActive(false);
+        const float x = static_cast<float>(i % 7) * 3.0f - 9.0f;
+        shot.GetTransform().SetPosition({x, 0.6f, 0.0f});
+        Journal().clear();
+        shot.GetSceneObject().SetActive(true);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({x, 5.0f, 0.0f}, Vector3::Down(), hit));
+        EXPECT_EQ(hit.Collider, &shot);
+        EXPECT_NEAR(hit.Point.y, 1.1f, 1e-4f);
+        ASSERT_NE(shot.AttachedRigidbody(), nullptr);
+        EXPECT_EQ(hit.Rigidbody, shot.AttachedRigidbody());
+        StepFrames(10);
+        EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Shot.OnCollisionEnter(Floor)"), 1);
+        EXPECT_NEAR(shot.GetTransform().Position().y, 0.5f, 0.05f);
+    }
 }
 
 TEST_F(ColliderTest, BrokenSizesAreRefusedAndChangeNothing) {

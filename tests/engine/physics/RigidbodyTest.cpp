@@ -244,6 +244,50 @@ TEST_F(RigidbodyTest, KeepsItsVelocityWhileItsObjectIsInactive) {
     EXPECT_NEAR(body.Velocity().x, 2.0f, 1e-5f);
 }
 
+// A body switched off keeps what it had in the world for its next switch on, and must
+// then move as a body enabled there for the first time with the velocity it kept: no
+// force left over from before, and a kinematic one gets no speed from where it was.
+TEST_F(RigidbodyTest, ABodySwitchedOffAndOnMovesAsAFreshlyEnabledOne) {
+    for (bool kinematic : {false, true}) {
+        SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
+        Rigidbody& reused = MakeBody("Reused");
+        reused.SetIsKinematic(kinematic);
+        reused.SetVelocity({1.0f, 2.0f, 0.0f});
+        reused.SetAngularVelocity({0.0f, 3.0f, 0.0f});
+        Simulate(5);
+        reused.AddForce({500.0f, 0.0f, 0.0f});
+        reused.AddTorque({0.0f, 0.0f, 50.0f}, ForceMode::Acceleration);
+        reused.GetSceneObject().SetActive(false);
+        const Vector3 velocity = reused.Velocity();
+        const Vector3 spin = reused.AngularVelocity();
+        const Quaternion turned = Quaternion::AngleAxis(30.0f, Vector3::Up());
+        reused.GetTransform().SetPosition({20.0f, 10.0f, 0.0f});
+        reused.GetTransform().SetRotation(turned);
+
+        SceneObject& freshObject = MakeBox("Fresh", {-20.0f, 10.0f, 0.0f}).GetSceneObject();
+        freshObject.GetTransform().SetRotation(turned);
+        Rigidbody& fresh = freshObject.AddComponent<Rigidbody>();
+        fresh.SetIsKinematic(kinematic);
+        fresh.SetVelocity(velocity);
+        fresh.SetAngularVelocity(spin);
+        reused.GetSceneObject().SetActive(true);
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(i);
+            Simulate();
+            const Vector3 apart = reused.Position() - fresh.Position();
+            EXPECT_NEAR(apart.x, 40.0f, 1e-3f);
+            EXPECT_NEAR(apart.y, 0.0f, 1e-4f);
+            EXPECT_NEAR(apart.z, 0.0f, 1e-4f);
+            EXPECT_NEAR(Vector3::Distance(reused.Velocity(), fresh.Velocity()), 0.0f, 1e-4f);
+            EXPECT_NEAR(Vector3::Distance(reused.AngularVelocity(), fresh.AngularVelocity()), 0.0f, 1e-4f);
+            EXPECT_NEAR(Quaternion::Angle(reused.Rotation(), fresh.Rotation()), 0.0f, 0.01f);
+        }
+        Engine::Object::Destroy(reused.GetSceneObject());
+        Engine::Object::Destroy(fresh.GetSceneObject());
+        StepFrames();
+    }
+}
+
 TEST_F(RigidbodyTest, BrokenSettingsAreRefusedAndChangeNothing) {
     Rigidbody& body = MakeBody();
     Engine::ContractAbortSuspension suspension;
