@@ -60,8 +60,10 @@ using Combat::Weapons::WeaponsConfig;
 
 constexpr float FightDelta = 1.0f / 60.0f;
 // Long enough for every gun to have fired several salvoes, for the first projectiles
-// to have hit or expired (3 s at most) and for the pools to have grown to the fight.
-constexpr int FightWarmUpFrames = 600;
+// to have hit or expired (3 s at most), and for the pools and the engine's lists to
+// have grown to the fight's high-water mark: 20 s of fight, after which new peaks of
+// projectiles in flight no longer come.
+constexpr int FightWarmUpFrames = 1200;
 
 constexpr int Lanes = 4;
 constexpr int GunsPerLane = 10;

@@ -43,7 +43,9 @@ public:
 
     std::vector<Ammo::AmmoConfig> Ammo;
     std::vector<GunPreset> Guns;
-    // Copies each keyed ammunition and effect pool makes in advance.
+    // Copies each keyed ammunition and effect pool makes in advance; the shipped value
+    // covers a fight's peak of projectiles in flight, so a fight does not grow its
+    // pools (and allocate) in the middle of play.
     int PoolInitializeCount = 10;
 
     // The entry of that name, or null.
