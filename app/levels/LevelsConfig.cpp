@@ -45,16 +45,7 @@ void JsonCodec<Rampart::App::Levels::LevelsConfig>::Read(const nlohmann::ordered
     if (!value.is_object()) {
         path.FailExpected("an object", value);
     }
-    // The plain record read, field by field as every record is read.
-    ForEachField<Config>([&](const auto& field) {
-        auto found = value.find(field.Name);
-        if (found == value.end()) {
-            return;
-        }
-        using Value = typename std::remove_cvref_t<decltype(field)>::ValueType;
-        JsonPath::Scope scope = path.EnterField(field.Name);
-        JsonCodec<Value>::Read(*found, out.*field.Member, path);
-    });
+    ReadRecordFields(value, out, path);
     if (out.Main.empty()) {
         JsonPath::Scope scope = path.EnterField("Main");
         path.Fail("the levels configuration needs at least one main level: after the tutorial the level "
@@ -68,11 +59,7 @@ nlohmann::ordered_json JsonCodec<Rampart::App::Levels::LevelsConfig>::Write(cons
                                                                             JsonPath& path) {
     Config::RegisterLevelDataKinds();
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    ForEachField<Config>([&](const auto& field) {
-        using Field = typename std::remove_cvref_t<decltype(field)>::ValueType;
-        JsonPath::Scope scope = path.EnterField(field.Name);
-        object[std::string(field.Name)] = JsonCodec<Field>::Write(value.*field.Member, path);
-    });
+    WriteRecordFields(value, object, path);
     return object;
 }
 

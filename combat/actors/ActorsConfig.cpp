@@ -73,15 +73,7 @@ void JsonCodec<Rampart::Combat::Actors::ActorsConfig>::Read(const nlohmann::orde
     if (!value.is_object()) {
         path.FailExpected("an object", value);
     }
-    ForEachField<Config>([&](const auto& field) {
-        auto found = value.find(field.Name);
-        if (found == value.end()) {
-            return;
-        }
-        using Value = typename std::remove_cvref_t<decltype(field)>::ValueType;
-        JsonPath::Scope scope = path.EnterField(field.Name);
-        JsonCodec<Value>::Read(*found, out.*field.Member, path);
-    });
+    ReadRecordFields(value, out, path);
     JsonPath::Scope list = path.EnterField("Actors");
     std::set<std::string> names;
     for (std::size_t i = 0; i < out.Actors.size(); ++i) {
@@ -91,14 +83,10 @@ void JsonCodec<Rampart::Combat::Actors::ActorsConfig>::Read(const nlohmann::orde
 }
 
 nlohmann::ordered_json JsonCodec<Rampart::Combat::Actors::ActorsConfig>::Write(const Config& value,
-                                                                             JsonPath& path) {
+                                                                               JsonPath& path) {
     Config::RegisterActorConfigKinds();
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    ForEachField<Config>([&](const auto& field) {
-        using Field = typename std::remove_cvref_t<decltype(field)>::ValueType;
-        JsonPath::Scope scope = path.EnterField(field.Name);
-        object[std::string(field.Name)] = JsonCodec<Field>::Write(value.*field.Member, path);
-    });
+    WriteRecordFields(value, object, path);
     return object;
 }
 

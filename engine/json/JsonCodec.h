@@ -191,6 +191,32 @@ struct JsonCodec<T> {
     }
 };
 
+// A record's fields read from `object`: fields the object does not mention keep their
+// values; keys no field claims are ignored, so older and newer files both read. Also for
+// codecs of records that read more than their fields (a check, a registration first).
+template <Record T>
+void ReadRecordFields(const nlohmann::ordered_json& object, T& out, JsonPath& path) {
+    ForEachField<T>([&](const auto& field) {
+        auto found = object.find(field.Name);
+        if (found == object.end()) {
+            return;
+        }
+        using Value = typename std::remove_cvref_t<decltype(field)>::ValueType;
+        JsonPath::Scope scope = path.EnterField(field.Name);
+        JsonCodec<Value>::Read(*found, out.*field.Member, path);
+    });
+}
+
+// Appends a record's fields to `object` in declaration order.
+template <Record T>
+void WriteRecordFields(const T& value, nlohmann::ordered_json& object, JsonPath& path) {
+    ForEachField<T>([&](const auto& field) {
+        using Value = typename std::remove_cvref_t<decltype(field)>::ValueType;
+        JsonPath::Scope scope = path.EnterField(field.Name);
+        object[std::string(field.Name)] = JsonCodec<Value>::Write(value.*field.Member, path);
+    });
+}
+
 template <Record T>
 struct JsonCodec<T> {
     static void Read(const nlohmann::ordered_json& value, T& out, JsonPath& path) {
@@ -200,18 +226,8 @@ struct JsonCodec<T> {
         ReadFields(value, out, path);
     }
 
-    // Fields the object does not mention keep their values; keys no field claims are
-    // ignored, so older and newer files both read.
     static void ReadFields(const nlohmann::ordered_json& object, T& out, JsonPath& path) {
-        ForEachField<T>([&](const auto& field) {
-            auto found = object.find(field.Name);
-            if (found == object.end()) {
-                return;
-            }
-            using Value = typename std::remove_cvref_t<decltype(field)>::ValueType;
-            JsonPath::Scope scope = path.EnterField(field.Name);
-            JsonCodec<Value>::Read(*found, out.*field.Member, path);
-        });
+        ReadRecordFields(object, out, path);
     }
 
     static nlohmann::ordered_json Write(const T& value, JsonPath& path) {
@@ -220,13 +236,8 @@ struct JsonCodec<T> {
         return object;
     }
 
-    // Appends the fields to `object` in declaration order.
     static void WriteFields(const T& value, nlohmann::ordered_json& object, JsonPath& path) {
-        ForEachField<T>([&](const auto& field) {
-            using Value = typename std::remove_cvref_t<decltype(field)>::ValueType;
-            JsonPath::Scope scope = path.EnterField(field.Name);
-            object[std::string(field.Name)] = JsonCodec<Value>::Write(value.*field.Member, path);
-        });
+        WriteRecordFields(value, object, path);
     }
 };
 
