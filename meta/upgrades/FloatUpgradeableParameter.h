@@ -22,7 +22,23 @@ enum class ParameterTypes : std::int32_t {
     Hp = 4,
 };
 
-class FloatUpgradeableParameter {
+// The run-time modifiers both kinds of parameter carry; not part of the asset. A
+// multiplier of 0 (never reset) reads as 1.
+struct UpgradeModifiers {
+    float AdditionalBaseAmount = 0.0f;
+    float AdditionalMultiplier = 0.0f;
+    float AdditionalTotalAmount = 0.0f;
+
+    float GetAdditionalMultiplier() const {
+        return AdditionalMultiplier == 0.0f ? 1.0f : AdditionalMultiplier;
+    }
+    // A base value with the modifiers applied.
+    float Apply(float valueBase) const {
+        return AdditionalTotalAmount + (valueBase + AdditionalBaseAmount) * GetAdditionalMultiplier();
+    }
+};
+
+class FloatUpgradeableParameter : public UpgradeModifiers {
 public:
     FloatUpgradeableParameter() = default;
     explicit FloatUpgradeableParameter(float valueBase) : ValueBase(valueBase) {}
@@ -32,14 +48,7 @@ public:
     ParameterTypes Type = ParameterTypes::Lvl;
     float ValueBase = 0.0f;
 
-    // Run-time modifiers, not part of the asset. A multiplier of 0 (never reset) reads
-    // as 1.
-    float AdditionalBaseAmount = 0.0f;
-    float AdditionalMultiplier = 0.0f;
-    float AdditionalTotalAmount = 0.0f;
-
-    float GetAdditionalMultiplier() const { return AdditionalMultiplier == 0.0f ? 1.0f : AdditionalMultiplier; }
-    float Value() const { return AdditionalTotalAmount + (ValueBase + AdditionalBaseAmount) * GetAdditionalMultiplier(); }
+    float Value() const { return Apply(ValueBase); }
 
     static constexpr auto Fields() {
         return std::make_tuple(Engine::Field("IsUpgradeable", &FloatUpgradeableParameter::IsUpgradeable),

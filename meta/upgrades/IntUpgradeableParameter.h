@@ -10,7 +10,7 @@
 
 namespace Rampart::Meta::Upgrades {
 
-class IntUpgradeableParameter {
+class IntUpgradeableParameter : public UpgradeModifiers {
 public:
     IntUpgradeableParameter() = default;
     explicit IntUpgradeableParameter(int valueBase) : ValueBase(valueBase) {}
@@ -20,17 +20,7 @@ public:
     ParameterTypes Type = ParameterTypes::Lvl;
     int ValueBase = 0;
 
-    // Run-time modifiers, not part of the asset. A multiplier of 0 (never reset) reads
-    // as 1.
-    float AdditionalBaseAmount = 0.0f;
-    float AdditionalMultiplier = 0.0f;
-    float AdditionalTotalAmount = 0.0f;
-
-    float GetAdditionalMultiplier() const { return AdditionalMultiplier == 0.0f ? 1.0f : AdditionalMultiplier; }
-    int Value() const {
-        return static_cast<int>(AdditionalTotalAmount +
-                                (AdditionalBaseAmount + static_cast<float>(ValueBase)) * GetAdditionalMultiplier());
-    }
+    int Value() const { return static_cast<int>(Apply(static_cast<float>(ValueBase))); }
 
     static constexpr auto Fields() {
         return std::make_tuple(Engine::Field("IsUpgradeable", &IntUpgradeableParameter::IsUpgradeable),
