@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 
 #include <tuple>
@@ -17,6 +18,11 @@ namespace Engine {
 template <>
 struct RecordFields<Vector2> {
     static constexpr auto Get() { return std::make_tuple(Field("x", &Vector2::x), Field("y", &Vector2::y)); }
+};
+
+template <>
+struct RecordFields<Vector2Int> {
+    static constexpr auto Get() { return std::make_tuple(Field("x", &Vector2Int::x), Field("y", &Vector2Int::y)); }
 };
 
 template <>
