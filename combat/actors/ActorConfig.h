@@ -5,16 +5,17 @@
 // private copy of the configuration (`ActorConfig::GetCopy`), applies the enemies'
 // buffs to the copy and hands it to `ActorHolder::Init`; the actor reports its death
 // once to the spawner (`IActorsHandler`). Soldiers and raiders die into a ragdoll that
-// sinks away (`ActorDeathAnimation`, timed by `AIConfig`).
+// sinks away (`ActorDeathAnimation`, timed by `AIConfig`); helicopters fall as a
+// spinning wreck that stays (`HelicopterDeathAnimation`).
 //
 // The configurations of the game's actors are entries of one asset, ActorsConfig,
 // found by name; every kind is a polymorphic record tagged with its class name.
 //
-// This folder owns the actor configurations, the actor base and the death animation. It
-// uses the engine's objects, physics, routines and tweens, the configuration assets, the
-// damage contract, the ragdoll, the ammunition and weapons configurations, the visuals,
-// the upgradeable parameters, the currency reward record and the buff vocabulary
-// (IBoostable, IBuffManager). Main thread only.
+// This folder owns the actor configurations, the actor base and the death animations.
+// It uses the engine's objects, physics, routines and tweens, the configuration assets,
+// the sound facade, the damage contract, the ragdoll, the ammunition and weapons
+// configurations, the visuals, the upgradeable parameters, the currency reward record
+// and the buff vocabulary (IBoostable, IBuffManager). Main thread only.
 //
 // `ActorConfig`: what every actor has: its kind, its template and its maximum health.
 // Buffs change only copies; the asset's entries stay as read.

@@ -1,7 +1,7 @@
 #include "combat/actors/ActorDeathAnimation.h"
 
 #include "combat/actors/AIConfig.h"
-#include "core/visuals/VisualPreset.h"
+#include "combat/actors/ActorMaterials.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/tweens/Tweens.h"
@@ -21,10 +21,7 @@ bool ActorDeathAnimation::PlayDeathAnimation(std::function<void()> endCallback) 
     }
     _isPlaying = true;
     _endCallback = std::move(endCallback);
-    if (!_config->DeathMaterial().empty()) {
-        Core::Visuals::WearSharedMaterial(_rendererToChangeMaterial,
-                                          Core::Visuals::FindPresetMaterial(_config->DeathMaterial(), Name()));
-    }
+    WearDeathMaterial(_rendererToChangeMaterial, *_config, Name());
     if (Ragdoll::Ragdoll* ragdoll = _ragdoll.Get()) {
         ragdoll->SetIsRagdollActive(true);
     }

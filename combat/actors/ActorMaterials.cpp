@@ -1,5 +1,7 @@
 #include "combat/actors/ActorMaterials.h"
 
+#include "combat/actors/AIConfig.h"
+#include "core/visuals/VisualPreset.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
@@ -19,6 +21,15 @@ void RegisterActorMaterials() {
         return;
     }
     Engine::Resources::Register<Engine::Material>(DeadPath, std::make_shared<Engine::Material>(DeadPath, DeadColor));
+}
+
+void WearDeathMaterial(const std::vector<Engine::Ref<Engine::Renderer>>& renderers, const AIConfig& config,
+                       std::string_view user) {
+    if (config.DeathMaterial().empty()) {
+        return;
+    }
+    Core::Visuals::WearSharedMaterial(renderers,
+                                      Core::Visuals::FindPresetMaterial(config.DeathMaterial(), user));
 }
 
 } // namespace Rampart::Combat::Actors

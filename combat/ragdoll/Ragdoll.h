@@ -4,9 +4,12 @@
 // and physical, switches the listed colliders with them, and can put every transform
 // under it back to the pose it had at creation. Death sequences switch it on, read the
 // centre body's speed to see when the corpse rests, and switch it off.
+// `RagdollHandler` (RagdollHandler.h) is a finer variant of named bones with per-bone
+// parameters from an asset and partial activation, for scenes that wire it;
+// RagdollVisuals.h holds editor data for two looks of a ragdoll.
 //
-// Uses the engine's physics (bodies, colliders, character joints) and UI events for
-// the editor-wired notifications; nothing of the game's.
+// Uses the engine's physics (bodies, colliders, character joints, physics materials),
+// resources and UI events for the editor-wired notifications; nothing of the game's.
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

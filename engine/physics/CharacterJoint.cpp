@@ -17,6 +17,12 @@ bool IsFinite(Vector3 v) {
 // Below this a direction is too short to tell where it points.
 constexpr float MinimumAxisLength = 1e-4f;
 
+// The float setters change a limit's angle and keep how the bone meets it.
+SoftJointLimit WithAngle(SoftJointLimit limit, float degrees) {
+    limit.Limit = degrees;
+    return limit;
+}
+
 } // namespace
 
 CharacterJoint::~CharacterJoint() {
@@ -82,34 +88,46 @@ void CharacterJoint::SetSwingAxis(Vector3 swingAxis) {
 }
 
 void CharacterJoint::SetTwistLimits(float low, float high) {
-    if (!(low >= -180.0f && low <= high && high <= 180.0f)) {
-        ContractFailed(
-            "CharacterJoint twist limits {0}..{1} refused for '{2}': they must satisfy -180 <= low "
-            "<= high <= 180",
-            low, high, Name());
+    SetTwistLimits(WithAngle(_lowTwist, low), WithAngle(_highTwist, high));
+}
+
+void CharacterJoint::SetTwistLimits(const SoftJointLimit& low, const SoftJointLimit& high) {
+    std::string_view problem = TwistLimitsProblem(low, high);
+    if (!problem.empty()) {
+        ContractFailed("CharacterJoint twist limits {0}..{1} refused for '{2}': {3}", low.Limit, high.Limit,
+                       Name(), problem);
         return;
     }
-    _lowTwistLimit = low;
-    _highTwistLimit = high;
+    _lowTwist = low;
+    _highTwist = high;
     Changed();
 }
 
-void CharacterJoint::SetSwing(float& limit, float degrees, const char* which) {
-    if (!(degrees >= 0.0f && degrees <= 180.0f)) {
-        ContractFailed("CharacterJoint {0} limit {1} refused for '{2}': it must lie in 0..180", which,
-                       degrees, Name());
+void CharacterJoint::SetSwing(SoftJointLimit& swing, const SoftJointLimit& limit, const char* which) {
+    std::string_view problem = SwingLimitProblem(limit);
+    if (!problem.empty()) {
+        ContractFailed("CharacterJoint {0} limit {1} refused for '{2}': {3}", which, limit.Limit, Name(),
+                       problem);
         return;
     }
-    limit = degrees;
+    swing = limit;
     Changed();
 }
 
 void CharacterJoint::SetSwing1Limit(float degrees) {
-    SetSwing(_swing1Limit, degrees, "swing 1");
+    SetSwing(_swing1, WithAngle(_swing1, degrees), "swing 1");
+}
+
+void CharacterJoint::SetSwing1Limit(const SoftJointLimit& limit) {
+    SetSwing(_swing1, limit, "swing 1");
 }
 
 void CharacterJoint::SetSwing2Limit(float degrees) {
-    SetSwing(_swing2Limit, degrees, "swing 2");
+    SetSwing(_swing2, WithAngle(_swing2, degrees), "swing 2");
+}
+
+void CharacterJoint::SetSwing2Limit(const SoftJointLimit& limit) {
+    SetSwing(_swing2, limit, "swing 2");
 }
 
 void CharacterJoint::SetEnableCollision(bool enable) {

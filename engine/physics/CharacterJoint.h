@@ -15,11 +15,13 @@
 //
 // Units: the anchor in the joint object's local space (metres, before scaling), axes as
 // local directions, limits in degrees: twist within -180..180 with low <= high, swings
-// within 0..180.
+// within 0..180. Each limit is a SoftJointLimit; the float forms read and set only its
+// angle.
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
+#include "engine/physics/SoftJointLimit.h"
 
 namespace Engine {
 
@@ -44,14 +46,23 @@ public:
     Vector3 SwingAxis() const { return _swingAxis; }
     void SetSwingAxis(Vector3 swingAxis);
 
-    float LowTwistLimit() const { return _lowTwistLimit; }
-    float HighTwistLimit() const { return _highTwistLimit; }
-    // Refused (logged, nothing changes) unless -180 <= low <= high <= 180.
+    float LowTwistLimit() const { return _lowTwist.Limit; }
+    float HighTwistLimit() const { return _highTwist.Limit; }
+    const SoftJointLimit& LowTwist() const { return _lowTwist; }
+    const SoftJointLimit& HighTwist() const { return _highTwist; }
+    // Both at once, so that a new range never meets the old one half-way. Refused
+    // (logged, nothing changes) for what TwistLimitsProblem names.
     void SetTwistLimits(float low, float high);
-    float Swing1Limit() const { return _swing1Limit; }
+    void SetTwistLimits(const SoftJointLimit& low, const SoftJointLimit& high);
+    float Swing1Limit() const { return _swing1.Limit; }
+    const SoftJointLimit& Swing1() const { return _swing1; }
+    // Refused (logged, nothing changes) for what SwingLimitProblem names.
     void SetSwing1Limit(float degrees);
-    float Swing2Limit() const { return _swing2Limit; }
+    void SetSwing1Limit(const SoftJointLimit& limit);
+    float Swing2Limit() const { return _swing2.Limit; }
+    const SoftJointLimit& Swing2() const { return _swing2; }
     void SetSwing2Limit(float degrees);
+    void SetSwing2Limit(const SoftJointLimit& limit);
 
     bool EnableCollision() const { return _enableCollision; }
     void SetEnableCollision(bool enable);
@@ -67,7 +78,7 @@ private:
     friend class PhysicsWorld;
 
     void Changed();
-    void SetSwing(float& limit, float degrees, const char* which);
+    void SetSwing(SoftJointLimit& swing, const SoftJointLimit& limit, const char* which);
 
     // Set while the joint is registered with a physics world.
     JointState* _state = nullptr;
@@ -75,10 +86,10 @@ private:
     Vector3 _anchor;
     Vector3 _axis = Vector3(1.0f, 0.0f, 0.0f);
     Vector3 _swingAxis = Vector3(0.0f, 1.0f, 0.0f);
-    float _lowTwistLimit = -20.0f;
-    float _highTwistLimit = 70.0f;
-    float _swing1Limit = 40.0f;
-    float _swing2Limit = 40.0f;
+    SoftJointLimit _lowTwist{-20.0f};
+    SoftJointLimit _highTwist{70.0f};
+    SoftJointLimit _swing1{40.0f};
+    SoftJointLimit _swing2{40.0f};
     bool _enableCollision = false;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 // Physics: rigid bodies (`Rigidbody`), box, sphere and capsule colliders with their
-// surfaces (`PhysicsMaterial`), character joints (`CharacterJoint`), triggers, 32
-// layers with a collision matrix (`LayerMask`, the settings file of PhysicsSettings.h),
-// contact and trigger callbacks, and queries that fill the caller's buffer. `Physics`
-// below is the static way in; it works on the physics world of the running engine,
-// which the engine makes on first use and steps in every fixed step, before the
-// components' FixedUpdate. The callbacks of a step (Component::OnCollision*,
-// OnTrigger*) are delivered at its end.
+// surfaces (`PhysicsMaterial`), character joints (`CharacterJoint`, its limits
+// `SoftJointLimit`), triggers, 32 layers with a collision matrix (`LayerMask`, the
+// settings file of PhysicsSettings.h), contact and trigger callbacks, and queries that
+// fill the caller's buffer. `Physics` below is the static way in; it works on the
+// physics world of the running engine, which the engine makes on first use and steps in
+// every fixed step, before the components' FixedUpdate. The callbacks of a step
+// (Component::OnCollision*, OnTrigger*) are delivered at its end.
 //
 // Owns the physics world of each Runtime and everything in it. Uses the object model
 // (components, transforms, Refs), the resources and JSON records for its settings, and
@@ -30,6 +30,7 @@
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SoftJointLimit.h"
 #include "engine/physics/SphereCollider.h"
 
 #include <cstdint>

@@ -1,6 +1,11 @@
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include "engine/log/Contract.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -9,6 +14,7 @@ using Engine::ForceMode;
 using Engine::Quaternion;
 using Engine::Rigidbody;
 using Engine::SceneObject;
+using Engine::SoftJointLimit;
 using Engine::Vector3;
 using RampartTests::PhysicsFixture;
 
@@ -118,6 +124,77 @@ TEST_F(CharacterJointTest, LetsGoWhenItsBodyLeavesAndHoldsAgainWhenItComesBack) 
     Simulate(20);
     EXPECT_TRUE(joint.IsJoined());
     EXPECT_NEAR(lower.Position().y, heldAt, 0.05f);
+}
+
+TEST_F(CharacterJointTest, ASoftSwingLimitHoldsItsAngleAndTheFloatFormKeepsHowTheBoneMeetsIt) {
+    Rigidbody& bone = MakeBone("Bone", {0.0f, 5.0f, 0.0f});
+    CharacterJoint& joint = Hang(bone, nullptr, 80.0f);
+    joint.SetSwing1Limit(SoftJointLimit{25.0f, 0.4f, 3.0f});
+    joint.SetSwing2Limit(SoftJointLimit{25.0f, 0.2f, 1.0f});
+    bone.SetVelocity({6.0f, 0.0f, 6.0f});
+    float widest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        Simulate();
+        widest = std::max(widest, SwingOf(bone));
+    }
+    EXPECT_GT(widest, 15.0f);
+    EXPECT_LT(widest, 36.0f) << "held at the soft limit's angle, not at the 80 degrees before it";
+
+    joint.SetSwing1Limit(30.0f);
+    joint.SetTwistLimits(SoftJointLimit{-15.0f, 0.1f, 2.0f}, SoftJointLimit{45.0f, 0.3f, 4.0f});
+    joint.SetTwistLimits(-5.0f, 5.0f);
+    EXPECT_FLOAT_EQ(joint.Swing1().Limit, 30.0f);
+    EXPECT_FLOAT_EQ(joint.Swing1().Bounciness, 0.4f);
+    EXPECT_FLOAT_EQ(joint.Swing1().ContactDistance, 3.0f);
+    EXPECT_FLOAT_EQ(joint.LowTwist().Limit, -5.0f);
+    EXPECT_FLOAT_EQ(joint.LowTwist().Bounciness, 0.1f);
+    EXPECT_FLOAT_EQ(joint.HighTwist().Limit, 5.0f);
+    EXPECT_FLOAT_EQ(joint.HighTwist().ContactDistance, 4.0f);
+}
+
+TEST_F(CharacterJointTest, RefusesBadLimitsAndKeepsTheOldOnes) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<SoftJointLimit> badSwings = {
+        {-1.0f, 0.0f, 0.0f}, {181.0f, 0.0f, 0.0f}, {nan, 0.0f, 0.0f}, {30.0f, 1.5f, 0.0f},
+        {30.0f, -0.1f, 0.0f}, {30.0f, nan, 0.0f}, {30.0f, 0.0f, -1.0f}, {30.0f, 0.0f, inf},
+    };
+    struct TwistCase {
+        SoftJointLimit Low;
+        SoftJointLimit High;
+    };
+    const std::vector<TwistCase> badTwists = {
+        {{30.0f}, {20.0f}},
+        {{-181.0f}, {20.0f}},
+        {{-20.0f}, {181.0f}},
+        {{nan}, {20.0f}},
+        {{-20.0f}, {20.0f, 2.0f}},
+        {{-20.0f, 0.0f, -3.0f}, {20.0f}},
+    };
+    CharacterJoint& joint = MakeBone("Bone", {0.0f, 5.0f, 0.0f}).GetSceneObject().AddComponent<CharacterJoint>();
+    const SoftJointLimit swing{30.0f, 0.5f, 2.0f};
+    const SoftJointLimit low{-10.0f, 0.25f, 1.0f};
+    const SoftJointLimit high{50.0f, 0.75f, 3.0f};
+    joint.SetSwing1Limit(swing);
+    joint.SetSwing2Limit(swing);
+    joint.SetTwistLimits(low, high);
+    auto same = [](const SoftJointLimit& a, const SoftJointLimit& b) {
+        return a.Limit == b.Limit && a.Bounciness == b.Bounciness && a.ContactDistance == b.ContactDistance;
+    };
+    Engine::ContractAbortSuspension suspension;
+    for (size_t i = 0; i < badSwings.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "swing case " << i);
+        joint.SetSwing1Limit(badSwings[i]);
+        joint.SetSwing2Limit(badSwings[i]);
+        EXPECT_TRUE(same(joint.Swing1(), swing));
+        EXPECT_TRUE(same(joint.Swing2(), swing));
+    }
+    for (size_t i = 0; i < badTwists.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "twist case " << i);
+        joint.SetTwistLimits(badTwists[i].Low, badTwists[i].High);
+        EXPECT_TRUE(same(joint.LowTwist(), low));
+        EXPECT_TRUE(same(joint.HighTwist(), high));
+    }
 }
 
 } // namespace
