@@ -1,21 +1,16 @@
 #pragma once
-// `BuffConfig`: one buff as an asset: its kind, how long it lasts and the steps it
-// applies to the upgradeable parameters of whatever it boosts. The buffs of the
+// `BuffConfig`: one buff as an asset: its kind and how long it lasts. The buffs of the
 // content are assets under resources/Buffs/, named by path where other assets hold
 // them (a buff module's preset, the battle-field configuration); the time-to-kill
-// balance and the permanent upgrades make theirs in code.
-//
-// Read through its own codec, which registers the step kinds first, so a buff reads
-// wherever it is held. Shared and never changed at run time.
+// balance and the permanent upgrades make theirs in code. Shared and never changed at
+// run time. The steps a buff applies to the upgradeable parameters of what it boosts
+// join it with the upgrade steps; the content already lists them under "BuffPresets".
 
 #include "battle/buffs/BuffType.h"
-#include "engine/json/Json.h"
-#include "meta/upgrades/UpgradeParameterInfo.h"
+#include "engine/json/Field.h"
 
-#include <memory>
 #include <string>
 #include <tuple>
-#include <vector>
 
 namespace Rampart::Battle::Buffs {
 
@@ -31,9 +26,6 @@ struct BuffConfig {
     std::string Icon;
     // Seconds.
     float Duration = 0.0f;
-    // The buff's steps; only FloatUpgradeParameterInfo steps change stats. Never holds
-    // a null step once read.
-    std::vector<std::shared_ptr<Meta::Upgrades::IUpgradeInfo>> BuffPresets;
 
     static constexpr auto Fields() {
         return std::make_tuple(Engine::Field("BuffType", &BuffConfig::BuffType),
@@ -41,23 +33,8 @@ struct BuffConfig {
                                Engine::Field("IsTemporary", &BuffConfig::IsTemporary),
                                Engine::Field("HideEffect", &BuffConfig::HideEffect),
                                Engine::Field("Icon", &BuffConfig::Icon),
-                               Engine::Field("Duration", &BuffConfig::Duration),
-                               Engine::Field("BuffPresets", &BuffConfig::BuffPresets));
+                               Engine::Field("Duration", &BuffConfig::Duration));
     }
 };
 
 } // namespace Rampart::Battle::Buffs
-
-namespace Engine {
-
-// A buff reads as a plain record once the step kinds are registered; a null step is
-// refused, naming it.
-template <>
-struct JsonCodec<Rampart::Battle::Buffs::BuffConfig> {
-    using Config = Rampart::Battle::Buffs::BuffConfig;
-
-    static void Read(const nlohmann::ordered_json& value, Config& out, JsonPath& path);
-    static nlohmann::ordered_json Write(const Config& value, JsonPath& path);
-};
-
-} // namespace Engine
