@@ -23,6 +23,7 @@
 #include "combat/weapons/WeaponsConfig.h"
 #include "core/effects/FakeShadowConfig.h"
 #include "core/emoji/EmojyConfig.h"
+#include "meta/currency/CurrencyConfig.h"
 
 #include <vector>
 
@@ -50,6 +51,7 @@ std::span<const ConfigClassEntry> ConfigClassList() {
         ConfigClassEntry::Of<Rampart::Combat::Actors::AIConfig>(),
         ConfigClassEntry::Of<Rampart::Battle::Tower::BattleFieldConfig>(),
         ConfigClassEntry::Of<Rampart::Battle::Tower::ConstructorConfig>(),
+        ConfigClassEntry::Of<Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig>(),
     };
     return entries;
 }
