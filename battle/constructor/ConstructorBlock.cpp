@@ -1,10 +1,12 @@
 #include "battle/constructor/ConstructorBlock.h"
 
 #include "battle/constructor/ConstructorTile.h"
+#include "battle/tower/ConstructorConfig.h"
 #include "combat/drag/DragObject.h"
 #include "core/effects/MeshOutline.h"
 #include "core/effects/ScalePulse.h"
 #include "core/timers/MaterialSetter.h"
+#include "core/visuals/VisualPreset.h"
 #include "engine/log/Contract.h"
 #include "engine/objects/Transform.h"
 #include "meta/upgrades/IntUpgradeableParameter.h"
@@ -24,6 +26,23 @@ void ConstructorBlock::Init(const Settings& settings, std::shared_ptr<LevelParam
     _settings = &settings;
     _levelParameter = std::move(levelParameter);
     ShowOutline(false);
+}
+
+const ::Rampart::Battle::Tower::ConstructorConfig& ConstructorBlock::Config() const {
+    if (_constructorConfig == nullptr) {
+        _constructorConfig = &::Rampart::Battle::Tower::ConstructorConfig::Instance();
+    }
+    return *_constructorConfig;
+}
+
+const std::shared_ptr<Engine::Material>& ConstructorBlock::UnconnectedMaterial() {
+    if (!_unconnectedMaterialLooked) {
+        // Once: a missing material is warned about once per block, not on every look.
+        _unconnectedMaterial =
+            ::Rampart::Core::Visuals::FindPresetMaterial(Config().UnconnectedBlockMaterial, Name());
+        _unconnectedMaterialLooked = true;
+    }
+    return _unconnectedMaterial;
 }
 
 int ConstructorBlock::Level() const {
@@ -120,7 +139,6 @@ void ConstructorBlock::DetachPart() {
 }
 
 void ConstructorBlock::UpdateView(PlacementMode mode) {
-    // Without the unconnected material a Blocked block keeps its look rather than lose it.
     const bool unconnected = mode == PlacementMode::Blocked;
     for (const Engine::Ref<::Rampart::Core::Timers::MaterialSetter>& setter : _materialSetters) {
         ::Rampart::Core::Timers::MaterialSetter* live = setter.Get();
@@ -129,8 +147,9 @@ void ConstructorBlock::UpdateView(PlacementMode mode) {
         }
         if (!unconnected) {
             live->ResetMaterial();
-        } else if (_unconnectedMaterial) {
-            live->ChangeMaterial(_unconnectedMaterial);
+        } else if (const std::shared_ptr<Engine::Material>& material = UnconnectedMaterial()) {
+            // Without it a Blocked block keeps its look rather than lose every material.
+            live->ChangeMaterial(material);
         }
     }
     if (::Rampart::Core::Effects::ScalePulse* pulse = _scalePulse.Get()) {

@@ -24,7 +24,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -39,6 +38,9 @@ class ScalePulse;
 } // namespace Rampart::Core::Effects
 namespace Rampart::Core::Timers {
 class MaterialSetter;
+}
+namespace Rampart::Battle::Tower {
+class ConstructorConfig;
 }
 namespace Rampart::Meta::Upgrades {
 class IntUpgradeableParameter;
@@ -81,6 +83,10 @@ public:
     // Stores both (the parameter is the tower part's own, shared) and switches every
     // outline off. A null parameter is a broken contract: refused, nothing stored.
     void Init(const Settings& settings, std::shared_ptr<LevelParameter> levelParameter);
+
+    // The constructor configuration, read on first use and kept (throws as
+    // ConstructorConfig::Instance does while the asset cannot be had).
+    const ::Rampart::Battle::Tower::ConstructorConfig& Config() const;
 
     const Settings& ConstructorSettings() const { return *_settings; }
     Engine::Vector2Int Size() const { return _settings->Size; }
@@ -128,27 +134,27 @@ public:
     // Picked up from the grid: every occupied tile loses its highlight. The block keeps
     // its tiles.
     void DetachPart();
-    // Colours the block for `mode` (Blocked: the unconnected material; otherwise the
+    // Colours the block for `mode` (Blocked: the configuration's unconnected material,
+    // or, when it names none that is registered, the block's own look; otherwise the
     // start materials, with the scale pulse playing for PossibleMerge only), then gives
     // every occupied tile the same highlight.
     void UpdateView(PlacementMode mode);
     void ShowOutline(bool isShow);
-
-    // The look of a block that is cut off or stands where it may not (the constructor
-    // configuration's unconnected material); none leaves Blocked blocks in their own look.
-    void SetUnconnectedMaterial(std::shared_ptr<Engine::Material> material) {
-        _unconnectedMaterial = std::move(material);
-    }
 
     std::string TypeName() const override { return "ConstructorBlock"; }
 
 private:
     static const Settings DefaultSettings;
 
+    // Looked up on the first Blocked look and kept.
+    const std::shared_ptr<Engine::Material>& UnconnectedMaterial();
+
     const Settings* _settings = &DefaultSettings;
     std::shared_ptr<LevelParameter> _levelParameter;
     std::vector<Engine::Ref<ConstructorTile>> _occupiedTiles;
+    mutable const ::Rampart::Battle::Tower::ConstructorConfig* _constructorConfig = nullptr;
     std::shared_ptr<Engine::Material> _unconnectedMaterial;
+    bool _unconnectedMaterialLooked = false;
 };
 
 } // namespace Corvane::Rampart::Core::Constructor

@@ -1,5 +1,6 @@
 #include "battle/constructor/ConstructorTileTemplate.h"
 
+#include "battle/constructor/ConstructorAssets.h"
 #include "battle/constructor/ConstructorTile.h"
 #include "battle/constructor/TileHighlighter.h"
 #include "battle/constructor/TileSideView.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
-#include "engine/resources/Resources.h"
 #include "engine/scenes/TemplateRegistry.h"
 
 #include <memory>
@@ -33,18 +33,9 @@ constexpr float MarkerHeight = 0.03f;
 constexpr float HighlightHeight = 0.1f;
 // The build area faces the world's −x, which the scene light reaches with its ambient
 // part only: the colours are chosen bright enough to read at that light.
+
 // The plus and the side arrow, dark on the gold marker.
 constexpr Color InkColor{0.3f, 0.16f, 0.02f, 1.0f};
-
-std::shared_ptr<Engine::Material> SharedMaterial(const std::string& name, Color color) {
-    const std::string path = "Materials/Constructor/" + name;
-    if (auto existing = Engine::Resources::Load<Engine::Material>(path)) {
-        return existing;
-    }
-    auto made = std::make_shared<Engine::Material>(name, color);
-    Engine::Resources::Register<Engine::Material>(path, made);
-    return made;
-}
 
 SceneObject& AddCube(SceneObject& parent, const char* name, Vector3 position, Vector3 scale,
                      const std::shared_ptr<Engine::Material>& material,
@@ -67,7 +58,7 @@ SceneObject& AddGroup(SceneObject& parent, const char* name, Vector3 position = 
 // Points along its local −x in its local x–y plane, as the side view turns it; the
 // head sits near the tile's edge, so the arrow points out of the tile.
 SceneObject& BuildSideArrow(SceneObject& marker) {
-    const auto ink = SharedMaterial("Tile.Ink", InkColor);
+    const auto ink = ConstructorMaterial("Tile.Ink", InkColor);
     SceneObject& arrow = AddGroup(marker, "SideArrow", {0.0f, MarkerHeight + 0.03f, 0.0f});
     AddCube(arrow, "Shaft", {-0.33f, 0.0f, 0.0f}, {0.18f, 0.07f, 0.02f}, ink);
     constexpr float TipX = -0.42f;
@@ -82,8 +73,8 @@ SceneObject& BuildSideArrow(SceneObject& marker) {
 SceneObject& BuildPurchasableMarker(SceneObject& view) {
     SceneObject& marker = AddGroup(view, "Purchasable");
     AddCube(marker, "Plate", {}, {0.9f, 0.04f, 0.9f},
-            SharedMaterial("Tile.Purchasable", Color(1.0f, 0.8f, 0.15f, 0.8f)));
-    const auto plus = SharedMaterial("Tile.Ink", InkColor);
+            ConstructorMaterial("Tile.Purchasable", Color(1.0f, 0.8f, 0.15f, 0.8f)));
+    const auto plus = ConstructorMaterial("Tile.Ink", InkColor);
     AddCube(marker, "PlusBar", {0.0f, MarkerHeight, 0.0f}, {0.32f, 0.04f, 0.09f}, plus);
     AddCube(marker, "PlusStem", {0.0f, MarkerHeight, 0.0f}, {0.09f, 0.04f, 0.32f}, plus);
     return marker;
@@ -101,7 +92,7 @@ SceneObject& BuildConstructorTile() {
     SceneObject& view = AddGroup(root, "View");
     tile._tileView = Engine::Ref<SceneObject>(view);
     SceneObject& slab = AddCube(view, "Slab", {}, {0.94f, SlabHeight, 0.94f},
-                                SharedMaterial("Tile.Open", Color(0.72f, 0.78f, 0.9f, 1.0f)));
+                                ConstructorMaterial("Tile.Open", Color(0.72f, 0.78f, 0.9f, 1.0f)));
     SceneObject& marker = BuildPurchasableMarker(view);
     sideView._view = Engine::Ref<Engine::Transform>(BuildSideArrow(marker).GetTransform());
     marker.SetActive(false);
@@ -122,7 +113,7 @@ SceneObject& BuildConstructorTile() {
     for (const Highlight& highlight : highlights) {
         SceneObject& plate =
             AddCube(view, highlight.Name, {0.0f, HighlightHeight, 0.0f}, {0.96f, 0.02f, 0.96f},
-                    SharedMaterial(std::string("Tile.") + highlight.Name, highlight.Tint));
+                    ConstructorMaterial(std::string("Tile.") + highlight.Name, highlight.Tint));
         plate.SetActive(false);
         highlighter._viewPresets.push_back({highlight.Mode, Engine::Ref<SceneObject>(plate)});
     }

@@ -17,7 +17,8 @@ namespace Corvane::Rampart::Core::Constructor {
 
 inline constexpr std::string_view ConstructorTileTemplateName = "ConstructorTile";
 
-// Registers the template with the running engine; a second call does nothing.
+// Registers the template with the running engine (RegisterConstructorAssets does it
+// with the stage's other assets); a second call does nothing.
 void RegisterConstructorTileTemplate();
 
 } // namespace Corvane::Rampart::Core::Constructor

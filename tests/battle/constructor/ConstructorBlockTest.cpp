@@ -3,6 +3,7 @@
 #include "battle/constructor/ConstructorBlock.h"
 
 #include "battle/constructor/DragManager.h"
+#include "battle/tower/ConstructorConfig.h"
 #include "core/effects/MeshOutline.h"
 #include "core/effects/ScalePulse.h"
 #include "core/timers/MaterialSetter.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/resources/Resources.h"
 #include "tests/battle/constructor/ConstructorTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +210,59 @@ INSTANTIATE_TEST_SUITE_P(Modes, BlockPulseTest,
                                            PulseCase{PlacementMode::PossiblePlace, false},
                                            PulseCase{PlacementMode::Blocked, false},
                                            PulseCase{PlacementMode::PossibleMerge, true}));
+
+struct LookCase {
+    PlacementMode Mode;
+    bool Unconnected;
+};
+
+class BlockLookTest : public ConstructorBlockTest, public ::testing::WithParamInterface<LookCase> {
+protected:
+    // A gun with two renderers under one material switcher, wearing the unconnected look
+    // before the case's look is asked for.
+    BlockLookTest() {
+        gun = &MakeBlock("Gun");
+        for (const char* part : {"Barrel", "Base"}) {
+            Engine::SceneObject& piece =
+                Engine::PrimitiveMeshes::CreatePrimitive(Engine::PrimitiveType::Cube, &gun->GetSceneObject());
+            piece.SetName(part);
+            renderers.push_back(piece.GetComponent<Engine::MeshRenderer>());
+        }
+        Engine::SceneObject& looks = Engine::SceneObject::Create("Looks", &gun->GetSceneObject());
+        looks.SetActive(false);
+        setter = &looks.AddComponent<Rampart::Core::Timers::MaterialSetter>();
+        setter->Renderers.assign(renderers.begin(), renderers.end());
+        looks.SetActive(true);
+        gun->_materialSetters.push_back(Engine::Ref<Rampart::Core::Timers::MaterialSetter>(setter));
+    }
+
+    ConstructorBlock* gun = nullptr;
+    std::vector<Engine::MeshRenderer*> renderers;
+    Rampart::Core::Timers::MaterialSetter* setter = nullptr;
+};
+
+// The unconnected look is the configuration's material, for Blocked only; every other
+// look puts the start material back.
+TEST_P(BlockLookTest, OnlyABlockedBlockWearsTheUnconnectedMaterial) {
+    const std::shared_ptr<Engine::Material> unconnected =
+        Engine::Resources::Load<Engine::Material>(gun->Config().UnconnectedBlockMaterial);
+    ASSERT_NE(unconnected, nullptr) << "the configuration names a registered material";
+    gun->UpdateView(PlacementMode::Blocked);
+    for (Engine::MeshRenderer* renderer : renderers) {
+        ASSERT_EQ(renderer->SharedMaterial(), unconnected);
+    }
+    gun->UpdateView(GetParam().Mode);
+    for (Engine::MeshRenderer* renderer : renderers) {
+        EXPECT_EQ(renderer->SharedMaterial(), GetParam().Unconnected ? unconnected : setter->StartMaterial())
+            << renderer->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BlockLookTest,
+                         ::testing::Values(LookCase{PlacementMode::None, false},
+                                           LookCase{PlacementMode::PossiblePlace, false},
+                                           LookCase{PlacementMode::Blocked, true},
+                                           LookCase{PlacementMode::PossibleMerge, false}));
 
 TEST_F(ConstructorBlockTest, InitSwitchesTheOutlinesOffAndShowOutlineSwitchesThem) {
     ConstructorBlock& gun = MakeBlock("Gun");

@@ -4,6 +4,7 @@
 // and blocks made as a tower part makes them (settings of their kind, a shared level
 // parameter, a drag object).
 
+#include "battle/constructor/ConstructorAssets.h"
 #include "battle/constructor/ConstructorBlock.h"
 #include "battle/constructor/ConstructorGrid.h"
 #include "battle/constructor/ConstructorTile.h"
@@ -31,7 +32,7 @@ struct BlockSpec {
 
 class ConstructorFixture : public EngineFixture {
 protected:
-    ConstructorFixture() { Build::RegisterConstructorTileTemplate(); }
+    ConstructorFixture() { Build::RegisterConstructorAssets(); }
 
     // A grid of `columns` × `rows` tiles of 1 × 1 with gaps of 0.1, aligned at its
     // bottom-left corner, every tile open.

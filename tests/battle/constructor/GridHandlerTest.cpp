@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,21 @@ TEST_F(GridHandlerTest, AGenerationWithoutATemplateOrWithANegativeSizeIsRefused)
     EXPECT_EQ(made.Width(), 2);
     made._tileBlueprint = {};
     made.Init({});
+    EXPECT_EQ(made.Width(), 2);
+    EXPECT_EQ(made.GetTile(1, 1), before);
+}
+
+// A template whose root carries no tile is a broken asset: the generation stops with an
+// error and the grid keeps the tiles it had, never a half-filled grid.
+TEST_F(GridHandlerTest, ATemplateWithoutATileLeavesTheGridThatWasThere) {
+    Build::ConstructorGrid& made = MakeGrid(2, 2);
+    Engine::TemplateRegistry::Get().Register(
+        "NotATile", []() -> Engine::SceneObject& { return Engine::SceneObject::Create("NotATile"); });
+    ConstructorTile* before = made.GetTile(1, 1);
+    made._tileBlueprint = Engine::Template{"NotATile"};
+    Rampart::Battle::Constructor::GridSettings settings;
+    settings.Size = {3, 3};
+    EXPECT_THROW(made.Init(settings), std::invalid_argument);
     EXPECT_EQ(made.Width(), 2);
     EXPECT_EQ(made.GetTile(1, 1), before);
 }
