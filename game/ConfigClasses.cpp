@@ -17,6 +17,7 @@
 #include "app/template/GameLoopDelaysConfig.h"
 #include "app/visuals/VisualConfig.h"
 #include "battle/tower/BattleFieldConfig.h"
+#include "battle/tower/ConstructorConfig.h"
 #include "combat/actors/AIConfig.h"
 #include "combat/actors/ActorsConfig.h"
 #include "combat/damage/DamageSystemConfig.h"
@@ -51,6 +52,7 @@ std::span<const ConfigClassEntry> ConfigClassList() {
         ConfigClassEntry::Of<Rampart::Combat::Actors::ActorsConfig>(),
         ConfigClassEntry::Of<Rampart::Combat::Actors::AIConfig>(),
         ConfigClassEntry::Of<Rampart::Battle::Tower::BattleFieldConfig>(),
+        ConfigClassEntry::Of<Rampart::Battle::Tower::ConstructorConfig>(),
         ConfigClassEntry::Of<Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig>(),
     };
     return entries;
