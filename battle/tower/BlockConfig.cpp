@@ -4,12 +4,31 @@
 #include "battle/tower/TowerPart.h"
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
+#include "meta/currency/CurrencyPrice.h"
+#include "meta/currency/Free.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace Rampart::Battle::Tower {
 
 using App::Saving::SaveSystem;
+using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyPrice;
+using Corvane::Rampart::Core::Meta::Economic::Currencies::Free;
+using Corvane::Rampart::Core::Meta::Economic::Currencies::IPrice;
+
+namespace {
+
+// Exactly Free: a kind derived from it would be a price of its own.
+bool IsFree(const std::shared_ptr<IPrice>& price) {
+    if (price == nullptr) {
+        return false;
+    }
+    const IPrice& kind = *price;
+    return typeid(kind) == typeid(Free);
+}
+
+} // namespace
 
 BlockConfig::~BlockConfig() {
     ForgetInstances();
@@ -65,6 +84,47 @@ void BlockConfig::ForgetInstances() {
         }
     }
     _registeredHandlers.clear();
+}
+
+int BlockConfig::GetTotalBlocks() const {
+    const auto freeCopies = std::count_if(Prices.begin(), Prices.end(), IsFree);
+    return static_cast<int>(freeCopies) + _blockProgressSavingData.BoughtCount;
+}
+
+IPrice* BlockConfig::GetPriceRaw() const {
+    int position = 0;
+    for (const std::shared_ptr<IPrice>& price : Prices) {
+        if (IsFree(price)) {
+            continue;
+        }
+        if (position == _blockProgressSavingData.BoughtCount) {
+            return price.get();
+        }
+        ++position;
+    }
+    return nullptr;
+}
+
+int BlockConfig::GetPriceCount() const {
+    const auto* price = dynamic_cast<const CurrencyPrice*>(GetPriceRaw());
+    return price != nullptr ? price->Count : 0;
+}
+
+bool BlockConfig::CanBuy() const {
+    const IPrice* price = GetPriceRaw();
+    return price != nullptr && price->IsCanBuy();
+}
+
+void BlockConfig::UpdateBoughtBlocks() {
+    if (GetPriceRaw() == nullptr) {
+        Engine::ContractFailed(
+            "BlockConfig::UpdateBoughtBlocks refused: every copy of '{}' is bought already; "
+            "buy only while GetPriceRaw has a price",
+            Name);
+        return;
+    }
+    ++_blockProgressSavingData.BoughtCount;
+    SaveSystem::SaveNow(*this);
 }
 
 BlockPreset* BlockConfig::GetSpecificPreset(int level) const {

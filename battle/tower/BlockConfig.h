@@ -1,8 +1,14 @@
 #pragma once
 // `BlockConfig`: the catalogue entry of one module kind: the module's template, its
 // build settings, one preset per level (BlockPreset.h), the level from which the shop
-// offers it, and two pieces of run-time state: the saved progress and the list of the
-// kind's live modules in the current level.
+// offers it, the prices of the copies a player may own, and two pieces of run-time
+// state: the saved progress and the list of the kind's live modules in the current
+// level.
+//
+// Copies: the player owns the free entries of `Prices` plus the bought ones. Buying
+// pays the next non-free entry in array order; once each is bought there is no next
+// price. A module uses up a copy by being registered, and frees it when it is
+// destroyed.
 //
 // Entries are assets under resources/Blocks/, named by path where other assets hold
 // them (Core::Config::AssetReference), so every holder shares one entry per kind for
@@ -11,7 +17,10 @@
 // makes; a module's destruction unregisters it (TowerPart::Destroyed).
 //
 // Saved progress: {"Level": .., "BoughtCount": ..} under `SaveKey`, exactly those two
-// members. A missing or damaged record reads as 0 and 0.
+// members. A missing or damaged record reads as 0 and 0. Save-all writes it, and so
+// does every purchase at once (`UpdateBoughtBlocks`): the price is taken from a saved
+// currency at once, so a run killed before the next save-all must not keep the money
+// spent and lose the copy bought.
 //
 // Main thread only.
 
@@ -21,6 +30,7 @@
 #include "core/behaviours/Multicast.h"
 #include "engine/json/Json.h"
 #include "engine/objects/Ref.h"
+#include "meta/currency/IPrice.h"
 
 #include <memory>
 #include <optional>
@@ -69,6 +79,9 @@ public:
     std::string SaveKey;
     // The level of progress from which the shop offers the kind.
     int UnlockLvl = 0;
+    // One entry per copy the player may own: Free, or what buying it costs. Never holds
+    // a null price once read.
+    std::vector<std::shared_ptr<Corvane::Rampart::Core::Meta::Economic::Currencies::IPrice>> Prices;
 
     // Raised after a module is registered or unregistered.
     Core::Behaviours::Multicast<BlockConfig> BlockCountChanged;
@@ -91,6 +104,22 @@ public:
     // Modules registered in this level and not destroyed since.
     int InstalledBlocks() const { return static_cast<int>(_registeredHandlers.size()); }
 
+    // Copies owned: the entries of Prices whose class is exactly Free, plus BoughtCount.
+    int GetTotalBlocks() const;
+    // Copies owned and not standing; negative when more modules stand than are owned.
+    int LeftBlocks() const { return GetTotalBlocks() - InstalledBlocks(); }
+    // The price of the next copy: the non-free entry at the position BoughtCount among
+    // the non-free entries. Null once every one is bought.
+    Corvane::Rampart::Core::Meta::Economic::Currencies::IPrice* GetPriceRaw() const;
+    // The next price's currency count; 0 when there is no next price or it is not a
+    // currency price.
+    int GetPriceCount() const;
+    // Whether the next price can be paid; false when there is none.
+    bool CanBuy() const;
+    // Counts one more copy bought and saves the progress at once. Refused (a broken
+    // contract, nothing counted) when there is no next price to have paid.
+    void UpdateBoughtBlocks();
+
     // The number of presets.
     int MaxLevel() const { return static_cast<int>(Presets.size()); }
     // The preset of `level` (1 to MaxLevel). Another level is a broken contract: refused
@@ -108,7 +137,8 @@ public:
             Engine::Field("Name", &BlockConfig::Name), Engine::Field("Blueprint", &BlockConfig::Blueprint),
             Engine::Field("ConstructorSettings", &BlockConfig::ConstructorSettings),
             Engine::Field("Presets", &BlockConfig::Presets), Engine::Field("SaveKey", &BlockConfig::SaveKey),
-            Engine::Field("UnlockLvl", &BlockConfig::UnlockLvl));
+            Engine::Field("UnlockLvl", &BlockConfig::UnlockLvl),
+            Engine::Field("Prices", &BlockConfig::Prices));
     }
 
 private:
