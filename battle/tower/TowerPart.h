@@ -2,10 +2,11 @@
 // Tower: the modules a tower is built of.
 //
 // This folder owns the module component, the scriptable bindings that carry a module
-// (TowerPartGameEvent.h, its listener, wired event, variable and reference) and the
-// fight's configuration asset (BattleFieldConfig.h). It uses the engine's objects, the
-// scriptable events, the configuration assets and the visual settings (core/visuals).
-// Main thread only.
+// (TowerPartGameEvent.h, its listener, wired event, variable and reference), the
+// fight's configuration asset (BattleFieldConfig.h) and the modules' looks built from
+// primitives (BlockLook.h). It uses the engine's objects and renderers, the scriptable
+// events, the configuration assets, the visual settings and team materials
+// (core/visuals) and the guns' shot points (core/gameeffects). Main thread only.
 //
 // `TowerPart`: the component of one tower module. So far it is what the module's tap
 // handler finds on its object and raises with its click event, and the level its hit
