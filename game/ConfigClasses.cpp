@@ -11,6 +11,7 @@
 #include "app/input/InputConfig.h"
 #include "app/levels/LevelsConfig.h"
 #include "app/loading/LoadingConfig.h"
+#include "app/saving/SaveConfig.h"
 #include "app/sound/SoundConfig.h"
 #include "app/startup/ApplicationConfig.h"
 #include "app/template/GameLoopDelaysConfig.h"
@@ -43,6 +44,7 @@ std::span<const ConfigClassEntry> ConfigClassList() {
         ConfigClassEntry::Of<Rampart::App::Visuals::VisualConfig>(),
         ConfigClassEntry::Of<Rampart::App::Template::GameLoopDelaysConfig>(),
         ConfigClassEntry::Of<Rampart::App::Levels::LevelsConfig>(),
+        ConfigClassEntry::Of<Rampart::App::Saving::SaveConfig>(),
         ConfigClassEntry::Of<Rampart::App::Ads::AdConfigs>(),
         ConfigClassEntry::Of<Rampart::App::Console::ConsoleConfig>(),
         ConfigClassEntry::Of<Rampart::Combat::Damage::DamageSystemConfig>(),

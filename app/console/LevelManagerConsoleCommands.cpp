@@ -4,13 +4,10 @@
 #include "app/levels/LevelsConfig.h"
 #include "app/saving/SaveSystem.h"
 #include "app/template/LevelManager.h"
-#include "engine/json/PolymorphicRecords.h"
 
 #include <fmt/format.h>
 
 #include <string>
-#include <typeindex>
-#include <typeinfo>
 
 namespace Rampart::App::Console {
 namespace {
@@ -43,13 +40,8 @@ bool CheckManager(CommandContext& context) {
     return true;
 }
 
-std::string KindOf(const Levels::LevelDataBase* level) {
-    if (level == nullptr) {
-        return "(empty)";
-    }
-    const auto* entry =
-        Engine::PolymorphicRecords<Levels::LevelDataBase>::FindByType(std::type_index(typeid(*level)));
-    return entry == nullptr ? "(unknown kind)" : entry->Tag;
+std::string NameOf(const Levels::LevelDataBase* level) {
+    return level == nullptr ? "(empty)" : level->AssetName();
 }
 
 // Sets the saved level position and commits it at once, so that the console never
@@ -99,8 +91,8 @@ bool LoadPreview(CommandContext& context) {
 
 bool Load(CommandContext& context) {
     int position = 0;
-    if (!CommandParser::TryParseInt(context.At(0), position)) {
-        // Only named assets could match, and no level of this game has a name.
+    if (!CommandParser::TryParseInt(context.At(0), position) &&
+        !LevelManager::Config().TryFindPosition(context.At(0), position)) {
         return context.Fail("level with the name is not exist");
     }
     if (!CheckPosition(context, position) || !CheckManager(context) || !TrySavePosition(context, position)) {
@@ -123,11 +115,11 @@ bool PrintAll(CommandContext& context) {
     context.Print("tutorials:");
     int position = 0;
     for (const auto& level : config.Tutorial) {
-        context.Print(fmt::format("{0} : {1}", position++, KindOf(level.get())));
+        context.Print(fmt::format("{0} : {1}", position++, NameOf(level.get())));
     }
     context.Print("mains:");
     for (const auto& level : config.Main) {
-        context.Print(fmt::format("{0} : {1}", position++, KindOf(level.get())));
+        context.Print(fmt::format("{0} : {1}", position++, NameOf(level.get())));
     }
     return true;
 }

@@ -7,16 +7,17 @@
 //   main.levels.load <int | name>    sets the position, then restarts on it
 //   main.levels.restart              the last opened level again
 //   main.levels.printall             "tutorials:" and "mains:" with each level's position
+//                                    and asset name
 //
 // A position must name a level of the levels configuration (0 up to the number of
 // tutorial and main levels, excluded); any other is refused and nothing changes. The
 // commands that generate a level need a level manager in the loaded scenes, and refuse
-// without one rather than break the manager's contract. Levels of this game are records
-// inside the levels configuration, not named assets: "printall" shows each level's
-// kind where an asset name would stand, and "load" by name finds none. A position set
-// by "index" or "load" is committed to the store at once; when the store refuses it the
-// command fails with the store's reason (the position then holds for this run only, and
-// "load" does not restart).
+// without one rather than break the manager's contract. "load" with a text that is not a
+// whole number takes the first level going by that asset name (LevelsConfig::
+// TryFindPosition; a level whose configuration gives no name goes by its kind, as
+// "printall" shows it). A position set by "index" or "load" is committed to the store at
+// once; when the store refuses it the command fails with the store's reason (the
+// position then holds for this run only, and "load" does not restart).
 
 #include "app/console/CommandTable.h"
 

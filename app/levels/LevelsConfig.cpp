@@ -14,6 +14,20 @@ const std::shared_ptr<LevelDataBase>& LevelsConfig::GetLevel(int position) const
                          : Main[static_cast<std::size_t>(at.Index)];
 }
 
+bool LevelsConfig::TryFindPosition(std::string_view name, int& position) const {
+    int at = 0;
+    for (const auto* list : {&Tutorial, &Main}) {
+        for (const auto& level : *list) {
+            if (level && level->AssetName() == name) {
+                position = at;
+                return true;
+            }
+            ++at;
+        }
+    }
+    return false;
+}
+
 void LevelsConfig::RegisterLevelDataKinds() {
     // Registering again under the same tag does nothing, so every read may ask.
     Engine::PolymorphicRecords<LevelDataBase>::Register<SceneLevelData>(SceneLevelData::Tag);

@@ -47,6 +47,11 @@ public:
     // and for any position past the tutorial when `Main` is empty.
     const std::shared_ptr<LevelDataBase>& GetLevel(int position) const;
 
+    // The position of the first level whose asset name (LevelDataBase::AssetName) is
+    // `name`, case and all: the tutorial levels are searched first, then the main ones,
+    // whose positions follow the tutorial's. False when no level goes by that name.
+    bool TryFindPosition(std::string_view name, int& position) const;
+
     static constexpr auto Fields() {
         return std::make_tuple(Engine::Field("GameScene", &LevelsConfig::GameScene),
                                Engine::Field("UIScene", &LevelsConfig::UIScene),

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -25,7 +26,12 @@ namespace Rampart::App::Saving {
 
 class LarderSavingType final : public ISavingType {
 public:
+    // Its kind in the save configuration (SaveConfig.h).
+    static constexpr const char* Tag = "LarderSavingType";
     static constexpr std::string_view NUMBERS_COUNTER_KEY = "ss.keysCount";
+
+    // Nothing to configure: the store and the kept count are the run's.
+    static constexpr auto Fields() { return std::make_tuple(); }
 
     // "ss i." + key, and "ss." + index in decimal.
     static std::string KEY_HOLDER_INDEX(std::string_view key);

@@ -1,14 +1,20 @@
 #include "app/saving/SaveSystem.h"
 
 #include "app/config/GameConfig.h"
+#include "app/saving/SaveConfig.h"
 #include "app/saving/SavesWatcher.h"
+#include "core/config/ConfigError.h"
+#include "engine/json/JsonError.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
+#include <string>
 
 namespace Rampart::App::Saving {
 namespace {
@@ -40,9 +46,28 @@ SaveSettings& SaveSystem::Settings() {
     return settings;
 }
 
+const SaveConfig& SaveSystem::SaveConfig() {
+    return Saving::SaveConfig::Instance();
+}
+
 ISavingType& SaveSystem::Backend() {
-    static LarderSavingType backend;
-    return backend;
+    std::string why;
+    try {
+        if (ISavingType* configured = SaveConfig().SavingBackend.get()) {
+            return *configured;
+        }
+        why = "Configs/SaveConfig.json: field 'SavingBackend': the configuration in memory has no backend";
+    } catch (const Engine::JsonError& broken) {
+        why = broken.what();
+    } catch (const Core::Config::ConfigError& missing) {
+        why = fmt::format("Configs/SaveConfig.json: no save configuration could be had ({0})", missing.what());
+    }
+    if (!_standInReported) {
+        _standInReported = true;
+        Engine::Log::Error("The save system writes to the player-preferences store directly: {0}", why);
+    }
+    static LarderSavingType standIn;
+    return standIn;
 }
 
 ISavingType& SaveSystem::Ready() {
@@ -157,6 +182,7 @@ void SaveSystem::ResetForTests() {
     _passDepth = 0;
     _versionChecked = false;
     _versionChecking = false;
+    _standInReported = false;
     Settings() = SaveSettings{};
     LarderSavingType::ForgetCounts();
 }

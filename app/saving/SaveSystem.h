@@ -1,15 +1,25 @@
 #pragma once
 // The save system: every saved value of the game goes through the static `SaveSystem`
-// (typed save and load by key, key tests, deletion, raw text and key listing) into its
-// backend, the player-preferences store with its key registry (LarderSavingType.h).
+// (typed save and load by key, key tests, deletion, raw text and key listing) into the
+// backend that the save configuration names (SaveConfig.h), taken afresh at each call;
+// the one backend there is, the player-preferences store with its key registry
+// (LarderSavingType.h), is also what a new configuration holds.
 // Larger objects implement `ISaveable` (ISaveable.h), register, and are written
 // together by `SaveAll`, which `SaveInvoker` runs when the app goes to the background
 // or quits. `SavesWatcher` wipes the store when a newer build asks for it; the check
 // runs before the facade's first read or write, whichever object asks first.
 //
-// This folder owns the facade, the saveable list and the backend. It uses the engine's
-// preferences store, JSON records, log, objects and app information, and the root game
-// configuration's wipe switch. Main thread only.
+// When the save configuration cannot be had (no asset, a broken one, or a backend the
+// developer console emptied), the facade logs why, once, and writes through a
+// `LarderSavingType` of its own: losing every save of the run, or stopping on the first
+// one, would cost the player more. The game itself never runs so, since the boot's
+// configuration check refuses to start on a broken save configuration; tools and tests
+// with a resource folder of their own may.
+//
+// This folder owns the facade, the saveable list, the backend and the save
+// configuration. It uses the configuration assets, the engine's preferences store,
+// JSON records, log, objects and app information, and the root game configuration's
+// wipe switch. Main thread only.
 
 #include "app/saving/ISaveable.h"
 #include "app/saving/LarderSavingType.h"
@@ -31,11 +41,17 @@ struct SaveSettings {
     std::optional<bool> ClearSaves;
 };
 
+class SaveConfig;
+
 class SaveSystem {
 public:
     SaveSystem() = delete;
 
     static SaveSettings& Settings();
+    // The save configuration asset. Throws as the configuration lookup does when there is
+    // none or it is broken (ObjectConfig.h).
+    static const Saving::SaveConfig& SaveConfig();
+    // The configured backend, or the stand-in when the configuration gives none (above).
     static ISavingType& Backend();
 
     template <class T>
@@ -83,8 +99,8 @@ public:
 
     // The saves-version check, once per run (SavesWatcher.h).
     static void EnsureSavesVersionChecked();
-    // Forgets the saveable list, the check and the kept key count: for tests, which
-    // install a fresh store each.
+    // Forgets the saveable list, the check, the kept key count and whether the stand-in
+    // backend was reported: for tests, which install a fresh store each.
     static void ResetForTests();
 
 private:
@@ -102,6 +118,7 @@ private:
     inline static int _passDepth = 0;
     inline static bool _versionChecked = false;
     inline static bool _versionChecking = false;
+    inline static bool _standInReported = false;
 };
 
 } // namespace Rampart::App::Saving

@@ -2,6 +2,7 @@
 
 #include "app/levels/LevelsConfig.h"
 #include "app/levels/SceneLevelData.h"
+#include "app/saving/SaveConfig.h"
 #include "app/startup/GameScenes.h"
 #include "core/config/ConfigError.h"
 #include "core/config/ObjectConfig.h"
@@ -127,7 +128,8 @@ bool TryCheckLevelsConfig(const LevelsConfig& config, const Engine::SceneManager
 }
 
 bool TryCheckBootConfigs(const Engine::SceneManager& scenes, std::string& error) {
-    if (!TryRead(ConfigClass::Of<LevelsConfig>(), error)) {
+    if (!TryRead(ConfigClass::Of<Saving::SaveConfig>(), error) ||
+        !TryRead(ConfigClass::Of<LevelsConfig>(), error)) {
         return false;
     }
     return TryCheckLevelsConfig(LevelsConfig::Instance(), scenes, error);

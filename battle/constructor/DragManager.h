@@ -1,9 +1,13 @@
 #pragma once
 // Constructor: the build stage's handling of the tower's modules. So far it holds the
-// drag hub; the grid, the placer and the shop join it with the build stage.
+// drag hub, the lockers of the module context menu (LockingHandler.h), the backdrop
+// that lets a press through (UIBackdoor.h) and a probe of what a press hits
+// (ModuleSelectorHandler.h); the grid, the placer and the shop join it with the build
+// stage.
 //
-// This folder uses the engine's objects and the drag component of combat/drag, whose
-// drags report here by design. Main thread only.
+// This folder uses the engine's objects, input, camera, physics, interface toolkit and
+// log, and the drag component of combat/drag, whose drags report here by design. Main
+// thread only.
 //
 // `DragManager`: the static hub that knows which module is being dragged. Each drag
 // object reports its start and end here; the constructor's placer reads the current

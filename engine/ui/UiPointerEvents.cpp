@@ -47,13 +47,15 @@ SceneObject* FirstListener(SceneObject* from) {
 // Every listening handler on the object hears the event. Destruction waits for the end
 // of the frame, so the components stay in place while they are called; one added by a
 // handler is first called by the next event.
+// Returns how many handlers heard it.
 template <class Handler>
-void Deliver(const Ref<SceneObject>& target, const PointerEventData& data,
-             void (Handler::*call)(const PointerEventData&), const char* eventName) {
+int Deliver(const Ref<SceneObject>& target, const PointerEventData& data,
+            void (Handler::*call)(const PointerEventData&), const char* eventName) {
     SceneObject* object = target.Get();
     if (object == nullptr) {
-        return;
+        return 0;
     }
+    int heard = 0;
     const int count = object->ComponentCount();
     for (int i = 0; i < count && target.IsAlive(); ++i) {
         Component& component = object->ComponentAt(i);
@@ -61,6 +63,7 @@ void Deliver(const Ref<SceneObject>& target, const PointerEventData& data,
         if (handler == nullptr || !IsListening(component)) {
             continue;
         }
+        ++heard;
         try {
             (handler->*call)(data);
         } catch (...) {
@@ -68,6 +71,7 @@ void Deliver(const Ref<SceneObject>& target, const PointerEventData& data,
                            std::current_exception());
         }
     }
+    return heard;
 }
 
 bool Contains(const std::vector<Ref<SceneObject>>& chain, const Ref<SceneObject>& object) {
@@ -78,6 +82,10 @@ bool Contains(const std::vector<Ref<SceneObject>>& chain, const Ref<SceneObject>
 
 UiPointerEvents* UiPointerEvents::EnsureInstalled() {
     return PerRuntime<UiPointerEvents>::Ensure(FramePhase::Input);
+}
+
+bool UiPointerEvents::SendPointerDown(SceneObject& target, const PointerEventData& data) {
+    return Deliver(Ref<SceneObject>(target), data, &IPointerDownHandler::OnPointerDown, "OnPointerDown") > 0;
 }
 
 bool UiPointerEvents::IsPointerOverUi() {

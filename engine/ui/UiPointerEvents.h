@@ -55,6 +55,13 @@ public:
     // Whether any interface element is under the primary pointer now.
     static bool IsPointerOverUi();
 
+    // Hands `data` to the OnPointerDown of every listening component of `target` itself,
+    // outside the frame's delivery: for a catcher that lets a press through to what lies
+    // under it. Not passed up the parents, and the press the dispatcher follows (its
+    // release and click) stays where it was. A handler that throws is logged and the
+    // others still hear it. True when any component heard it.
+    static bool SendPointerDown(SceneObject& target, const PointerEventData& data);
+
     // The object under the pointer as of the last delivered frame; empty over nothing.
     Ref<SceneObject> Hovered() const { return _hovered; }
     // The press target of the press being followed; empty between presses.

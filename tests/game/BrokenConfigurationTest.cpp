@@ -140,6 +140,24 @@ TEST(BrokenConfigurationHarnessTest, TheUnchangedCopyBoots) {
     EXPECT_NE(run.Err.find("Loading screen: shown"), std::string::npos) << run.Err;
 }
 
+// The save configuration is checked before the boot's loads too: a backend of a kind the
+// game does not know stops the game before anything is played, rather than letting it
+// save through the facade's stand-in.
+TEST(BrokenSaveConfigurationTest, AnUnknownBackendStopsTheGameNamingTheFileAndTheField) {
+    GameOnCopiedResources game;
+    constexpr std::string_view saveFile = "Configs/SaveConfig.json";
+    WriteFile(game.Resources() / saveFile, R"({"SavingBackend": {"$type": "CloudSavingType"}})");
+
+    ProcessResult run = game.Run({"--frames", "600"}, true);
+
+    ASSERT_TRUE(run.Exited()) << "ended by signal " << run.Status << "\n" << run.Err;
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    const std::string expected =
+        std::string(Prefix) + std::string(saveFile) + ": field 'SavingBackend.$type': unknown type tag";
+    EXPECT_EQ(run.LastLine().rfind(expected, 0), 0u) << run.LastLine();
+    EXPECT_EQ(run.Err.find("Loading screen: shown"), std::string::npos) << "the boot's loads must not start";
+}
+
 // With a window (SDL's offscreen driver, which needs no display) the message is put on
 // screen before the game stops, and the run still ends in the same report.
 TEST(BrokenConfigurationWindowTest, TheMessageIsShownInTheWindowBeforeTheGameStops) {

@@ -3,10 +3,14 @@
 #include "app/console/Console.h"
 #include "app/levels/LevelsConfig.h"
 #include "app/levels/SceneLevelData.h"
+#include "app/saving/SaveSystem.h"
 #include "app/template/LevelManager.h"
+#include "engine/objects/SceneObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/services/AppInfo.h"
 #include "tests/engine/platform/TempDirectory.h"
+#include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +123,87 @@ TEST_F(LevelManagerConsoleCommandsTest, APositionTheStoreRefusesFailsTheCommandW
     EXPECT_TRUE(saved.Succeeded) << saved.Error;
     EXPECT_EQ(saved.Lines, std::vector<std::string>{"3"});
     EXPECT_EQ(otherWriter->GetInt(std::string(LevelManager::LevelIndexKey)), 3) << "committed at once";
+}
+
+std::shared_ptr<Levels::LevelDataBase> Named(const std::string& name) {
+    auto level = std::make_shared<Levels::SceneLevelData>();
+    level->Name = name;
+    return level;
+}
+
+// Named levels, two of them alike and one left unnamed as older configurations are, with
+// a level manager in the scene so that a load goes through.
+class LevelManagerConsoleNamesTest : public RampartTests::EngineFixture {
+protected:
+    LevelManagerConsoleNamesTest() {
+        Saving::SaveSystem::ResetForTests();
+        LevelManager::ResetForTests();
+        Levels::LevelsConfig::RegisterLevelDataKinds();
+        auto levels = std::make_shared<Levels::LevelsConfig>();
+        levels->Tutorial = {Named("Intro"), Named("")};
+        levels->Main = {Named("Harbour"), Named("Bridge"), Named("Harbour")};
+        config = levels;
+        LevelManager::UseConfig(levels);
+        Engine::SceneObject::Create("Levels").AddComponent<LevelManager>();
+        LevelManagerConsoleCommands::Register(commands);
+    }
+    ~LevelManagerConsoleNamesTest() override {
+        LevelManager::ResetForTests();
+        Saving::SaveSystem::ResetForTests();
+    }
+
+    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
+    Engine::ScopedPlayerPrefs prefs{*store};
+    Engine::Services::ScopedVersionCode version{1};
+    std::shared_ptr<const Levels::LevelsConfig> config;
+    CommandTable commands;
+    Console console{commands};
+};
+
+TEST_F(LevelManagerConsoleNamesTest, PrintAllShowsEachLevelsAssetNameAndTheKindOfAnUnnamedOne) {
+    CommandResult result = console.Execute("main.levels.printall");
+
+    ASSERT_TRUE(result.Succeeded) << result.Error;
+    EXPECT_EQ(result.Lines, (std::vector<std::string>{"tutorials:", "0 : Intro", "1 : SceneLevelData", "mains:",
+                                                      "2 : Harbour", "3 : Bridge", "4 : Harbour"}));
+}
+
+struct LoadByNameCase {
+    const char* Name;
+    int Position;
+};
+
+class LevelManagerConsoleLoadByNameTest : public LevelManagerConsoleNamesTest,
+                                          public ::testing::WithParamInterface<LoadByNameCase> {};
+
+TEST_P(LevelManagerConsoleLoadByNameTest, RestartsOnTheFirstLevelOfThatName) {
+    const LoadByNameCase& c = GetParam();
+
+    CommandResult result = console.Execute(std::string("main.levels.load ") + c.Name);
+
+    ASSERT_TRUE(result.Succeeded) << result.Error;
+    EXPECT_EQ(LevelManager::LevelIndex(), c.Position);
+    EXPECT_EQ(LevelManager::CurrentLevelData(), config->GetLevel(c.Position)) << "the level was generated";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LevelManagerConsoleLoadByNameTest,
+                         ::testing::Values(LoadByNameCase{"Intro", 0}, LoadByNameCase{"Bridge", 3},
+                                           LoadByNameCase{"Harbour", 2}, LoadByNameCase{"SceneLevelData", 1}),
+                         [](const ::testing::TestParamInfo<LoadByNameCase>& testInfo) {
+                             return std::string(testInfo.param.Name);
+                         });
+
+TEST_F(LevelManagerConsoleNamesTest, ANameNoLevelGoesByIsAnErrorAndChangesNothing) {
+    LevelManager::SetLevelIndex(3);
+    // Names match exactly: case counts, and no part of a name is enough.
+    for (const char* name : {"Lighthouse", "harbour", "Harbour ", "Harb"}) {
+        CommandResult result = console.Execute(std::string("main.levels.load \"") + name + "\"");
+
+        EXPECT_FALSE(result.Succeeded) << name;
+        EXPECT_EQ(result.Error, "main.levels.load: level with the name is not exist") << name;
+        EXPECT_EQ(LevelManager::LevelIndex(), 3) << name;
+        EXPECT_EQ(LevelManager::CurrentLevelData(), nullptr) << name;
+    }
 }
 
 } // namespace

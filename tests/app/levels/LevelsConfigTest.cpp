@@ -55,7 +55,68 @@ TEST(LevelsConfigTest, TheShippedAssetNamesTheGameScenesAndLevels) {
         }
     }
     EXPECT_EQ(&config.GetLevel(3), &config.Main[0]) << "position 3 wraps to the first main level";
+    int position = -1;
+    EXPECT_TRUE(config.TryFindPosition("Level_02", position));
+    EXPECT_EQ(position, 2);
 }
+
+// Configurations written before levels had names still read; such a level goes by the
+// tag of its kind. A name, when given, is written back first among the level's fields.
+TEST(LevelsConfigTest, ALevelWithoutANameReadsAndGoesByItsKind) {
+    const std::string older = R"({"Tutorial": [{"$type": "SceneLevelData", "AdditionsData": [], "BuildIndex": 4,
+                                                "EnvironmentScene": 3}],
+                                  "Main": [{"$type": "SceneLevelData", "Name": "Harbour", "AdditionsData": [],
+                                            "BuildIndex": 6, "EnvironmentScene": 3}]})";
+    const auto config = Engine::Json::Parse<LevelsConfig>(older, "Configs/LevelsConfig.json");
+
+    EXPECT_EQ(config.Tutorial[0]->Name, "");
+    EXPECT_EQ(config.Tutorial[0]->AssetName(), "SceneLevelData");
+    EXPECT_EQ(AsScene(config.Tutorial[0]).BuildIndex, 4);
+    EXPECT_EQ(config.Main[0]->AssetName(), "Harbour");
+    const std::string written = Engine::Json::Write(config, false);
+    EXPECT_NE(written.find(R"({"$type":"SceneLevelData","Name":"Harbour","AdditionsData")"), std::string::npos)
+        << written;
+}
+
+std::shared_ptr<LevelDataBase> Named(const std::string& name) {
+    auto level = std::make_shared<SceneLevelData>();
+    level->Name = name;
+    return level;
+}
+
+struct FindCase {
+    const char* Name;
+    bool Found;
+    int Position;
+};
+
+class LevelsConfigFindTest : public ::testing::TestWithParam<FindCase> {
+protected:
+    LevelsConfigFindTest() {
+        LevelsConfig::RegisterLevelDataKinds();
+        config.Tutorial = {Named("Intro"), Named("Harbour"), Named("")};
+        config.Main = {Named("Bridge"), Named("Harbour"), Named("Bridge"), Named("")};
+    }
+    LevelsConfig config;
+};
+
+TEST_P(LevelsConfigFindTest, FindsTheFirstLevelOfTheNameTutorialFirst) {
+    const FindCase& c = GetParam();
+    int position = -7;
+
+    EXPECT_EQ(config.TryFindPosition(c.Name, position), c.Found);
+    EXPECT_EQ(position, c.Position) << "a failed search leaves the position as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LevelsConfigFindTest,
+    ::testing::Values(FindCase{"Intro", true, 0}, FindCase{"Harbour", true, 1}, FindCase{"Bridge", true, 3},
+                      FindCase{"SceneLevelData", true, 2}, FindCase{"bridge", false, -7},
+                      FindCase{"Bridg", false, -7}, FindCase{"", false, -7}),
+    [](const ::testing::TestParamInfo<FindCase>& testInfo) {
+        const std::string name = testInfo.param.Name;
+        return name.empty() ? std::string("Empty") : name + "_" + std::to_string(testInfo.index);
+    });
 
 TEST(LevelsConfigTest, LevelDataAndTheirExtensionsReadAsTheirOwnKindsAndWriteBack) {
     Engine::PolymorphicRecords<ILevelExtensionData>::Register<MarkerExtension>("MarkerExtension");

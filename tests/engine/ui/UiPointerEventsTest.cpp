@@ -333,6 +333,38 @@ TEST_F(UiPointerEventsTest, AHandlerThatThrowsIsLoggedAndTheOthersStillHear) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "OnPointerDown"));
 }
 
+// A catcher that lets its press through to the element below it.
+class PassingDownListener : public Behaviour, public IPointerDownHandler {
+public:
+    SceneObject* PassTo = nullptr;
+    bool Heard = false;
+    void Awake() override { UiPointerEvents::EnsureInstalled(); }
+    void OnPointerDown(const PointerEventData& data) override {
+        Note(*this, "Down");
+        Heard = UiPointerEvents::SendPointerDown(*PassTo, data);
+    }
+};
+
+TEST_F(UiPointerEventsTest, APointerDownSentToAnObjectReachesItsOwnListenersOnly) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    SceneObject& panel = MakeElement("Panel", canvas, {0, 0}, {400, 400});
+    panel.AddComponent<DownUpListener>();
+    SceneObject& below = MakeElement("Below", panel, {0, 0}, {200, 200});
+    below.AddComponent<DownUpListener>();
+    below.AddComponent<DownUpListener>().SetEnabled(false);
+    below.AddComponent<ClickListener>();
+    auto& catcher = MakeElement("Catcher", canvas, {0, 0}, {400, 400}).AddComponent<PassingDownListener>();
+    catcher.PassTo = &below;
+
+    Tap({100, 100});
+
+    EXPECT_TRUE(catcher.Heard);
+    EXPECT_EQ(PointerJournal(), (Heard{"Catcher.Down", "Below.Down"}))
+        << "not up the parents, not to a switched-off listener, and the release stays the catcher's";
+    EXPECT_FALSE(UiPointerEvents::SendPointerDown(canvas.GetSceneObject(), PointerEventData{}))
+        << "an object with no down listener hears nothing";
+}
+
 TEST_F(UiPointerEventsTest, TellsWhetherThePointerIsOverAnyElement) {
     Canvas& canvas = MakeCanvas("Canvas");
     MakeElement("Panel", canvas, {0, 0}, {200, 200});
