@@ -2,10 +2,13 @@
 // Tower: the modules a tower is built of.
 //
 // This folder owns the module component, the scriptable bindings that carry a module
-// (TowerPartGameEvent.h, its listener, wired event, variable and reference) and the
-// fight's configuration asset (BattleFieldConfig.h). It uses the engine's objects, the
-// scriptable events, the configuration assets and the visual settings (core/visuals).
-// Main thread only.
+// (TowerPartGameEvent.h, its listener, wired event, variable and reference), the
+// fight's configuration asset (BattleFieldConfig.h), the block catalogue (BlockConfig.h
+// and the presets of its levels, BlockPreset.h) and the build mode's configuration that
+// names it (ConstructorConfig.h). It uses the engine's objects, the scriptable events,
+// the configuration assets and the assets named by path, the visual settings
+// (core/visuals), the save system, the build settings of battle/constructor, the
+// ammunition, the shield settings, the buffs and the prices. Main thread only.
 //
 // `TowerPart`: the component of one tower module. So far it is what the module's tap
 // handler finds on its object and raises with its click event, the level its hit

@@ -83,6 +83,7 @@ TEST(BattleFieldConfigTest, TheShippedConfigurationNamesItsExtraTimeBuffAndDamag
 
     ASSERT_TRUE(shipped.BuffForMoreTime);
     EXPECT_EQ(shipped.BuffForMoreTime->BuffType, Rampart::Battle::Buffs::BuffType::DamageUp);
+    EXPECT_FALSE(shipped.BuffForMoreTime->BuffPresets.empty()) << "a damage buff that changes nothing";
     EXPECT_FALSE(shipped._towerExplosion.empty());
     ASSERT_FALSE(shipped._damageEffectPresets.empty());
     for (const BattleFieldConfig::DamageEffectPreset& band : shipped._damageEffectPresets) {

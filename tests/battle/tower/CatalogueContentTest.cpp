@@ -11,10 +11,12 @@
 #include "engine/resources/Resources.h"
 #include "meta/currency/CurrencyPrice.h"
 #include "meta/currency/Free.h"
+#include "meta/upgrades/UpgradeParameterInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -200,6 +202,51 @@ TEST_F(CatalogueContentTest, PricesGiveFreeCopiesFirstThenRisingMoneyPrices) {
     EXPECT_EQ(KindOf(*gun->Prices[0]), typeid(Currencies::Free));
     EXPECT_EQ(KindOf(*gun->Prices[1]), typeid(Currencies::Free));
     EXPECT_NE(KindOf(*gun->Prices[2]), typeid(Currencies::Free));
+}
+
+// A buff module's steps must change something: the module level (every module has
+// one), or a parameter that some preset of the catalogue lets buffs change.
+TEST_F(CatalogueContentTest, TheBuffModulesStepsReachParametersOfTheCatalogue) {
+    ASSERT_TRUE(config.has_value());
+    using Rampart::Meta::Upgrades::FloatUpgradeParameterInfo;
+    using Rampart::Meta::Upgrades::ParameterTypes;
+    std::set<ParameterTypes> boostable = {ParameterTypes::Lvl};
+    std::vector<const FloatUpgradeParameterInfo*> steps;
+    for (const BlockConfig* entry : Entries()) {
+        for (const auto& shared : entry->Presets) {
+            // Copies, since listing the parameters hands out pointers a buff could change.
+            std::unique_ptr<BlockPreset> preset = shared->Copy();
+            for (const auto* parameter : preset->GetFloatParameters()) {
+                if (parameter->IsUpgradeable) {
+                    boostable.insert(parameter->Type);
+                }
+            }
+            for (const auto* parameter : preset->GetIntParameters()) {
+                if (parameter->IsUpgradeable) {
+                    boostable.insert(parameter->Type);
+                }
+            }
+            if (const auto* buffs = dynamic_cast<const BuffBlockPreset*>(shared.get())) {
+                for (const auto& buff : buffs->Buffs) {
+                    ASSERT_TRUE(buff) << entry->Name;
+                    EXPECT_FALSE(buff->BuffPresets.empty()) << buff.Path();
+                    for (const auto& step : buff->BuffPresets) {
+                        const auto* floatStep = dynamic_cast<const FloatUpgradeParameterInfo*>(step.get());
+                        EXPECT_NE(floatStep, nullptr) << buff.Path() << ": only float steps change stats";
+                        if (floatStep != nullptr) {
+                            steps.push_back(floatStep);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_FALSE(steps.empty());
+    for (const FloatUpgradeParameterInfo* step : steps) {
+        EXPECT_TRUE(boostable.count(step->Type))
+            << "a step of parameter type " << static_cast<int>(step->Type)
+            << " that no preset lets buffs change";
+    }
 }
 
 TEST_F(CatalogueContentTest, TheShopUnlocksKindsAtRisingLevelsStartingWithTheBasicGun) {
