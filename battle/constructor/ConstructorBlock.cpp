@@ -1,5 +1,6 @@
 #include "battle/constructor/ConstructorBlock.h"
 
+#include "battle/constructor/ConnectorsHandler.h"
 #include "battle/constructor/ConstructorTile.h"
 #include "battle/tower/ConstructorConfig.h"
 #include "combat/drag/DragObject.h"
@@ -130,11 +131,18 @@ void ConstructorBlock::ForceStartDrag() {
     drag->ForceStartDrag();
 }
 
+ConnectorsHandler* ConstructorBlock::Connectors() const {
+    return _connectorsHandler.Get();
+}
+
 void ConstructorBlock::DetachPart() {
     for (const Engine::Ref<ConstructorTile>& tile : _occupiedTiles) {
         if (ConstructorTile* live = tile.Get()) {
             live->SetCurrentHighlight(PlacementMode::None);
         }
+    }
+    if (ConnectorsHandler* joints = Connectors()) {
+        joints->DisconnectAllJoints();
     }
 }
 

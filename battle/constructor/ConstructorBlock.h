@@ -48,6 +48,7 @@ class IntUpgradeableParameter;
 
 namespace Corvane::Rampart::Core::Constructor {
 
+class ConnectorsHandler;
 class ConstructorTile;
 
 class ConstructorBlock final : public TileContent {
@@ -65,6 +66,8 @@ public:
     Engine::Ref<::Rampart::Core::Effects::ScalePulse> _scalePulse;
     // Follows the pointer while the block is dragged; inactive while the block is locked.
     Engine::Ref<::Rampart::Combat::Drag::DragObject> _dragObject;
+    // The module's joints, whose pairs break when the block is picked up.
+    Engine::Ref<ConnectorsHandler> _connectorsHandler;
 
     // The shop has charged for this block.
     bool IsBought = false;
@@ -96,6 +99,8 @@ public:
         return _settings->PlacementMethod;
     }
     bool IsRequireConnection() const { return _settings->IsRequireConnection; }
+    // Null when the module has no joints.
+    ConnectorsHandler* Connectors() const;
 
     // The level with any bonuses of buffs (the parameter's value).
     int Level() const;
@@ -131,8 +136,8 @@ public:
     void ResetPos();
     // Starts dragging at once when the drag object is active; nothing while locked.
     void ForceStartDrag();
-    // Picked up from the grid: every occupied tile loses its highlight. The block keeps
-    // its tiles.
+    // Picked up from the grid: every occupied tile loses its highlight and every pair of
+    // the module's joints breaks. The block keeps its tiles.
     void DetachPart();
     // Colours the block for `mode` (Blocked: the configuration's unconnected material,
     // or, when it names none that is registered, the block's own look; otherwise the
