@@ -2,6 +2,7 @@
 
 #include "app/sound/BackgroundMusic.h"
 #include "app/sound/SoundConfig.h"
+#include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
 #include "battle/levels/LevelsManager.h"
 #include "engine/log/Contract.h"
@@ -34,6 +35,13 @@ void Level::Init(const std::vector<::Rampart::App::Levels::AdditionData>& data) 
     // Only the first level opened for the first time in this run plays the cut scene,
     // so a restart of level 0 goes straight to building.
     _isCutScene = levels->LevelIndex() == 0 && levels->NumberOfTimesLevelWasLoaded() <= 1;
+    // The build stage restores the saved tower once per level scene.
+    Constructor::TowerConstructor* constructor = _towerConstructor.Get();
+    if (constructor != nullptr && !constructor->IsInitialised()) {
+        if (::Rampart::Core::Visuals::IVisualService* visuals = context->VisualService()) {
+            constructor->Init(*visuals);
+        }
+    }
     Engine::Log::Info("Level '{0}' initialised with {1} extension(s); first stage: {2}", Name(), data.size(),
                       _isCutScene ? "the opening cut scene" : "the build stage");
     SetLevelStage(_isCutScene ? LevelStage::Transition : LevelStage::Constructor);

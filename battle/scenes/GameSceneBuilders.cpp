@@ -4,6 +4,8 @@
 #include "battle/context/GameContext.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/constructor/TowerConstructor.h"
+#include "battle/scenes/TowerConstructorBuilder.h"
 #include "battle/states/GameStatesManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Color.h"
@@ -65,7 +67,8 @@ void BuildEnvironmentScene(Engine::Scene&) {
 
 void BuildLevelScene(Engine::Scene& scene) {
     Engine::SceneObject& root = Engine::SceneObject::Create(scene.Name());
-    root.AddComponent<Level>();
+    Level& level = root.AddComponent<Level>();
+    level._towerConstructor = BuildTowerConstructor(root);
 }
 
 } // namespace Corvane::Rampart::Core::Scenes
