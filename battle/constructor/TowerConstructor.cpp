@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace Corvane::Rampart::Core::Constructor {
@@ -149,51 +150,77 @@ BlockConfig* TowerConstructor::Check(const BlockSavingData& entry, std::string& 
 
 std::vector<TowerConstructor::Placeable>
 TowerConstructor::PlanRestore(std::span<const BlockSavingData> savingBlocks) const {
-    std::vector<Placeable> plan;
-    const bool hasCore = _tower->MainBlock() != nullptr;
-    std::optional<Placeable> core;
+    // The entries that fit the catalogue and the grid, each with its entry.
+    std::vector<Placeable> valid;
     for (const BlockSavingData& entry : savingBlocks) {
         std::string fault;
-        BlockConfig* config = Check(entry, fault);
-        if (config == nullptr) {
-            Engine::Log::Warning("TowerConstructor: the saved module {} is left out: {}", Describe(entry), fault);
-            continue;
-        }
-        if (!config->ConstructorSettings.IsCoreBlock) {
-            plan.push_back({entry, config});
-            continue;
-        }
-        // One core: the tower's own when it has one, else the first saved one that can stand.
-        if (hasCore) {
-            continue;
-        }
-        if (core.has_value()) {
-            Engine::Log::Warning("TowerConstructor: the saved module {} is left out: the tower has its core",
-                                 Describe(entry));
-            continue;
-        }
-        if (!_grid->CanPlace(nullptr, config->ConstructorSettings.Size, entry.PosInGrid.x, entry.PosInGrid.y,
-                             true)) {
-            Engine::Log::Warning("TowerConstructor: the saved core {} cannot stand there; it goes back to its "
-                                 "starting tile",
-                                 Describe(entry));
-            continue;
-        }
-        core = Placeable{entry, config};
-    }
-    if (!hasCore && !core.has_value()) {
-        const BlockSavingData start{BlockType::Core, 1, _config->CoreBlockPos};
-        std::string fault;
-        if (BlockConfig* config = Check(start, fault)) {
-            core = Placeable{start, config};
+        if (BlockConfig* config = Check(entry, fault)) {
+            valid.push_back({entry, config});
         } else {
-            Engine::Log::Error("TowerConstructor: the tower's core cannot be made ({}): {}; check the "
-                               "constructor configuration's CoreBlockConfig and CoreBlockPos",
-                               Describe(start), fault);
+            Engine::Log::Warning("TowerConstructor: the saved module {} is left out: {}", Describe(entry), fault);
         }
     }
-    if (core.has_value()) {
-        plan.insert(plan.begin(), *core);
+    const auto isCore = [](const Placeable& placeable) {
+        return placeable.Config->ConstructorSettings.IsCoreBlock;
+    };
+
+    // One core, first: the tower's own when it has one, else the first saved one that can
+    // stand, else a new one on its starting tile.
+    std::vector<Placeable> plan;
+    const bool hasCore = _tower->MainBlock() != nullptr;
+    if (!hasCore) {
+        const auto saved = std::find_if(valid.begin(), valid.end(), [&](const Placeable& placeable) {
+            if (!isCore(placeable)) {
+                return false;
+            }
+            const Engine::Vector2Int at = placeable.Entry.PosInGrid;
+            if (_grid->CanPlace(nullptr, placeable.Config->ConstructorSettings.Size, at.x, at.y, true)) {
+                return true;
+            }
+            Engine::Log::Warning("TowerConstructor: the saved core {} cannot stand there", Describe(placeable.Entry));
+            return false;
+        });
+        if (saved != valid.end()) {
+            plan.push_back(*saved);
+        } else {
+            const BlockSavingData start{BlockType::Core, 1, _config->CoreBlockPos};
+            std::string fault;
+            if (BlockConfig* config = Check(start, fault)) {
+                Engine::Log::Info("TowerConstructor: the tower's core stands on its starting tile ({}, {})",
+                                  start.PosInGrid.x, start.PosInGrid.y);
+                plan.push_back({start, config});
+            } else {
+                Engine::Log::Error("TowerConstructor: the tower's core cannot be made ({}): {}; check the "
+                                   "constructor configuration's CoreBlockConfig and CoreBlockPos",
+                                   Describe(start), fault);
+            }
+        }
+    }
+
+    // Two entries never share a tile; one that overlaps an entry taken before it is
+    // damage. (A tile that a standing module holds is not: see SetBlockInGrid.)
+    const auto overlaps = [](const Placeable& a, const Placeable& b) {
+        const Engine::Vector2Int pa = a.Entry.PosInGrid, pb = b.Entry.PosInGrid;
+        const Engine::Vector2Int sa = a.Config->ConstructorSettings.Size, sb = b.Config->ConstructorSettings.Size;
+        return pa.x < pb.x + sb.x && pb.x < pa.x + sa.x && pa.y < pb.y + sb.y && pb.y < pa.y + sa.y;
+    };
+    const bool coreTaken = !plan.empty();
+    for (const Placeable& placeable : valid) {
+        if (isCore(placeable)) {
+            // The tower's own core, the one chosen above, or one too many.
+            if (!hasCore && !(coreTaken && plan.front().Entry == placeable.Entry)) {
+                Engine::Log::Warning("TowerConstructor: the saved module {} is left out: the tower has its core",
+                                     Describe(placeable.Entry));
+            }
+            continue;
+        }
+        if (std::any_of(plan.begin(), plan.end(), [&](const Placeable& taken) { return overlaps(placeable, taken); })) {
+            Engine::Log::Warning("TowerConstructor: the saved module {} is left out: it overlaps another saved "
+                                 "module",
+                                 Describe(placeable.Entry));
+            continue;
+        }
+        plan.push_back(placeable);
     }
     return plan;
 }
@@ -359,7 +386,9 @@ void TowerConstructor::RestoreTowerBeforeFight() {
     RestoreBlocks(before, true);
     SetAllowRestoreBlocks(false);
     // The money is gone from the saved currency; the modules it paid for must be on the
-    // file as soon, or a killed run would offer (and charge) the restore again.
+    // file as soon, or a killed run would offer (and charge) the restore again. The
+    // tower restored is the current one whatever stage the level is in.
+    SaveActualTower();
     SaveSystem::SaveNow(*this);
 }
 

@@ -32,7 +32,6 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
