@@ -14,9 +14,9 @@
 namespace RampartTests {
 namespace {
 
-using LevelSceneTest = TowerConstructorFixture;
+using TowerConstructorBuilderTest = TowerConstructorFixture;
 
-TEST_F(LevelSceneTest, AFreshGameOpensTheLevelWithTheCoreOnTheGrid) {
+TEST_F(TowerConstructorBuilderTest, AFreshGameOpensTheLevelWithTheCoreOnTheGrid) {
     Engine::SceneObject& game = Engine::SceneObject::Create("Game Context");
     auto& context = game.AddComponent<Corvane::Rampart::Core::Games::GameContext>();
     context.LevelsManager = game.AddComponent<Corvane::Rampart::Core::Levels::LevelsManager>();
