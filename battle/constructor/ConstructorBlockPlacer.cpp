@@ -33,7 +33,8 @@ bool ConstructorBlockPlacer::AllowMerge() const {
     return grid != nullptr && grid->Settings().AllowMerge && !BlockMerge;
 }
 
-PossibleTileResult ConstructorBlockPlacer::FindAllPossibleTilesForPlace(const ConstructorBlock& plugBlock) const {
+PossibleTileResult
+ConstructorBlockPlacer::FindAllPossibleTilesForPlace(const ConstructorBlock& plugBlock) const {
     if (!IsInitialised()) {
         return {};
     }
@@ -41,7 +42,8 @@ PossibleTileResult ConstructorBlockPlacer::FindAllPossibleTilesForPlace(const Co
         PossibleTilesRequest::ForBlock(*_grid.Get(), *_tower.Get(), plugBlock, AllowMerge(), 0, false));
 }
 
-bool ConstructorBlockPlacer::IsPossibleToPlace(const PossibleTileResult& possibleTiles, const ConstructorTile& tile) {
+bool ConstructorBlockPlacer::IsPossibleToPlace(const PossibleTileResult& possibleTiles,
+                                               const ConstructorTile& tile) {
     return possibleTiles.TilesDict.FirstModeOf(tile).has_value();
 }
 
@@ -66,10 +68,11 @@ void ConstructorBlockPlacer::OnMerge(ConstructorBlock& block) {
     BlocksMerged.Raise();
     ::Rampart::App::Sound::SoundPlayer::PlaySoundFx(::Rampart::App::Sound::SoundType::MergeSound);
     ::Rampart::App::Haptics::VibrationManager::Vibrate(Engine::Services::HapticKind::MediumImpact);
-    const int target = ::Rampart::App::Config::GameConfig::Instance().UpgradeSettings.TargetLevelOnDuplicateModule;
+    const int target =
+        ::Rampart::App::Config::GameConfig::Instance().UpgradeSettings.TargetLevelOnDuplicateModule;
     if (block.Level() == target) {
-        Tq::EventManager::EventManager::Invoke<Engine::Ref<ConstructorBlock>>(PopupsEnum::OpenDuplicateModule,
-                                                                             Engine::Ref<ConstructorBlock>(block));
+        Tq::EventManager::EventManager::Invoke<Engine::Ref<ConstructorBlock>>(
+            PopupsEnum::OpenDuplicateModule, Engine::Ref<ConstructorBlock>(block));
     }
 }
 

@@ -43,8 +43,8 @@ public:
     // Stores the three; the tower and the grid are followed by reference, the
     // configuration is the run's. (The drag placement adds the zone unlocker, whose ring
     // it hides while a module is dragged.)
-    void Init(const ::Rampart::Battle::Tower::ConstructorConfig& config, ::Rampart::Battle::Tower::Tower& tower,
-              ConstructorGrid& grid);
+    void Init(const ::Rampart::Battle::Tower::ConstructorConfig& config,
+              ::Rampart::Battle::Tower::Tower& tower, ConstructorGrid& grid);
     bool IsInitialised() const;
 
     // The grid allows merges and BlockMerge is off.

@@ -31,9 +31,10 @@ void ReadCount(const Json& zones, const char* key, int& out) {
         return;
     }
     if (!IsInt(*found) || found->get<int>() < 0) {
-        Engine::Log::Warning("Saved value \"{}\": TilesUnlockerData.{} is {}, not a count of 0 or more; it reads "
-                             "as 0",
-                             Source, key, found->dump());
+        Engine::Log::Warning(
+            "Saved value \"{}\": TilesUnlockerData.{} is {}, not a count of 0 or more; it reads "
+            "as 0",
+            Source, key, found->dump());
         return;
     }
     out = found->get<int>();
@@ -46,8 +47,9 @@ GridTilesUnlockerData ReadZones(const Json& record) {
         return zones;
     }
     if (!found->is_object()) {
-        Engine::Log::Warning("Saved value \"{}\": TilesUnlockerData is {}, not an object; no extra zone is open",
-                             Source, found->dump());
+        Engine::Log::Warning(
+            "Saved value \"{}\": TilesUnlockerData is {}, not an object; no extra zone is open", Source,
+            found->dump());
         return zones;
     }
     ReadCount(*found, "BoughtExtraCellsOnLeftSide", zones.BoughtExtraCellsOnLeftSide);
@@ -68,7 +70,8 @@ std::string EntryFault(const Json& entry) {
     }
     const Json& position = entry["PosInGrid"];
     if (!IsInt(entry["BlockType"]) || !IsInt(entry["Level"]) || !position.is_object() ||
-        !position.contains("x") || !position.contains("y") || !IsInt(position["x"]) || !IsInt(position["y"])) {
+        !position.contains("x") || !position.contains("y") || !IsInt(position["x"]) ||
+        !IsInt(position["y"])) {
         return "a field is not a whole number";
     }
     return {};
@@ -108,7 +111,8 @@ ConstructorSavingData ConstructorSavingData::Read(std::string_view text) {
     try {
         record = Engine::Json::ParseValue(text, Source);
     } catch (const Engine::JsonError& error) {
-        Engine::Log::Error("Saved value \"{}\" is not JSON and reads as an empty tower: {}", Source, error.what());
+        Engine::Log::Error("Saved value \"{}\" is not JSON and reads as an empty tower: {}", Source,
+                           error.what());
         return data;
     }
     if (!record.is_object()) {
@@ -123,9 +127,10 @@ ConstructorSavingData ConstructorSavingData::Read(std::string_view text) {
         if (IsInt(*allow)) {
             data.AllowRestoreBlocks = allow->get<int>();
         } else {
-            Engine::Log::Warning("Saved value \"{}\": AllowRestoreBlocks is {}, not a whole number; no restore "
-                                 "is offered",
-                                 Source, allow->dump());
+            Engine::Log::Warning(
+                "Saved value \"{}\": AllowRestoreBlocks is {}, not a whole number; no restore "
+                "is offered",
+                Source, allow->dump());
         }
     }
     return data;

@@ -35,7 +35,8 @@ public:
             }
             return;
         }
-        if (!grid.CanPlace(_request.PlugBlock, _request.Size, tile.X(), tile.Y(), _request.ConsiderSelfBlock)) {
+        if (!grid.CanPlace(_request.PlugBlock, _request.Size, tile.X(), tile.Y(),
+                           _request.ConsiderSelfBlock)) {
             return;
         }
         if (needJoints && !HasEnoughJoints(tile)) {
@@ -91,8 +92,8 @@ private:
         for (const Engine::Ref<Connector>& joint : own) {
             ConstructorTile* tile = nullptr;
             if (const Connector* live = joint.Get();
-                live != nullptr && ConstructorUtils::TryGetNeighboringTileToJoint(*_request.Grid, *live,
-                                                                                   _request.Size, tile)) {
+                live != nullptr &&
+                ConstructorUtils::TryGetNeighboringTileToJoint(*_request.Grid, *live, _request.Size, tile)) {
                 Try(*tile, true);
             }
         }
@@ -109,8 +110,9 @@ private:
     bool HasEnoughJoints(const ConstructorTile& tile) const {
         const TowerPart* part = _request.PlugBlock->GetComponent<TowerPart>();
         const ConnectorsHandler* plug = part != nullptr ? part->ConnectorsHandler() : nullptr;
-        return plug != nullptr && ConnectorUtils::CanConnectBlocks(_handlers, *plug, tile.GetTransform().Position(),
-                                                                   _request.NeedConnectedJoints);
+        return plug != nullptr &&
+               ConnectorUtils::CanConnectBlocks(_handlers, *plug, tile.GetTransform().Position(),
+                                                _request.NeedConnectedJoints);
     }
 
     const PossibleTilesRequest& _request;

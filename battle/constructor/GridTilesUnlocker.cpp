@@ -15,10 +15,9 @@
 namespace Corvane::Rampart::Core::Constructor {
 namespace {
 
-
 int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 const char* SideName(GridSide side) {
@@ -126,7 +125,8 @@ bool GridTilesUnlocker::CanBuyZone() const {
 
 int GridTilesUnlocker::GetPriceForZone() const {
     const std::int64_t bought = _data != nullptr ? _data->Total() : 0;
-    return ClampToInt(_settings.ExtraTilePrice + static_cast<std::int64_t>(_settings.PriceProgression) * bought);
+    return ClampToInt(_settings.ExtraTilePrice +
+                      static_cast<std::int64_t>(_settings.PriceProgression) * bought);
 }
 
 bool GridTilesUnlocker::RefuseClosedSide(GridSide side, const char* operation) const {
@@ -236,9 +236,11 @@ Engine::Vector3 GridTilesUnlocker::TilePosition(int x, int y) const {
 Engine::Vector3 GridTilesUnlocker::GetPosition(GridSide side) const {
     switch (side) {
     case GridSide::Left:
-        return (TilePosition(_minOpenXIndex - 1, 0) + TilePosition(_minOpenXIndex - 1, _maxOpenYIndex)) * 0.5f;
+        return (TilePosition(_minOpenXIndex - 1, 0) + TilePosition(_minOpenXIndex - 1, _maxOpenYIndex)) *
+               0.5f;
     case GridSide::Right:
-        return (TilePosition(_maxOpenXIndex + 1, 0) + TilePosition(_maxOpenXIndex + 1, _maxOpenYIndex)) * 0.5f;
+        return (TilePosition(_maxOpenXIndex + 1, 0) + TilePosition(_maxOpenXIndex + 1, _maxOpenYIndex)) *
+               0.5f;
     case GridSide::Top:
         return (TilePosition(_minOpenXIndex - 1, _maxOpenYIndex + 1) +
                 TilePosition(_maxOpenXIndex + 1, _maxOpenYIndex + 1)) *
@@ -261,8 +263,8 @@ void GridTilesUnlocker::SetRingVisualsHidden(bool hide) {
         return;
     }
     if (const ConstructorGrid* grid = _grid.Get()) {
-        for (ConstructorTile* tile :
-             grid->GetTiles([](const ConstructorTile& tile) { return tile.Status() == TileStatus::CanUnlock; })) {
+        for (ConstructorTile* tile : grid->GetTiles(
+                 [](const ConstructorTile& tile) { return tile.Status() == TileStatus::CanUnlock; })) {
             tile->SetHideVisual(hide);
         }
     }

@@ -16,7 +16,9 @@ struct GridTilesUnlockerData {
     int BoughtExtraCellsOnTopSide = 0;
 
     // Every zone opened, whichever way it was paid for.
-    int Total() const { return BoughtExtraCellsOnLeftSide + BoughtExtraCellsOnRightSide + BoughtExtraCellsOnTopSide; }
+    int Total() const {
+        return BoughtExtraCellsOnLeftSide + BoughtExtraCellsOnRightSide + BoughtExtraCellsOnTopSide;
+    }
 
     bool operator==(const GridTilesUnlockerData&) const = default;
 

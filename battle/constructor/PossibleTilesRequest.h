@@ -43,11 +43,11 @@ struct PossibleTilesRequest {
                            plugBlock.ConstructorSettings(), plugBlock.Level());
     }
     // The same from `settings` and `level`, for a module not made yet.
-    static PossibleTilesRequest ForSettings(ConstructorGrid& grid, ::Rampart::Battle::Tower::Tower& tower,
-                                            const ConstructorBlock& plugBlock, bool allowMerge,
-                                            int useSpecificResult, bool considerSelfBlock,
-                                            const ::Rampart::Battle::Constructor::ConstructorBlockSettings& settings,
-                                            int level) {
+    static PossibleTilesRequest
+    ForSettings(ConstructorGrid& grid, ::Rampart::Battle::Tower::Tower& tower,
+                const ConstructorBlock& plugBlock, bool allowMerge, int useSpecificResult,
+                bool considerSelfBlock,
+                const ::Rampart::Battle::Constructor::ConstructorBlockSettings& settings, int level) {
         PossibleTilesRequest request;
         request.Grid = &grid;
         request.Tower = &tower;

@@ -50,12 +50,14 @@ void TowerConstructor::Init(::Rampart::Core::Visuals::IVisualService& visualServ
         return;
     }
     if (!HasReferences()) {
-        Engine::ContractFailed("TowerConstructor '{}': Init refused: set _grid, _tower, _gridTilesUnlocker and "
-                               "_blockPlacer in the level scene",
-                               Name());
+        Engine::ContractFailed(
+            "TowerConstructor '{}': Init refused: set _grid, _tower, _gridTilesUnlocker and "
+            "_blockPlacer in the level scene",
+            Name());
         return;
     }
-    const ::Rampart::Battle::Tower::ConstructorConfig& config = ::Rampart::Battle::Tower::ConstructorConfig::Instance();
+    const ::Rampart::Battle::Tower::ConstructorConfig& config =
+        ::Rampart::Battle::Tower::ConstructorConfig::Instance();
     _config = &config;
     try {
         // A grid that the scene generated already is kept: generating again would lay a
@@ -100,7 +102,8 @@ void TowerConstructor::Subscribe() {
     // The money of a zone is taken from the saved currency at once; the zone must be on
     // the file as soon.
     _followedUnlocker = _gridTilesUnlocker;
-    _unlockedSubscription = _gridTilesUnlocker->TilesUnlocked.Subscribe([this] { SaveSystem::SaveNow(*this); });
+    _unlockedSubscription =
+        _gridTilesUnlocker->TilesUnlocked.Subscribe([this] { SaveSystem::SaveNow(*this); });
     _dragStartedSubscription = DragManager::DragStarted.Subscribe(
         [this](const Engine::Ref<DragManager::DragObject>&) { SetAllowRestoreBlocks(false); });
 }
@@ -145,8 +148,8 @@ BlockConfig* TowerConstructor::Check(const BlockSavingData& entry, std::string& 
     }
     const ConstructorGrid* grid = _grid.Get();
     if (grid == nullptr || !grid->Grid().IsInside(entry.PosInGrid.x, entry.PosInGrid.y)) {
-        fault = fmt::format("the root tile lies outside the {} × {} grid", grid != nullptr ? grid->Width() : 0,
-                            grid != nullptr ? grid->Height() : 0);
+        fault = fmt::format("the root tile lies outside the {} × {} grid",
+                            grid != nullptr ? grid->Width() : 0, grid != nullptr ? grid->Height() : 0);
         return nullptr;
     }
     return config;
@@ -161,7 +164,8 @@ TowerConstructor::PlanRestore(std::span<const BlockSavingData> savingBlocks) con
         if (BlockConfig* config = Check(entry, fault)) {
             valid.push_back({entry, config});
         } else {
-            Engine::Log::Warning("TowerConstructor: the saved module {} is left out: {}", Describe(entry), fault);
+            Engine::Log::Warning("TowerConstructor: the saved module {} is left out: {}", Describe(entry),
+                                 fault);
         }
     }
     const auto isCore = [](const Placeable& placeable) {
@@ -181,7 +185,8 @@ TowerConstructor::PlanRestore(std::span<const BlockSavingData> savingBlocks) con
             if (_grid->CanPlace(nullptr, placeable.Config->ConstructorSettings.Size, at.x, at.y, true)) {
                 return true;
             }
-            Engine::Log::Warning("TowerConstructor: the saved core {} cannot stand there", Describe(placeable.Entry));
+            Engine::Log::Warning("TowerConstructor: the saved core {} cannot stand there",
+                                 Describe(placeable.Entry));
             return false;
         });
         if (saved != valid.end()) {
@@ -205,7 +210,8 @@ TowerConstructor::PlanRestore(std::span<const BlockSavingData> savingBlocks) con
     // damage. (A tile that a standing module holds is not: see SetBlockInGrid.)
     const auto overlaps = [](const Placeable& a, const Placeable& b) {
         const Engine::Vector2Int pa = a.Entry.PosInGrid, pb = b.Entry.PosInGrid;
-        const Engine::Vector2Int sa = a.Config->ConstructorSettings.Size, sb = b.Config->ConstructorSettings.Size;
+        const Engine::Vector2Int sa = a.Config->ConstructorSettings.Size,
+                                 sb = b.Config->ConstructorSettings.Size;
         return pa.x < pb.x + sb.x && pb.x < pa.x + sa.x && pa.y < pb.y + sb.y && pb.y < pa.y + sa.y;
     };
     const bool coreTaken = !plan.empty();
@@ -213,15 +219,18 @@ TowerConstructor::PlanRestore(std::span<const BlockSavingData> savingBlocks) con
         if (isCore(placeable)) {
             // The tower's own core, the one chosen above, or one too many.
             if (!hasCore && !(coreTaken && plan.front().Entry == placeable.Entry)) {
-                Engine::Log::Warning("TowerConstructor: the saved module {} is left out: the tower has its core",
-                                     Describe(placeable.Entry));
+                Engine::Log::Warning(
+                    "TowerConstructor: the saved module {} is left out: the tower has its core",
+                    Describe(placeable.Entry));
             }
             continue;
         }
-        if (std::any_of(plan.begin(), plan.end(), [&](const Placeable& taken) { return overlaps(placeable, taken); })) {
-            Engine::Log::Warning("TowerConstructor: the saved module {} is left out: it overlaps another saved "
-                                 "module",
-                                 Describe(placeable.Entry));
+        if (std::any_of(plan.begin(), plan.end(),
+                        [&](const Placeable& taken) { return overlaps(placeable, taken); })) {
+            Engine::Log::Warning(
+                "TowerConstructor: the saved module {} is left out: it overlaps another saved "
+                "module",
+                Describe(placeable.Entry));
             continue;
         }
         plan.push_back(placeable);
@@ -252,21 +261,23 @@ void TowerConstructor::RestoreBlocks(std::span<const BlockSavingData> savingBloc
     _tower->UpdateTowerParameters();
 }
 
-TowerConstructor::TowerPart* TowerConstructor::MakeModule(BlockConfig& config, int level, Engine::Vector3 position) {
+TowerConstructor::TowerPart* TowerConstructor::MakeModule(BlockConfig& config, int level,
+                                                          Engine::Vector3 position) {
     TowerPart* part = nullptr;
     try {
         part = &Engine::InstantiateAs<TowerPart>(Engine::Template{config.Blueprint}, position,
                                                  Engine::Quaternion::Identity(), &_tower->GetSceneObject());
     } catch (const std::exception& error) {
-        Engine::Log::Error("TowerConstructor: no module of '{}' can be made from its template '{}': {}", config.Name,
-                           config.Blueprint, error.what());
+        Engine::Log::Error("TowerConstructor: no module of '{}' can be made from its template '{}': {}",
+                           config.Name, config.Blueprint, error.what());
         return nullptr;
     }
     part->Init(level, *_tower, *_visualService);
     if (part->LevelParameter() == nullptr || part->Constructor() == nullptr) {
-        Engine::Log::Error("TowerConstructor: the template '{}' of '{}' makes a module that does not start; it is "
-                           "thrown away",
-                           config.Blueprint, config.Name);
+        Engine::Log::Error(
+            "TowerConstructor: the template '{}' of '{}' makes a module that does not start; it is "
+            "thrown away",
+            config.Blueprint, config.Name);
         Engine::Object::Destroy(part->GetSceneObject());
         return nullptr;
     }
@@ -279,18 +290,20 @@ TowerConstructor::TowerPart* TowerConstructor::SetBlockInGrid(const BlockSavingD
     std::string fault;
     BlockConfig* config = Check(blockSavingData, fault);
     if (config == nullptr) {
-        Engine::Log::Warning("TowerConstructor: the saved module {} is left out: {}", Describe(blockSavingData),
-                             fault);
+        Engine::Log::Warning("TowerConstructor: the saved module {} is left out: {}",
+                             Describe(blockSavingData), fault);
         return nullptr;
     }
     const Engine::Vector2Int at = blockSavingData.PosInGrid;
     ConstructorGrid& grid = *_grid;
-    if (const ConstructorTile* root = grid.GetTile(at.x, at.y); root != nullptr && root->Content() != nullptr) {
+    if (const ConstructorTile* root = grid.GetTile(at.x, at.y);
+        root != nullptr && root->Content() != nullptr) {
         return nullptr;
     }
     if (!grid.CanPlace(nullptr, config->ConstructorSettings.Size, at.x, at.y, true)) {
-        Engine::Log::Warning("TowerConstructor: the saved module {} is left out: its tiles are taken or not open",
-                             Describe(blockSavingData));
+        Engine::Log::Warning(
+            "TowerConstructor: the saved module {} is left out: its tiles are taken or not open",
+            Describe(blockSavingData));
         return nullptr;
     }
     TowerPart* part = MakeModule(*config, blockSavingData.Level, grid.GetTilePosition(at.x, at.y));
@@ -315,7 +328,8 @@ TowerConstructor::TowerPart* TowerConstructor::CreateBlock(::Rampart::Battle::To
     if (config == nullptr || blockInfo.Level < 1 || blockInfo.Level > config->MaxLevel()) {
         Engine::Log::Error("TowerConstructor: no module of kind {} at level {} can be made: {}",
                            static_cast<int>(blockInfo.Type), blockInfo.Level,
-                           config == nullptr ? "no catalogue entry is of that kind" : "its entry has no such level");
+                           config == nullptr ? "no catalogue entry is of that kind"
+                                             : "its entry has no such level");
         return nullptr;
     }
     TowerPart* part = MakeModule(*config, blockInfo.Level, position);
@@ -367,7 +381,8 @@ int TowerConstructor::GetCostOfRestoringBlocks() const {
     for (const BlockSavingData& entry : _savingData.SavedTowerBeforeFight) {
         std::string fault;
         const BlockConfig* config = Check(entry, fault);
-        const ConstructorTile* root = config != nullptr ? _grid->GetTile(entry.PosInGrid.x, entry.PosInGrid.y) : nullptr;
+        const ConstructorTile* root =
+            config != nullptr ? _grid->GetTile(entry.PosInGrid.x, entry.PosInGrid.y) : nullptr;
         if (root != nullptr && root->Content() == nullptr) {
             cost += config->GetPrice(entry.Level).value_or(0);
         }
@@ -417,7 +432,8 @@ ConstructorGrid* TowerConstructor::Grid() const {
 }
 
 void TowerConstructor::LoadSave() {
-    _savingData = ConstructorSavingData::Read(SaveSystem::Load(ConstructorSavingData::SaveKey, std::string{}));
+    _savingData =
+        ConstructorSavingData::Read(SaveSystem::Load(ConstructorSavingData::SaveKey, std::string{}));
     SetAllowRestoreBlocks(_savingData.AllowRestoreBlocks == 1);
 }
 

@@ -71,19 +71,20 @@ TEST(ConstructorSavingDataTest, DamageCostsOnlyThePartThatIsDamaged) {
          R"({"TilesUnlockerData":{"BoughtExtraCellsOnLeftSide":-2,"BoughtExtraCellsOnRightSide":"3",)"
          R"("BoughtExtraCellsOnTopSide":1}})",
          zonesOnly, "reads as 0"},
-        {"zone data of null", R"({"TilesUnlockerData":null,"SavedActualTower":[)" + good + "]}", afterFightKept,
-         ""},
+        {"zone data of null", R"({"TilesUnlockerData":null,"SavedActualTower":[)" + good + "]}",
+         afterFightKept, ""},
         {"zone data that is not a record", R"({"TilesUnlockerData":7,"SavedActualTower":[)" + good + "]}",
          afterFightKept, "not an object"},
         {"a list that is not a list", R"({"SavedTowerBeforeFight":5,"SavedActualTower":[)" + good + "]}",
          afterFightKept, "not a list"},
-        {"entries that are not whole", R"({"SavedActualTower":[)" + good +
-                                           R"(,"gun",{"BlockType":0,"Level":1},{"BlockType":"Gun","Level":1,)"
-                                           R"("PosInGrid":{"x":1,"y":1}},{"BlockType":0,"Level":1.5,)"
-                                           R"("PosInGrid":{"x":1,"y":1}},{"BlockType":0,"Level":1,)"
-                                           R"("PosInGrid":{"x":1}},{"BlockType":0,"Level":1,)"
-                                           R"("PosInGrid":{"x":1,"y":99999999999}},)" +
-                                           gun + "]}",
+        {"entries that are not whole",
+         R"({"SavedActualTower":[)" + good +
+             R"(,"gun",{"BlockType":0,"Level":1},{"BlockType":"Gun","Level":1,)"
+             R"("PosInGrid":{"x":1,"y":1}},{"BlockType":0,"Level":1.5,)"
+             R"("PosInGrid":{"x":1,"y":1}},{"BlockType":0,"Level":1,)"
+             R"("PosInGrid":{"x":1}},{"BlockType":0,"Level":1,)"
+             R"("PosInGrid":{"x":1,"y":99999999999}},)" +
+             gun + "]}",
          bothKept, "SavedActualTower[1] is left out"},
         {"an offer flag that is not a number",
          std::string(OldRecord).replace(std::string(OldRecord).find(R"("AllowRestoreBlocks":1)"), 22,

@@ -67,7 +67,8 @@ const BlockSavingData Core{BlockType::Core, 1, {3, 0}};
 TEST_F(ConstructorUtilsTest, AJoinedBlockIsOfferedTheTilesBesideTheTowersJoints) {
     StartWith({Core});
     const auto result = Find(NewModule(BlockType::Gun));
-    EXPECT_EQ(AsSet(Listed(result, PlacementMode::PossiblePlace)), (std::set<std::pair<int, int>>{{2, 0}, {4, 0}, {3, 1}}));
+    EXPECT_EQ(AsSet(Listed(result, PlacementMode::PossiblePlace)),
+              (std::set<std::pair<int, int>>{{2, 0}, {4, 0}, {3, 1}}));
     EXPECT_TRUE(Listed(result, PlacementMode::PossibleMerge).empty());
 }
 
@@ -77,7 +78,8 @@ TEST_F(ConstructorUtilsTest, AnEqualBlockIsAMergeTargetAndEquipmentDoesNotPairSi
     StartWith({Core, {BlockType::Gun, 1, {3, 1}}});
     const auto result = Find(NewModule(BlockType::Gun));
     EXPECT_EQ(Listed(result, PlacementMode::PossibleMerge), (Cells{{3, 1}}));
-    EXPECT_EQ(AsSet(Listed(result, PlacementMode::PossiblePlace)), (std::set<std::pair<int, int>>{{2, 0}, {4, 0}, {3, 2}}));
+    EXPECT_EQ(AsSet(Listed(result, PlacementMode::PossiblePlace)),
+              (std::set<std::pair<int, int>>{{2, 0}, {4, 0}, {3, 2}}));
 }
 
 // The tutorial's narrowing: only the second place found is kept.
@@ -102,7 +104,9 @@ TEST_F(ConstructorUtilsTest, GroundRowAndAirKindsFollowTheirRows) {
 // A restored module stands where its rule allows, or is marked out of place: a money box
 // saved above the ground row stands, but is not in its correct place.
 TEST_F(ConstructorUtilsTest, ARestoredModuleOutOfItsRowIsMarkedOutOfPlace) {
-    StartWith({Core, {BlockType::MoneyBox, 1, {1, 0}}, {BlockType::MoneyBox, 1, {5, 2}},
+    StartWith({Core,
+               {BlockType::MoneyBox, 1, {1, 0}},
+               {BlockType::MoneyBox, 1, {5, 2}},
                {BlockType::Drone, 1, {1, 2}}});
     EXPECT_TRUE(ModuleAt(1, 0)->Constructor()->InCorrectPos);
     EXPECT_FALSE(ModuleAt(5, 2)->Constructor()->InCorrectPos);

@@ -93,7 +93,8 @@ TEST_F(TowerConstructorTest, TheSavedTowerComesBackModuleByModuleAndSavesBackUnc
         EXPECT_EQ(part->IsConnectedToTower(), entry.BlockType != BlockType::MoneyBox)
             << "the money box needs no joint and is not flagged by the walk";
     }
-    EXPECT_EQ(Grid().GetTile(4, 2)->Content(), ModuleAt(4, 1)->Constructor()) << "the rail gun covers two rows";
+    EXPECT_EQ(Grid().GetTile(4, 2)->Content(), ModuleAt(4, 1)->Constructor())
+        << "the rail gun covers two rows";
     EXPECT_FALSE(Zones().BlockUnlocking()) << "the guns attack";
 
     built.Save();
@@ -114,15 +115,25 @@ TEST_F(TowerConstructorTest, BadEntriesAreLeftOutAndTheRestStands) {
     const BlockSavingData core = Core;
     const BlockSavingData gun{BlockType::Gun, 1, {3, 1}};
     const std::vector<BadEntry> cases = {
-        {"a kind the catalogue lacks", {core, gun, {static_cast<BlockType>(99), 1, {2, 0}}}, {core, gun},
+        {"a kind the catalogue lacks",
+         {core, gun, {static_cast<BlockType>(99), 1, {2, 0}}},
+         {core, gun},
          "no catalogue entry"},
         {"level 0", {core, gun, {BlockType::Shield, 0, {2, 0}}}, {core, gun}, "has levels 1 to 3"},
-        {"a level above the presets", {core, gun, {BlockType::Shield, 4, {2, 0}}}, {core, gun}, "has levels 1 to 3"},
+        {"a level above the presets",
+         {core, gun, {BlockType::Shield, 4, {2, 0}}},
+         {core, gun},
+         "has levels 1 to 3"},
         {"a root beyond the right edge", {core, gun, {BlockType::Shield, 1, {7, 0}}}, {core, gun}, "outside"},
         {"a root below the ground row", {core, gun, {BlockType::Shield, 1, {2, -1}}}, {core, gun}, "outside"},
-        {"a root on another module's tile", {core, gun, {BlockType::Shield, 1, {3, 1}}}, {core, gun}, "overlaps"},
-        {"a rail gun whose upper tile is taken", {core, {BlockType::Shield, 1, {2, 1}}, {BlockType::RailGun, 1, {2, 0}}},
-         {core, {BlockType::Shield, 1, {2, 1}}}, "overlaps"},
+        {"a root on another module's tile",
+         {core, gun, {BlockType::Shield, 1, {3, 1}}},
+         {core, gun},
+         "overlaps"},
+        {"a rail gun whose upper tile is taken",
+         {core, {BlockType::Shield, 1, {2, 1}}, {BlockType::RailGun, 1, {2, 0}}},
+         {core, {BlockType::Shield, 1, {2, 1}}},
+         "overlaps"},
         {"a tile of a zone not bought", {core, gun, {BlockType::Shield, 1, {0, 0}}}, {core, gun}, "not open"},
         {"a second core", {core, gun, {BlockType::Core, 1, {1, 0}}}, {core, gun}, "has its core"},
         {"no core: it comes back on its tile", {gun}, {core, gun}, ""},
@@ -269,7 +280,6 @@ TEST_F(TowerConstructorTest, ANewModuleForTheShopIsDraggedAndNotYetInTheTower) {
     EXPECT_EQ(built.CreateBlock({BlockType::Shield, 4}, {}), nullptr) << "the shield has three levels";
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no module of kind 3 at level 4"));
 }
-
 
 // Every kind of the catalogue comes back from the record, on its tiles and at its level.
 TEST_F(TowerConstructorTest, EveryKindOfTheCatalogueComesBack) {

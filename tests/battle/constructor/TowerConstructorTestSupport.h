@@ -101,7 +101,8 @@ protected:
     // The module whose root tile is (x, y); null for none.
     Rampart::Battle::Tower::TowerPart* ModuleAt(int x, int y) const {
         Build::ConstructorTile* tile = nullptr;
-        if (!Grid().TryGetTile(x, y, tile) || tile->Content() == nullptr || tile->Content()->RootTile() != tile) {
+        if (!Grid().TryGetTile(x, y, tile) || tile->Content() == nullptr ||
+            tile->Content()->RootTile() != tile) {
             return nullptr;
         }
         return tile->Content()->GetComponent<Rampart::Battle::Tower::TowerPart>();
@@ -112,7 +113,8 @@ protected:
         std::vector<Build::BlockSavingData> standing;
         for (const auto& ref : Tower().TowerParts()) {
             if (const auto* part = ref.Get(); part != nullptr && part->Constructor()->IsInGrid()) {
-                standing.push_back({part->Type(), part->Constructor()->LevelBase(), part->Constructor()->Pos()});
+                standing.push_back(
+                    {part->Type(), part->Constructor()->LevelBase(), part->Constructor()->Pos()});
             }
         }
         return standing;

@@ -124,7 +124,8 @@ protected:
     // A tile's centre (or a point `offset` from it in the tile's plane, in tiles) on the
     // screen, from the lower left.
     Vector2 OnScreen(int x, int y, Vector3 offset = {}) const {
-        const Vector3 world = Grid().GetTransform().TransformPoint(Grid().GetTileLocalPosition(x, y) + offset);
+        const Vector3 world =
+            Grid().GetTransform().TransformPoint(Grid().GetTileLocalPosition(x, y) + offset);
         const Vector3 screen = camera->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
