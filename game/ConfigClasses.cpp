@@ -17,12 +17,14 @@
 #include "app/template/GameLoopDelaysConfig.h"
 #include "app/visuals/VisualConfig.h"
 #include "battle/tower/BattleFieldConfig.h"
+#include "battle/tower/ConstructorConfig.h"
 #include "combat/actors/AIConfig.h"
 #include "combat/actors/ActorsConfig.h"
 #include "combat/damage/DamageSystemConfig.h"
 #include "combat/weapons/WeaponsConfig.h"
 #include "core/effects/FakeShadowConfig.h"
 #include "core/emoji/EmojyConfig.h"
+#include "meta/currency/CurrencyConfig.h"
 
 #include <vector>
 
@@ -50,6 +52,8 @@ std::span<const ConfigClassEntry> ConfigClassList() {
         ConfigClassEntry::Of<Rampart::Combat::Actors::ActorsConfig>(),
         ConfigClassEntry::Of<Rampart::Combat::Actors::AIConfig>(),
         ConfigClassEntry::Of<Rampart::Battle::Tower::BattleFieldConfig>(),
+        ConfigClassEntry::Of<Rampart::Battle::Tower::ConstructorConfig>(),
+        ConfigClassEntry::Of<Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig>(),
     };
     return entries;
 }

@@ -8,8 +8,9 @@ std::unique_ptr<ActorConfig> FiringActorConfig::GetCopy() const {
 }
 
 std::vector<Meta::Upgrades::FloatUpgradeableParameter*> FiringActorConfig::GetFloatParameters() {
-    return {&AmmoConfig.Damage,   &AmmoConfig.AOERadius, &AmmoConfig.PiercedObjects, &AmmoConfig.MovementSpeed,
-            &DelayBetweenShoots, &ViewRadius,           &MovementSpeed};
+    std::vector<Meta::Upgrades::FloatUpgradeableParameter*> parameters = AmmoConfig.GetFloatParameters();
+    parameters.insert(parameters.end(), {&DelayBetweenShoots, &ViewRadius, &MovementSpeed});
+    return parameters;
 }
 
 } // namespace Rampart::Combat::Actors

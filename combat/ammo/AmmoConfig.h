@@ -16,6 +16,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace Rampart::Combat::Ammo {
 
@@ -52,6 +53,11 @@ struct AmmoConfig {
     AmmoHandler* GetInstance() const;
     // A private copy (its holder's buffs change the copy only).
     AmmoConfig GetCopy() const { return *this; }
+    // The parameters buffs change, in the order the holders' lists give them: Damage,
+    // AOERadius, PiercedObjects, MovementSpeed. Valid while this record lives unmoved.
+    std::vector<Parameter*> GetFloatParameters() {
+        return {&Damage, &AOERadius, &PiercedObjects, &MovementSpeed};
+    }
 
     static constexpr auto Fields() {
         return std::make_tuple(

@@ -6,6 +6,7 @@
 // travel as JSON trees and are read with the field's own JSON reader, so a value the
 // asset file could not hold cannot be set either.
 
+#include "core/config/AssetReference.h"
 #include "core/config/ObjectConfig.h"
 #include "engine/json/Json.h"
 
@@ -44,7 +45,8 @@ struct IsVector<std::vector<T, Allocator>> : std::true_type {
 } // namespace Detail
 
 // The name the console gives a field's type: "int", "float", "double", "bool",
-// "string", "<element>[]" for a list, otherwise the C++ type without namespaces.
+// "string" (also for an asset named by its path), "<element>[]" for a list, otherwise
+// the C++ type without namespaces.
 template <class V>
 std::string ConsoleTypeName() {
     if constexpr (std::is_same_v<V, bool>) {
@@ -55,7 +57,7 @@ std::string ConsoleTypeName() {
         return "float";
     } else if constexpr (std::is_same_v<V, double>) {
         return "double";
-    } else if constexpr (std::is_same_v<V, std::string>) {
+    } else if constexpr (std::is_same_v<V, std::string> || IsAssetReference<V>) {
         return "string";
     } else if constexpr (Detail::IsVector<V>::value) {
         return ConsoleTypeName<typename Detail::IsVector<V>::Element>() + "[]";

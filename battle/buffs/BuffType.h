@@ -1,0 +1,20 @@
+#pragma once
+// `BuffType`: the kinds of buff, stored as their integer value. The kind chooses the
+// effect shown and the special handling of instant health and immortality; what stats
+// change is up to the buff's steps.
+
+#include <cstdint>
+
+namespace Rampart::Battle::Buffs {
+
+enum class BuffType : std::int32_t {
+    LvlUp = 0,
+    SpeedUp = 1,
+    DamageUp = 2,
+    InstantHP = 3,
+    Immortal = 4,
+    HpUp = 5,
+    RewardForWin = 6,
+};
+
+} // namespace Rampart::Battle::Buffs
