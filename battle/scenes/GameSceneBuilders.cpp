@@ -2,6 +2,7 @@
 
 #include "app/startup/GameEnterPoint.h"
 #include "battle/context/GameContext.h"
+#include "battle/fight/FightManager.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/states/GameStatesManager.h"
@@ -63,9 +64,16 @@ void BuildEnvironmentScene(Engine::Scene&) {
         std::make_shared<Engine::Material>("Ground", GroundColor));
 }
 
+Level& BuildLevel(const std::string& name) {
+    Engine::SceneObject& root = Engine::SceneObject::Create(name);
+    Level& level = root.AddComponent<Level>();
+    Engine::SceneObject& fight = Engine::SceneObject::Create("FightManager", &root);
+    level._fightManager = fight.AddComponent<Fighting::FightManager>();
+    return level;
+}
+
 void BuildLevelScene(Engine::Scene& scene) {
-    Engine::SceneObject& root = Engine::SceneObject::Create(scene.Name());
-    root.AddComponent<Level>();
+    BuildLevel(scene.Name());
 }
 
 } // namespace Corvane::Rampart::Core::Scenes

@@ -8,15 +8,24 @@
 // This folder owns those builders. It uses the game context, the levels manager, the
 // game-states manager, the level controller and the game scene's entry point.
 
+#include <string>
+
 namespace Engine {
 class Scene;
+}
+
+namespace Corvane::Rampart::Core {
+class Level;
 }
 
 namespace Corvane::Rampart::Core::Scenes {
 
 void BuildGameScene(Engine::Scene& scene);
 void BuildEnvironmentScene(Engine::Scene& scene);
-// A level scene: one root object named after the scene, carrying the level.
+// A level scene: the level's objects (BuildLevel) under a root named after the scene.
 void BuildLevelScene(Engine::Scene& scene);
+// The objects of a level, wired as a level scene holds them, under one root object
+// `name` carrying the level: in the scene being built now, else in the active scene.
+Level& BuildLevel(const std::string& name);
 
 } // namespace Corvane::Rampart::Core::Scenes

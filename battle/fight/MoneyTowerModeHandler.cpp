@@ -1,0 +1,53 @@
+#include "battle/fight/MoneyTowerModeHandler.h"
+
+#include "engine/log/Log.h"
+
+namespace Corvane::Rampart::Core::Fighting::FightModes {
+
+MoneyTowerModeHandler::MoneyTowerModeHandler(float time) : _startTime(time), _leftTime(time) {}
+
+void MoneyTowerModeHandler::PrepareForMode() {}
+
+void MoneyTowerModeHandler::Start() {
+    SetInProcess(true);
+}
+
+void MoneyTowerModeHandler::Stop() {
+    SetInProcess(false);
+}
+
+void MoneyTowerModeHandler::Tick(float deltaTime) {
+    if (!InProcess()) {
+        return;
+    }
+    _leftTime -= deltaTime;
+    if (_leftTime <= 0.0f) {
+        TimeOut();
+    }
+}
+
+void MoneyTowerModeHandler::TimeOut() {
+    Stop();
+    if (_moreTimeOffered) {
+        OnModeEnded();
+        return;
+    }
+    _moreTimeOffered = true;
+    OfferMoreTimeMissing();
+}
+
+void MoneyTowerModeHandler::OfferMoreTimeMissing() {
+    Engine::Log::Error("MoneyTowerModeHandler: the time is out and more time should be offered now, but the "
+                       "more-time popup is not built yet; the fight stays stopped");
+}
+
+void MoneyTowerModeHandler::RestoreTime() {
+    _leftTime = _startTime;
+    Start();
+}
+
+void MoneyTowerModeHandler::LeftFromMode() {
+    OnModeEnded();
+}
+
+} // namespace Corvane::Rampart::Core::Fighting::FightModes
