@@ -1,6 +1,7 @@
 #include "CodeAssets.h"
 
 #include "app/sound/SoundClips.h"
+#include "battle/constructor/ConstructorAssets.h"
 #include "combat/actors/ActorMaterials.h"
 #include "combat/props/PropTemplates.h"
 #include "combat/ragdoll/SoldierTemplate.h"
@@ -12,6 +13,7 @@ void RegisterCodeAssets() {
     Combat::Ragdoll::RegisterSoldierTemplates();
     Combat::Actors::RegisterActorMaterials();
     Combat::Props::RegisterPropTemplates();
+    Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
 }
 
 } // namespace Rampart::Game

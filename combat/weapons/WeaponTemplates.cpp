@@ -9,6 +9,7 @@
 #include "core/pools/BulletPool.h"
 #include "core/pools/EffectPool.h"
 #include "core/pools/PoolHandler.h"
+#include "core/visuals/TeamMaterials.h"
 #include "core/visuals/TeamVisualSwitcher.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -37,9 +38,6 @@ namespace {
 
 using Core::Visuals::MaterialType;
 
-constexpr Engine::Color PlayerColor{0.15f, 0.45f, 1.0f, 1.0f};
-constexpr Engine::Color EnemyColor{0.95f, 0.15f, 0.1f, 1.0f};
-
 std::shared_ptr<Engine::Material> SharedMaterial(const std::string& name, Engine::Color color) {
     const std::string path = "Materials/Weapons/" + name;
     if (auto existing = Engine::Resources::Load<Engine::Material>(path)) {
@@ -48,30 +46,6 @@ std::shared_ptr<Engine::Material> SharedMaterial(const std::string& name, Engine
     auto made = std::make_shared<Engine::Material>(name, color);
     Engine::Resources::Register<Engine::Material>(path, made);
     return made;
-}
-
-void RegisterIfMissing(const std::string& path, Engine::Color color) {
-    if (path.empty() || Engine::Resources::Load<Engine::Material>(path)) {
-        return;
-    }
-    Engine::Resources::Register<Engine::Material>(path, std::make_shared<Engine::Material>(path, color));
-}
-
-// Later looks of a side are darker, so that levels tell apart too.
-void RegisterTeamMaterials() {
-    const Core::Visuals::VisualSettings& settings = Battle::Tower::BattleFieldConfig::Instance().VisualSettings;
-    auto shade = [](Engine::Color color, std::size_t index) {
-        const float factor = 1.0f / (1.0f + 0.35f * static_cast<float>(index));
-        return Engine::Color{color.r * factor, color.g * factor, color.b * factor, 1.0f};
-    };
-    for (std::size_t i = 0; i < settings.PlayerPreset.size(); ++i) {
-        RegisterIfMissing(settings.PlayerPreset[i].BulletMaterial, shade(PlayerColor, i));
-        RegisterIfMissing(settings.PlayerPreset[i].RocketMaterial, shade(PlayerColor, i));
-    }
-    for (std::size_t i = 0; i < settings._visualPresets.size(); ++i) {
-        RegisterIfMissing(settings._visualPresets[i].BulletMaterial, shade(EnemyColor, i));
-        RegisterIfMissing(settings._visualPresets[i].RocketMaterial, shade(EnemyColor, i));
-    }
 }
 
 Engine::MeshRenderer& AddPart(Engine::SceneObject& parent, Engine::PrimitiveType shape, const char* name,
@@ -158,7 +132,7 @@ void RegisterTemplate(std::string_view name, Engine::TemplateBuilder builder) {
 } // namespace
 
 void RegisterWeaponTemplates() {
-    RegisterTeamMaterials();
+    Core::Visuals::RegisterTeamMaterials(Battle::Tower::BattleFieldConfig::Instance().VisualSettings);
     RegisterTemplate(BulletTemplateName, []() -> Engine::SceneObject& {
         return MakeProjectile(BulletTemplateName, 0.15f, MaterialType::Bullet, &BuildBullet);
     });

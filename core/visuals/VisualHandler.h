@@ -4,7 +4,8 @@
 // (`IVisualService`) that picks a side's look (`VisualPreset`, from `VisualSettings`);
 // the scene components re-skin objects: `TeamVisualSwitcher` (materials by team) and
 // `TeamLayerSwitcher` (layers by team) on their base `TeamVisualSwitcherBase`, and
-// `VisualChanger` (one look's common material on a list of renderers).
+// `VisualChanger` (one look's common material on a list of renderers); TeamMaterials.h
+// registers the materials that the looks name.
 //
 // This folder owns the service, the preset records and those components. It uses the
 // engine's objects, renderers and resources and the damage contract's sides and team

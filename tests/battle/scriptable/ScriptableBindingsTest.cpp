@@ -4,6 +4,8 @@
 
 #include "app/ads/RewardInstructionsGameEventListener.h"
 #include "app/ads/RewardInstructionsReference.h"
+#include "battle/constructor/GridSideGameEventListener.h"
+#include "battle/constructor/GridSideReference.h"
 #include "battle/level/LevelGameEventListener.h"
 #include "battle/level/LevelReference.h"
 #include "battle/level/LevelStageGameEventListener.h"
@@ -25,6 +27,7 @@ namespace {
 namespace Ads = Rampart::App::Ads;
 namespace Tower = Rampart::Battle::Tower;
 namespace LevelFolder = Corvane::Rampart::Core;
+namespace Build = Corvane::Rampart::Core::Constructor;
 
 // `Make(n)` gives a payload that `Key` reads back as the text of `n`; the default
 // payload reads as `DefaultKey`.
@@ -67,6 +70,13 @@ struct LevelStageRow : BindingRow<LevelFolder::LevelStageGameEvent, LevelFolder:
     static inline const std::string DefaultKey = "0";
 };
 
+struct GridSideRow : BindingRow<Build::GridSideGameEvent, Build::GridSideGameEventListener,
+                                Build::GridSideOrinEvent, Build::GridSideVariable, Build::GridSideReference> {
+    static Build::GridSide Make(int n) { return static_cast<Build::GridSide>(n); }
+    static std::string Key(Build::GridSide side) { return std::to_string(static_cast<int>(side)); }
+    static inline const std::string DefaultKey = "0";
+};
+
 struct RewardInstructionsRow
     : BindingRow<Ads::RewardInstructionsGameEvent, Ads::RewardInstructionsGameEventListener,
                  Ads::RewardInstructionsOrinEvent, Ads::RewardInstructionsVariable,
@@ -99,7 +109,7 @@ protected:
     std::vector<std::string> heard;
 };
 
-using Rows = ::testing::Types<TowerPartRow, LevelRow, LevelStageRow, RewardInstructionsRow>;
+using Rows = ::testing::Types<TowerPartRow, LevelRow, LevelStageRow, GridSideRow, RewardInstructionsRow>;
 TYPED_TEST_SUITE(ScriptableBindingsTest, Rows);
 
 TYPED_TEST(ScriptableBindingsTest, TheListenerHearsRaisesWhileEnabledAndNoneAfterItIsDisabled) {

@@ -1,0 +1,62 @@
+#include "battle/buffs/TowerBuffApplier.h"
+
+#include "battle/buffs/BuffUtils.h"
+#include "battle/buffs/IBuffManager.h"
+#include "battle/tower/BuffBlockPreset.h"
+#include "battle/tower/Tower.h"
+#include "battle/tower/TowerPart.h"
+#include "engine/objects/Component.h"
+
+namespace Rampart::Battle::Buffs {
+
+TowerBuffApplier::TowerBuffApplier(Tower::Tower& tower, IBuffManager& buffManager)
+    : _tower(tower), _buffManager(&buffManager) {
+    if (auto* component = dynamic_cast<Engine::Component*>(&buffManager)) {
+        _managerComponent = Engine::Ref<Engine::Component>(component);
+        _managerIsComponent = true;
+    }
+}
+
+const IBuffManager* TowerBuffApplier::Manager() const {
+    if (_managerIsComponent && !_managerComponent.IsAlive()) {
+        return nullptr;
+    }
+    return _buffManager;
+}
+
+void TowerBuffApplier::AggregateBuffs(std::vector<const BuffConfig*>& out) const {
+    out.clear();
+    if (const IBuffManager* manager = Manager()) {
+        manager->GetBuffs(out);
+    }
+    for (const Engine::Ref<Tower::TowerPart>& ref : _tower.TowerParts()) {
+        const Tower::TowerPart* part = ref.Get();
+        const auto* preset = part != nullptr ? dynamic_cast<const Tower::BuffBlockPreset*>(part->BlockPreset())
+                                             : nullptr;
+        if (preset == nullptr) {
+            continue;
+        }
+        for (const auto& buff : preset->Buffs) {
+            out.push_back(buff.Get());
+        }
+    }
+}
+
+void TowerBuffApplier::UpdateBlocksParameters() {
+    AggregateBuffs(_buffs);
+    // By index over the tower's list: a module's new behaviour raises nothing that
+    // changes the list, and the count is read each time all the same.
+    const std::vector<Engine::Ref<Tower::TowerPart>>& parts = _tower.TowerParts();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        Tower::TowerPart* part = parts[i].Get();
+        if (part == nullptr) {
+            continue;
+        }
+        BuffUtils::ResetBuffs(*part);
+        BuffUtils::ApplyBuffs(_buffs, *part);
+        part->ChangeTowerBattle();
+    }
+    BlockParametersUpdated.Raise();
+}
+
+} // namespace Rampart::Battle::Buffs

@@ -1,0 +1,30 @@
+#pragma once
+// `MoneyBlock`: the fight behaviour of a money module, which pays its preset's rewards
+// into the fight's currencies when it is destroyed. So far it holds its preset and
+// plays the base's wreck; the payout and its floating texts join it with the fight's
+// currency hub.
+
+#include "battle/tower/TowerPartBattle.h"
+
+#include <string>
+
+namespace Rampart::Battle::Tower {
+
+class MoneyBlockPreset;
+
+class MoneyBlock final : public TowerPartBattle {
+public:
+    // A preset of another kind is a broken contract: refused after the base's part,
+    // the block then has no rewards.
+    void Init(BlockPreset& preset, Combat::Damage::ITeamHolder& teamHolder) override;
+
+    // Valid while the preset given to Init lives.
+    const MoneyBlockPreset* Preset() const { return _preset; }
+
+    std::string TypeName() const override { return "MoneyBlock"; }
+
+private:
+    MoneyBlockPreset* _preset = nullptr;
+};
+
+} // namespace Rampart::Battle::Tower
