@@ -216,11 +216,11 @@ struct LookCase {
     bool Unconnected;
 };
 
-class BlockLookTest : public ConstructorBlockTest, public ::testing::WithParamInterface<LookCase> {
+class BlockPlacementLookTest : public ConstructorBlockTest, public ::testing::WithParamInterface<LookCase> {
 protected:
     // A gun with two renderers under one material switcher, wearing the unconnected look
     // before the case's look is asked for.
-    BlockLookTest() {
+    BlockPlacementLookTest() {
         gun = &MakeBlock("Gun");
         for (const char* part : {"Barrel", "Base"}) {
             Engine::SceneObject& piece =
@@ -243,7 +243,7 @@ protected:
 
 // The unconnected look is the configuration's material, for Blocked only; every other
 // look puts the start material back.
-TEST_P(BlockLookTest, OnlyABlockedBlockWearsTheUnconnectedMaterial) {
+TEST_P(BlockPlacementLookTest, OnlyABlockedBlockWearsTheUnconnectedMaterial) {
     const std::shared_ptr<Engine::Material> unconnected =
         Engine::Resources::Load<Engine::Material>(gun->Config().UnconnectedBlockMaterial);
     ASSERT_NE(unconnected, nullptr) << "the configuration names a registered material";
@@ -258,7 +258,7 @@ TEST_P(BlockLookTest, OnlyABlockedBlockWearsTheUnconnectedMaterial) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BlockLookTest,
+INSTANTIATE_TEST_SUITE_P(Modes, BlockPlacementLookTest,
                          ::testing::Values(LookCase{PlacementMode::None, false},
                                            LookCase{PlacementMode::PossiblePlace, false},
                                            LookCase{PlacementMode::Blocked, true},
