@@ -3,6 +3,7 @@
 #include "app/camerarig/LrSettingsHandler.h"
 #include "battle/fight/KillsModeHandler.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
+#include "battle/tower/Tower.h"
 #include "engine/log/Contract.h"
 #include "engine/time/Time.h"
 
@@ -11,6 +12,13 @@ namespace Corvane::Rampart::Core::Fighting {
 using Levels::WinConditions::FightMode;
 
 void FightManager::Init(const FightSettings& settings) {
+    if (!_tower) {
+        Engine::ContractFailed(
+            "FightManager::Init refused on '{0}': no tower; the level scene's builder sets "
+            "_tower",
+            Name());
+        return;
+    }
     if (_handler && _handler->InProcess()) {
         _handler->Stop();
     }
@@ -19,9 +27,9 @@ void FightManager::Init(const FightSettings& settings) {
     _cameraSettings =
         std::make_shared<::Rampart::App::CameraRig::LensrigCameraSettings>(settings.CameraSettings);
     if (settings.FightMode == FightMode::KillEveryone) {
-        _handler = std::make_unique<FightModes::KillsModeHandler>();
+        _handler = std::make_unique<FightModes::KillsModeHandler>(_tower);
     } else {
-        _handler = std::make_unique<FightModes::MoneyTowerModeHandler>(settings.Time);
+        _handler = std::make_unique<FightModes::MoneyTowerModeHandler>(_tower, settings.Time);
     }
     _endedSubscription = _handler->Ended.Subscribe([this] { OnModeEnded(); });
 }
@@ -33,6 +41,10 @@ void FightManager::PrepareForFight() {
             "settings first",
             Name());
         return;
+    }
+    if (auto* tower = _tower.Get()) {
+        tower->CalculateDPS();
+        _towerDPS = tower->DPS();
     }
     _handler->PrepareForMode();
     if (auto* camera = _lrSettingsHandler.Get()) {

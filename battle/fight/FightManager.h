@@ -8,7 +8,8 @@
 //
 // This folder owns the manager, the fight modes and their handlers, and the fight
 // settings record. It uses the engine's objects and time, the events of the behaviour
-// bases (core/behaviours) and the fight camera's settings handler (app/camerarig).
+// bases (core/behaviours), the player's tower (battle/tower) and the fight camera's
+// settings handler (app/camerarig).
 // Main thread only.
 
 #include "battle/fight/FightMode.h"
@@ -24,13 +25,17 @@
 namespace Rampart::App::CameraRig {
 class LrSettingsHandler;
 }
+namespace Rampart::Battle::Tower {
+class Tower;
+}
 
 namespace Corvane::Rampart::Core::Fighting {
 
 class FightManager : public Engine::Behaviour {
 public:
-    // Set in the builder: the fight camera's settings handler; may be empty (a level
-    // without a fight camera of its own).
+    // Set in the builder: the player's tower (required), and the fight camera's settings
+    // handler (may be empty: a level without a fight camera of its own).
+    Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;
     Engine::Ref<::Rampart::App::CameraRig::LrSettingsHandler> _lrSettingsHandler;
 
     // The fight mode's end, after which the level is won. Raised once per end.
@@ -42,14 +47,17 @@ public:
     void Init(const FightSettings& settings);
     bool IsInitialised() const { return _handler != nullptr; }
 
-    // The transition: the mode's preparation, then the fight camera's framing. Before
-    // Init, a broken contract: nothing.
+    // The transition: the tower's damage per second (before the preparation removes
+    // its cut-off modules), the mode's preparation, then the fight camera's framing.
+    // Before Init, a broken contract: nothing.
     void PrepareForFight();
 
     // The handler made by Init; null before it. Valid while this manager lives.
     FightModes::FightModeHandler* FightModeHandler() const { return _handler.get(); }
     Levels::WinConditions::FightMode FightMode() const { return _settings.FightMode; }
     const FightSettings& Settings() const { return _settings; }
+    // The tower's damage per second as the last preparation found it; 0 before.
+    int TowerDPS() const { return _towerDPS; }
 
     // Ticks the handler with the frame's scaled seconds.
     void Update() override;
@@ -66,6 +74,7 @@ private:
     std::shared_ptr<::Rampart::App::CameraRig::LensrigCameraSettings> _cameraSettings;
     std::unique_ptr<FightModes::FightModeHandler> _handler;
     int _endedSubscription = 0;
+    int _towerDPS = 0;
 };
 
 } // namespace Corvane::Rampart::Core::Fighting

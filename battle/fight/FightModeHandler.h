@@ -9,6 +9,11 @@
 // runs out for good. Plain objects; main thread only.
 
 #include "core/behaviours/Multicast.h"
+#include "engine/objects/Ref.h"
+
+namespace Rampart::Battle::Tower {
+class Tower;
+}
 
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 
@@ -34,12 +39,18 @@ public:
     virtual void Tick(float deltaTime) { (void)deltaTime; }
 
 protected:
-    FightModeHandler() = default;
+    // The player's tower; one that has died is left alone.
+    explicit FightModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower);
 
-    void SetInProcess(bool inProcess) { _inProcess = inProcess; }
+    // The tower's side of every mode: its preparation (cut-off modules go, the rest take
+    // the side and lock), its attack with the mode running, its stop with the mode.
+    void PrepareTower();
+    void StartTowerAttack();
+    void StopTowerAttack();
     void OnModeEnded() { Ended.Raise(); }
 
 private:
+    Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;
     bool _inProcess = false;
 };
 

@@ -1,15 +1,22 @@
 #include "battle/fight/KillsModeHandler.h"
 
+#include <utility>
+
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 
-void KillsModeHandler::PrepareForMode() {}
+KillsModeHandler::KillsModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower)
+    : FightModeHandler(std::move(tower)) {}
+
+void KillsModeHandler::PrepareForMode() {
+    PrepareTower();
+}
 
 void KillsModeHandler::Start() {
-    SetInProcess(true);
+    StartTowerAttack();
 }
 
 void KillsModeHandler::Stop() {
-    SetInProcess(false);
+    StopTowerAttack();
 }
 
 } // namespace Corvane::Rampart::Core::Fighting::FightModes

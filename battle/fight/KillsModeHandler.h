@@ -10,7 +10,7 @@ namespace Corvane::Rampart::Core::Fighting::FightModes {
 
 class KillsModeHandler final : public FightModeHandler {
 public:
-    KillsModeHandler() = default;
+    explicit KillsModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower);
 
     void PrepareForMode() override;
     void Start() override;

@@ -2,18 +2,23 @@
 
 #include "engine/log/Log.h"
 
+#include <utility>
+
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 
-MoneyTowerModeHandler::MoneyTowerModeHandler(float time) : _startTime(time), _leftTime(time) {}
+MoneyTowerModeHandler::MoneyTowerModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower, float time)
+    : FightModeHandler(std::move(tower)), _startTime(time), _leftTime(time) {}
 
-void MoneyTowerModeHandler::PrepareForMode() {}
+void MoneyTowerModeHandler::PrepareForMode() {
+    PrepareTower();
+}
 
 void MoneyTowerModeHandler::Start() {
-    SetInProcess(true);
+    StartTowerAttack();
 }
 
 void MoneyTowerModeHandler::Stop() {
-    SetInProcess(false);
+    StopTowerAttack();
 }
 
 void MoneyTowerModeHandler::Tick(float deltaTime) {

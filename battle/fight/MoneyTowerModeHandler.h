@@ -13,13 +13,14 @@ namespace Corvane::Rampart::Core::Fighting::FightModes {
 class MoneyTowerModeHandler final : public FightModeHandler {
 public:
     // `time`: seconds of the countdown (both StartTime and LeftTime).
-    explicit MoneyTowerModeHandler(float time);
+    MoneyTowerModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower, float time);
 
     float StartTime() const { return _startTime; }
     float LeftTime() const { return _leftTime; }
     // Whether the more-time offer has been made in this fight.
     bool MoreTimeOffered() const { return _moreTimeOffered; }
 
+    // No time-to-kill balance in this mode.
     void PrepareForMode() override;
     void Start() override;
     void Stop() override;

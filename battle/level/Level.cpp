@@ -13,6 +13,7 @@
 #include "battle/level/LevelStageGameEvent.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/tower/BattleFieldConfig.h"
+#include "battle/tower/Tower.h"
 #include "core/events/EventManager.h"
 #include "core/events/GameStatesEM.h"
 #include "core/events/MainEnumEvent.h"
@@ -82,6 +83,10 @@ Level::~Level() = default;
 
 Fighting::FightManager* Level::FightManager() const {
     return _fightManager.Get();
+}
+
+::Rampart::Battle::Tower::Tower* Level::Tower() const {
+    return _tower.Get();
 }
 
 std::string Level::Describe() const {
@@ -175,8 +180,13 @@ void Level::Init(std::shared_ptr<const Data::LevelExtensionData> extensionData,
 void Level::InitParts() {
     // The order is the level's contract with its parts: each part may use the ones
     // before it. The buffs (the tower's buff manager and effects, the buff crates) and
-    // the loot boxes (the manager and the in-fight drops) come first, then the tower,
-    // once they exist.
+    // the loot boxes (the manager and the in-fight drops) come first once they exist;
+    // the tower's Init takes that buff manager and joins with it.
+    ::Rampart::Battle::Tower::Tower& tower = *_tower;
+    _partDestroyedSubscription =
+        tower.TowerPartDestroyed.Subscribe([this](auto&) { OnTowerPartDestroyed(); });
+    _allPartsDestroyedSubscription = tower.AllPartsDestroyed.Subscribe([this] { OnLost(); });
+
     Fighting::FightManager& fight = *_fightManager;
     fight.Init(_extensionData->FightSettings);
     _fightEndedSubscription = fight.FightEnded.Subscribe([this] { OnWon(); });
@@ -310,6 +320,19 @@ void Level::EnterAfterFight() {
     }
 }
 
+bool Level::CanStartFight() const {
+    const auto* tower = _tower.Get();
+    return tower != nullptr && tower->HasAttackBlocks();
+}
+
+void Level::GoToFight() {
+    // The button is shown only with an attacking block; a press without one is ignored.
+    if (!CanStartFight()) {
+        return;
+    }
+    SetLevelStage(LevelStage::Transition);
+}
+
 void Level::PrepareForFight() {
     SetLevelStage(LevelStage::Transition);
 }
@@ -341,6 +364,9 @@ void Level::OnWon() {
     // The game-states manager unlocks the next level within this call.
     EventManager::Invoke<CompositeCurrencyData>(MainEnumEvent::Win, bundle);
     SetLevelStage(LevelStage::AfterFight);
+    if (auto* tower = _tower.Get()) {
+        tower->SetTowerImmortal();
+    }
 }
 
 void Level::OnLost() {
@@ -350,6 +376,17 @@ void Level::OnLost() {
     const CompositeCurrencyData bundle = LoseReward(BattleFieldConfig::Instance());
     EventManager::Invoke<CompositeCurrencyData>(MainEnumEvent::Fail, bundle);
     SetLevelStage(LevelStage::AfterFight);
+}
+
+void Level::OnTowerPartDestroyed() {
+    // A tower left without a gun cannot win: it falls at once.
+    if (_currentStage != LevelStage::Fight) {
+        return;
+    }
+    auto* tower = _tower.Get();
+    if (tower != nullptr && (tower->TowerPartsCount() == 0 || !tower->HasAttackBlocks())) {
+        tower->ExplodeTower();
+    }
 }
 
 void Level::EndCutScene() {
@@ -387,7 +424,13 @@ void Level::Unsubscribe() {
     if (auto* fight = _fightManager.Get()) {
         fight->FightEnded.Unsubscribe(_fightEndedSubscription);
     }
+    if (auto* tower = _tower.Get()) {
+        tower->TowerPartDestroyed.Unsubscribe(_partDestroyedSubscription);
+        tower->AllPartsDestroyed.Unsubscribe(_allPartsDestroyedSubscription);
+    }
     _fightEndedSubscription = 0;
+    _partDestroyedSubscription = 0;
+    _allPartsDestroyedSubscription = 0;
 }
 
 void Level::OnDestroy() {

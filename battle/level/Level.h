@@ -19,7 +19,7 @@
 // LevelStageGameEvent.h and their siblings). It uses the game context and its levels
 // manager (battle/context, battle/levels), the level data records (battle/data), the
 // fight manager (battle/fight), the joints of the build stage (battle/constructor), the
-// fight's configuration (battle/tower), the reward bundle (meta/currency), the rate
+// player's tower and the fight's configuration (battle/tower), the reward bundle (meta/currency), the rate
 // prompt (app/rate), the sound player and background music (app/sound), the event bus
 // and the scriptable events (core/events, core/scriptable). Main thread only.
 
@@ -40,6 +40,10 @@ class LevelTutorOnStartFightData;
 namespace Corvane::Rampart::Core::Fighting {
 class FightManager;
 }
+namespace Rampart::Battle::Tower {
+class Tower;
+class TowerPart;
+} // namespace Rampart::Battle::Tower
 
 namespace Corvane::Rampart::Core {
 
@@ -55,9 +59,10 @@ public:
         Engine::UiEvent<> OnTransitionStarted;
     };
 
-    // Set in the builder. The fight manager is required; the scriptable events may be
-    // empty (nobody listens then).
+    // Set in the builder. The fight manager and the player's tower are required; the
+    // scriptable events may be empty (nobody listens then).
     Engine::Ref<Fighting::FightManager> _fightManager;
+    Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;
     std::shared_ptr<LevelLoadedGameEvent> _levelLoadedGameEvent;
     std::shared_ptr<LevelStageGameEvent> _levelStageGameEvent;
     LevelEvents Events;
@@ -73,14 +78,19 @@ public:
 
     // Initialises the level's parts in order and enters the first stage; see Level.cpp.
     // `secondData` may be null. Does not make this level the Instance. Refused (a broken
-    // contract) without fight data, without a fight manager, and before the game context
-    // is initialised. On a level initialised before (the loader found its scene open),
+    // contract) without fight data, without a fight manager or a tower, and before the
+    // game context is initialised. On a level initialised before (the loader found its scene open),
     // the level starts over: the first start's subscriptions, listeners, stage and
     // result go first.
     void Init(std::shared_ptr<const Data::LevelExtensionData> extensionData,
               std::shared_ptr<const Data::LevelTutorOnStartFightData> secondData);
     bool IsInitialised() const { return _initialised; }
 
+    // The start-fight button: enters the transition, only while the tower has an
+    // attacking block (otherwise nothing).
+    void GoToFight();
+    // Whether the tower has an attacking block, which the fight needs.
+    bool CanStartFight() const;
     // Enters the transition without asking for an attacking block (scene wiring).
     void PrepareForFight();
     // Enters the fight stage: the end of the transition (scene wiring).
@@ -102,6 +112,7 @@ public:
     bool IsResultRaised() const { return _resultRaised; }
 
     Fighting::FightManager* FightManager() const;
+    ::Rampart::Battle::Tower::Tower* Tower() const;
 
     // Out of line: the records' types are complete only there.
     Level();
@@ -123,6 +134,7 @@ private:
     void StartFightMode();
     void OnWon();
     void OnLost();
+    void OnTowerPartDestroyed();
     bool TryTakeResult(const char* result);
     void ResetForRestart();
     void Unsubscribe();
@@ -135,6 +147,8 @@ private:
     // The popup listeners, ended with the level in the order added.
     Engine::CompositeDisposable _disposables;
     int _fightEndedSubscription = 0;
+    int _partDestroyedSubscription = 0;
+    int _allPartsDestroyedSubscription = 0;
 
     LevelStage _currentStage = LevelStage::None;
     bool _initialised = false;

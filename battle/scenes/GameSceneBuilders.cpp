@@ -6,6 +6,7 @@
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/states/GameStatesManager.h"
+#include "battle/tower/Tower.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -67,8 +68,12 @@ void BuildEnvironmentScene(Engine::Scene&) {
 Level& BuildLevel(const std::string& name) {
     Engine::SceneObject& root = Engine::SceneObject::Create(name);
     Level& level = root.AddComponent<Level>();
+    Engine::SceneObject& towerObject = Engine::SceneObject::Create("Tower", &root);
+    level._tower = towerObject.AddComponent<::Rampart::Battle::Tower::Tower>();
     Engine::SceneObject& fight = Engine::SceneObject::Create("FightManager", &root);
-    level._fightManager = fight.AddComponent<Fighting::FightManager>();
+    auto& fightManager = fight.AddComponent<Fighting::FightManager>();
+    fightManager._tower = level._tower;
+    level._fightManager = fightManager;
     return level;
 }
 

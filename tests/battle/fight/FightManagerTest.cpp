@@ -6,6 +6,7 @@
 #include "app/camerarig/LrSettingsHandler.h"
 #include "battle/fight/KillsModeHandler.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
+#include "battle/tower/Tower.h"
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 #include "engine/rig/FramingBody.h"
@@ -30,6 +31,7 @@ class FightManagerTest : public EngineFixture {
 protected:
     FightManagerTest() {
         manager = &Engine::SceneObject::Create("Fight").AddComponent<FightManager>();
+        manager->_tower = Engine::SceneObject::Create("Tower").AddComponent<Rampart::Battle::Tower::Tower>();
         manager->FightEnded.Subscribe([this] { ++ends; });
     }
     ~FightManagerTest() override { Engine::Time::SetTimeScale(1.0f); }
@@ -104,6 +106,17 @@ TEST_F(FightManagerTest, PreparingPutsTheLevelsFramingOnTheFightCamera) {
     manager->PrepareForFight();
 
     EXPECT_FLOAT_EQ(body.CameraDistance, 27.0f);
+}
+
+TEST_F(FightManagerTest, InitWithoutATowerIsABrokenContract) {
+    manager->_tower = nullptr;
+    Engine::ContractAbortSuspension suspension;
+    Engine::LogCapture log;
+
+    Init(FightMode::KillEveryone);
+
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no tower"));
+    EXPECT_FALSE(manager->IsInitialised());
 }
 
 TEST_F(FightManagerTest, PreparingBeforeInitIsABrokenContract) {
