@@ -4,6 +4,7 @@
 #include "battle/level/Level.h"
 
 #include "app/sound/SoundPlayer.h"
+#include "battle/constructor/Connector.h"
 #include "battle/data/LevelTutorOnStartFightData.h"
 #include "battle/data/ViewPopupData.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
@@ -57,6 +58,42 @@ TEST_F(LevelTest, OpenedThroughTheGameContextItInitialisesThenBuildsFightsAndEnd
     EXPECT_FALSE(mode.InProcess()) << "the mode stops after the fight";
     EXPECT_TRUE(level.IsResultRaised());
     EXPECT_EQ(levelsManager->CompletedLevels(), 2) << "the game-states manager unlocked the next level";
+}
+
+TEST_F(LevelTest, TheStartButtonWithoutAnAttackingBlockIsIgnored) {
+    StartGame(1);
+    Level& level = Open();
+    TakeJournal();
+
+    EXPECT_FALSE(level.CanStartFight());
+    level.GoToFight();
+
+    EXPECT_EQ(level.CurrentStage(), LevelStage::Constructor);
+    EXPECT_TRUE(TakeJournal().empty());
+}
+
+// The joints are build-stage scenery: every live one goes at the transition, also those
+// already hidden or of no module, and they stay hidden into the fight.
+TEST_F(LevelTest, TheTransitionHidesEveryLiveJoint) {
+    StartGame(1);
+    Level& level = Open();
+    using Corvane::Rampart::Core::Constructor::Connector;
+    Engine::SceneObject& module = Engine::SceneObject::Create("Module");
+    Engine::SceneObject& left = Engine::SceneObject::Create("Left Joint", &module);
+    Engine::SceneObject& right = Engine::SceneObject::Create("Right Joint", &module);
+    Engine::SceneObject& loose = Engine::SceneObject::Create("Loose Joint");
+    for (Engine::SceneObject* joint : {&left, &right, &loose}) {
+        joint->AddComponent<Connector>();
+    }
+    right.SetActive(false);
+
+    level.PrepareForFight();
+    level.StartFight();
+
+    EXPECT_TRUE(module.ActiveSelf());
+    for (Engine::SceneObject* joint : {&left, &right, &loose}) {
+        EXPECT_FALSE(joint->ActiveSelf()) << joint->Name();
+    }
 }
 
 TEST_F(LevelTest, TheFirstLevelOpenedFirstInARunPlaysTheCutSceneWhichEndsOnce) {
