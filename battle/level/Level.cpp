@@ -141,11 +141,9 @@ void Level::Init(std::shared_ptr<const Data::LevelExtensionData> extensionData,
             "Level::Init refused on '{0}': no fight data; pass the level's LevelExtensionData", Name());
         return;
     }
-    if (!_fightManager) {
-        Engine::ContractFailed(
-            "Level::Init refused on '{0}': no fight manager; the level scene's builder sets "
-            "_fightManager",
-            Name());
+    if (!_fightManager || !_tower) {
+        Engine::ContractFailed("Level::Init refused on '{0}': no {1}; the level scene's builder sets it",
+                               Name(), _fightManager ? "_tower" : "_fightManager");
         return;
     }
     Levels::LevelsManager* levels = CurrentLevelsManager();

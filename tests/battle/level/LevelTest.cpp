@@ -417,6 +417,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  "LevelExtensionData"}),
     [](const ::testing::TestParamInfo<BrokenData>& testInfo) { return std::string(testInfo.param.Name); });
 
+TEST_F(LevelTest, ALevelWithoutItsFightManagerOrItsTowerIsABrokenContract) {
+    StartGame(1);
+    for (bool withoutTower : {false, true}) {
+        SCOPED_TRACE(withoutTower ? "no tower" : "no fight manager");
+        Level& level = Corvane::Rampart::Core::Scenes::BuildLevel("Half Level");
+        if (withoutTower) {
+            level._tower = nullptr;
+        } else {
+            level._fightManager = nullptr;
+        }
+        Engine::ContractAbortSuspension suspension;
+        Engine::LogCapture log;
+
+        level.Init(FightExtensions());
+
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, withoutTower ? "no _tower" : "no _fightManager"));
+        EXPECT_FALSE(level.IsInitialised());
+        EXPECT_EQ(level.CurrentStage(), LevelStage::None);
+    }
+}
+
 TEST_F(LevelTest, AnotherKindInTheSecondSlotIsNoPreFightPopup) {
     StartGame(1);
     levels.Main[0]->AdditionsData.push_back({FightData()});
