@@ -3,6 +3,7 @@
 #include "app/camerarig/LrSettingsHandler.h"
 #include "battle/fight/KillsModeHandler.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
+#include "battle/level/ShootingPointBase.h"
 #include "battle/tower/Tower.h"
 #include "engine/log/Contract.h"
 #include "engine/time/Time.h"
@@ -60,6 +61,9 @@ void FightManager::Update() {
 
 void FightManager::OnModeEnded() {
     FightEnded.Raise();
+    if (auto* aimPoint = _shootingPointDrag.Get()) {
+        aimPoint->SetIsActive(false);
+    }
 }
 
 void FightManager::ReleaseHandler() {

@@ -28,17 +28,22 @@ class LrSettingsHandler;
 namespace Rampart::Battle::Tower {
 class Tower;
 }
+namespace Corvane::Rampart::Core::Fighting::ShootingTarget {
+class ShootingPointBase;
+}
 
 namespace Corvane::Rampart::Core::Fighting {
 
 class FightManager : public Engine::Behaviour {
 public:
-    // Set in the builder: the player's tower (required), and the fight camera's settings
-    // handler (may be empty: a level without a fight camera of its own).
+    // Set in the builder: the player's tower (required), the fight camera's settings
+    // handler and the player's dragged aim point (either may be empty).
     Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;
     Engine::Ref<::Rampart::App::CameraRig::LrSettingsHandler> _lrSettingsHandler;
+    Engine::Ref<ShootingTarget::ShootingPointBase> _shootingPointDrag;
 
-    // The fight mode's end, after which the level is won. Raised once per end.
+    // The fight mode's end, after which the level is won. Raised once per end; then the
+    // dragged aim point is switched off, even under a finger still on the screen.
     ::Rampart::Core::Behaviours::Multicast<FightManager> FightEnded;
 
     // Keeps the settings and makes the mode's handler: the kill-everyone mode for

@@ -6,6 +6,7 @@
 #include "app/camerarig/LrSettingsHandler.h"
 #include "battle/fight/KillsModeHandler.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
+#include "battle/level/ShootingPointBase.h"
 #include "battle/tower/Tower.h"
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
@@ -127,6 +128,24 @@ TEST_F(FightManagerTest, PreparingBeforeInitIsABrokenContract) {
 
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Init it with the level's fight settings first"));
     EXPECT_EQ(manager->FightModeHandler(), nullptr);
+}
+
+TEST_F(FightManagerTest, TheEndSwitchesTheAimPointOffAfterFightEndedEvenWhileItShoots) {
+    using AimPoint = Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointBase;
+    auto& aim = Engine::SceneObject::Create("Aim").AddComponent<AimPoint>();
+    manager->_shootingPointDrag = aim;
+    aim.SetIsActive(true);
+    aim.SetMode(AimPoint::Mode::Shoot);
+    bool activeAtTheEnd = false;
+    manager->FightEnded.Subscribe([&] { activeAtTheEnd = aim.IsActive(); });
+    Init(FightMode::MoneyTower);
+    MoneyTower().Start();
+
+    MoneyTower().LeftFromMode();
+
+    EXPECT_TRUE(activeAtTheEnd) << "FightEnded comes first";
+    EXPECT_FALSE(aim.IsActive());
+    EXPECT_EQ(aim.CurrentMode(), AimPoint::Mode::None);
 }
 
 TEST_F(FightManagerTest, AModesEndIsOneFightEndedAndAReplacedHandlerEndsNothing) {
