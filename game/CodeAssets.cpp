@@ -2,6 +2,7 @@
 
 #include "app/sound/SoundClips.h"
 #include "battle/constructor/ConstructorAssets.h"
+#include "battle/tower/TowerPartTemplates.h"
 #include "combat/actors/ActorMaterials.h"
 #include "combat/props/PropTemplates.h"
 #include "combat/ragdoll/SoldierTemplate.h"
@@ -13,6 +14,7 @@ void RegisterCodeAssets() {
     Combat::Ragdoll::RegisterSoldierTemplates();
     Combat::Actors::RegisterActorMaterials();
     Combat::Props::RegisterPropTemplates();
+    Battle::Tower::RegisterTowerPartTemplates();
     Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
 }
 

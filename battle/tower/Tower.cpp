@@ -174,6 +174,9 @@ void Tower::UnConnectTowerPart(TowerPart& towerPart) {
         return;
     }
     _towerParts.erase(found);
+    // Its neighbours' joints may still lead to it until the next pairing: as a module
+    // that left, it must no longer count for them as one that holds.
+    towerPart.SetIsConnectedToTower(false);
     const auto* gun = dynamic_cast<const ManualAttackingBlock*>(towerPart.TowerPartBattle());
     std::erase_if(_manualAttackingBlocks, [gun](const Engine::Ref<ManualAttackingBlock>& ref) {
         const ManualAttackingBlock* live = ref.Get();

@@ -112,9 +112,10 @@ public:
     // Applies the buffs again when the module's preset is a buff module's.
     void BlockParameterChanged(TowerPart& towerPart) override;
 
-    // Takes the module out (and out of the manual guns); in the fight it joins the
-    // destroyed modules, and the last one raises AllPartsDestroyed; then
-    // TowerPartDestroyed. Nothing for a module that is not in the tower.
+    // Takes the module out (and out of the manual guns) and clears its joined flag; in
+    // the fight it joins the destroyed modules, and the last one raises
+    // AllPartsDestroyed; then TowerPartDestroyed. Nothing for a module that is not in
+    // the tower.
     void UnConnectTowerPart(TowerPart& towerPart);
     // Enemy towers fill their list from their children: no events.
     void AddBlocks(std::span<TowerPart* const> towerParts);

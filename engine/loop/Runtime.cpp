@@ -33,15 +33,19 @@ constexpr uint8_t ListBits[3] = {CallsUpdate, CallsFixedUpdate, CallsLateUpdate}
 template <class Call>
 void CallEach(const std::vector<Component*>& components, const char* callback, Call call) noexcept {
     // Joins wait for the next frame and a leave only nulls its entry, so the list
-    // keeps its size while it is walked.
+    // keeps its buffer and size while it is walked. Both are read once, so that they
+    // stay in registers: the compiler cannot tell that a call leaves the vector alone
+    // and would load them again after every call.
+    Component* const* const entries = components.data();
+    const size_t count = components.size();
     size_t next = 0;
     // Kept apart from the list: a component that leaves the loop and then throws has
     // nulled its own entry by the time the exception is caught.
     Component* current = nullptr;
-    while (next < components.size()) {
+    while (next < count) {
         try {
-            for (; next < components.size(); ++next) {
-                current = components[next];
+            for (; next < count; ++next) {
+                current = entries[next];
                 if (current) {
                     call(*current);
                 }
@@ -51,6 +55,8 @@ void CallEach(const std::vector<Component*>& components, const char* callback, C
             ++next;
         }
     }
+    assert(components.data() == entries && components.size() == count &&
+           "a per-frame list changed shape while it was walked");
 }
 
 } // namespace

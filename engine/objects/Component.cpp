@@ -49,6 +49,12 @@ void Component::operator delete(void* block, std::size_t size, std::align_val_t 
     ComponentSlabs::Release(block, size, static_cast<std::size_t>(alignment));
 }
 
+void Component::FixedUpdate() {}
+
+void Component::Update() {}
+
+void Component::LateUpdate() {}
+
 Transform& Component::GetTransform() const {
     return _owner->GetTransform();
 }

@@ -71,9 +71,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Out of line: with an inline empty body in sight, the compiler turns the frame
+    // loop's call into a test against that body before every call, which the loop
+    // never needs, since it holds only components whose type overrides the call.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Physics contacts, delivered after each fixed step to the components of both

@@ -6,7 +6,7 @@
 // the owners were first added. The type of a part (`RewardType`) is fixed by its owner
 // and decides how the bundle's ratio scales it. A bundle is never saved.
 //
-// This folder owns the bundle and its parts. It uses the standard library only.
+// The bundle uses the standard library only; Currency.h says what the folder owns.
 
 #include <utility>
 #include <vector>

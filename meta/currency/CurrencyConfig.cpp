@@ -12,7 +12,11 @@ std::shared_ptr<Currency> CurrencyConfig::Global() const {
 std::vector<std::shared_ptr<RuntimeCurrency>> CurrencyConfig::InGameCurrencies() const {
     std::vector<std::shared_ptr<RuntimeCurrency>> inGame;
     for (const std::shared_ptr<Currency>& currency : UsedInGame) {
-        if (currency && typeid(*currency) == typeid(RuntimeCurrency)) {
+        if (!currency) {
+            continue;
+        }
+        const Currency& entry = *currency;
+        if (typeid(entry) == typeid(RuntimeCurrency)) {
             inGame.push_back(std::static_pointer_cast<RuntimeCurrency>(currency));
         }
     }

@@ -74,7 +74,8 @@ private:
         }
         std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(step);
         if (!typed) {
-            throw UpgradeCastError("An upgrade step of class " + Engine::Detail::ReadableTypeName(typeid(*step)) +
+            const Upgrade& actual = *step;
+            throw UpgradeCastError("An upgrade step of class " + Engine::Detail::ReadableTypeName(typeid(actual)) +
                                    " is not of the class the container views, " +
                                    Engine::Detail::ReadableTypeName(typeid(T)));
         }

@@ -23,7 +23,7 @@ namespace Build = Corvane::Rampart::Core::Constructor;
 using BlockType = Rampart::Battle::Tower::BlockType;
 
 // What a test block is made of.
-struct BlockSpec {
+struct BlockTraits {
     BlockType Type = BlockType::Gun;
     Engine::Vector2Int Size{1, 1};
     int Level = 1;
@@ -54,17 +54,17 @@ protected:
     Build::ConstructorTile& Tile(int x, int y) const { return *grid->GetTile(x, y); }
 
     // Unlocked: its drag object is active.
-    Build::ConstructorBlock& MakeBlock(const std::string& name, BlockSpec spec = {}) {
+    Build::ConstructorBlock& MakeBlock(const std::string& name, BlockTraits traits = {}) {
         Engine::SceneObject& object = Engine::SceneObject::Create(name);
         auto& drag = object.AddComponent<Rampart::Combat::Drag::DragObject>();
         drag.SetActive(true);
         auto& block = object.AddComponent<Build::ConstructorBlock>();
         block._dragObject = Engine::Ref<Rampart::Combat::Drag::DragObject>(drag);
         Build::ConstructorBlock::Settings& settings = settingsStore.emplace_back();
-        settings.Type = spec.Type;
-        settings.Size = spec.Size;
-        settings.MaxLevel = spec.MaxLevel;
-        block.Init(settings, std::make_shared<Rampart::Meta::Upgrades::IntUpgradeableParameter>(spec.Level));
+        settings.Type = traits.Type;
+        settings.Size = traits.Size;
+        settings.MaxLevel = traits.MaxLevel;
+        block.Init(settings, std::make_shared<Rampart::Meta::Upgrades::IntUpgradeableParameter>(traits.Level));
         return block;
     }
 

@@ -26,7 +26,8 @@ TEST_F(CurrencyAssetsTest, AnAssetIsNamedAfterItsFileReadAsItsKindAndSharedForTh
                R"({"$type": "LimitedCurrency", "Type": 1, "StartCount": 5, "ShopIcon": "UI/Energy", "MaxCount": 50})");
     std::shared_ptr<Currency> energy = CurrencyAssets::Find("Energy");
     ASSERT_NE(energy, nullptr);
-    EXPECT_EQ(typeid(*energy), typeid(LimitedCurrency));
+    const Currency& asset = *energy;
+    EXPECT_EQ(typeid(asset), typeid(LimitedCurrency));
     EXPECT_EQ(energy->Name(), "Energy");
     EXPECT_EQ(energy->PrefsKey(), "Currency.Energy");
     EXPECT_EQ(energy->Type, CurrencyType::Gems);

@@ -106,7 +106,8 @@ TEST_F(PriceTest, PricesReadAsTheirTaggedKindAndWriteBackTheSame) {
     EXPECT_EQ(currencyPrice.Currency, money);
     EXPECT_EQ(currencyPrice.Count, 50);
     EXPECT_EQ(dynamic_cast<const GameProgressionPrice&>(*multiple._prices[1])._requiresVictories, 3);
-    EXPECT_EQ(typeid(*multiple._prices[2]), typeid(Free));
+    const IPrice& last = *multiple._prices[2];
+    EXPECT_EQ(typeid(last), typeid(Free));
     EXPECT_EQ(Engine::Json::Write(price, false), Engine::Json::Dump(Engine::Json::ParseValue(json, "test"), false));
 }
 

@@ -73,8 +73,9 @@ TEST_F(ProductTest, BuyingAsksThePriceThenPaysItAndTakesTheReward) {
 
 TEST_F(ProductTest, AProductIsFreeUnlessPricedAndMayGiveNothing) {
     Product product;
-    ASSERT_NE(product.Price(), nullptr);
-    EXPECT_EQ(typeid(*product.Price()), typeid(Free));
+    const IPrice* price = product.Price();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(typeid(*price), typeid(Free));
     EXPECT_EQ(product.Reward(), nullptr);
     EXPECT_TRUE(product.TryBuy());
 
@@ -108,8 +109,9 @@ TEST_F(ProductTest, AProductReadsItsRewardAndPriceAndStaysFreeWhenTheAssetSetsNo
     EXPECT_EQ(dynamic_cast<const CustomEventReward&>(*priced.Reward())._eventName, "Bonus");
 
     const auto unpriced = Engine::Json::Parse<Product>(R"({"_reward": null})", "test");
-    ASSERT_NE(unpriced.Price(), nullptr);
-    EXPECT_EQ(typeid(*unpriced.Price()), typeid(Free));
+    const IPrice* unpricedPrice = unpriced.Price();
+    ASSERT_NE(unpricedPrice, nullptr);
+    EXPECT_EQ(typeid(*unpricedPrice), typeid(Free));
     EXPECT_THROW(Engine::Json::Parse<Product>(R"({"_price": null})", "test"), Engine::JsonError);
 }
 

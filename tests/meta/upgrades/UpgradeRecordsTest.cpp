@@ -76,7 +76,8 @@ TEST_F(UpgradableProductTest, AnAssetsUpgradeProductNamesItsStepAndItsPrice) {
         R"({"_reward": {"$type": "UpgradableProductTest.Damage", "Damage": 7}, "_price": {"$type": "Free"}})",
         "test");
     EXPECT_EQ(dynamic_cast<const DamageStep&>(*product.Reward()).Damage, 7);
-    EXPECT_EQ(typeid(*product.Price()), typeid(Free));
+    const auto* price = product.Price();
+    EXPECT_EQ(typeid(*price), typeid(Free));
 
     for (const char* json : {R"({"_reward": {"$type": "UpgradableProductTest.Damage"}})",
                              R"({"_reward": {"$type": "UpgradableProductTest.Damage"}, "_price": null})"}) {
