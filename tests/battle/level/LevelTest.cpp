@@ -355,6 +355,103 @@ TEST_F(LevelTest, AResultIsRaisedOnceAndNotBeforeTheFight) {
     EXPECT_EQ(levelsManager->CompletedLevels(), 2) << "one win unlocks one level";
 }
 
+// A level with a core at its place and a gun on it, in the fight.
+class LevelTowerTest : public LevelFixture {
+protected:
+    using BlockType = Rampart::Battle::Tower::BlockType;
+    using TowerPart = Rampart::Battle::Tower::TowerPart;
+
+    Level& OpenWithCoreAndGun() {
+        SetFightData(FightMode::MoneyTower);
+        StartGame(1);
+        Level& level = Open();
+        core = &Place(level, BlockType::Core, 3, 0);
+        gun = &Place(level, BlockType::Gun, 3, 1);
+        TakeJournal();
+        return level;
+    }
+
+    void Fight(Level& level) {
+        level.GoToFight();
+        level.StartFight();
+        TakeJournal();
+    }
+
+    TowerPart* core = nullptr;
+    TowerPart* gun = nullptr;
+};
+
+TEST_F(LevelTowerTest, TheStartButtonWithAGunEntersTheTransitionAndTheDamagePerSecondIsCounted) {
+    Level& level = OpenWithCoreAndGun();
+    ASSERT_TRUE(level.CanStartFight());
+
+    level.GoToFight();
+
+    EXPECT_EQ(TakeJournal(),
+              (Strings{"OnTransitionStarted", "FightStarted", "Stage Transition (level in Transition)"}));
+    EXPECT_GT(level.FightManager()->TowerDPS(), 0);
+    EXPECT_TRUE(level.Tower()->IsFightStage());
+}
+
+TEST_F(LevelTowerTest, ALossPaysTheLosersMoneyAndEndsTheFight) {
+    Level& level = OpenWithCoreAndGun();
+    Fight(level);
+
+    core->Damageable()->Kill();
+
+    EXPECT_EQ(TakeJournal(), (Strings{"Fail Money 50", "Stage AfterFight (level in AfterFight)"}));
+    EXPECT_FALSE(level.FightManager()->FightModeHandler()->InProcess());
+    EXPECT_FALSE(level.Tower()->CanAttack()) << "the tower stopped attacking";
+    EXPECT_EQ(levelsManager->CompletedLevels(), 1) << "a loss unlocks nothing";
+}
+
+TEST_F(LevelTowerTest, ATowerLeftWithoutAGunInTheFightFallsAndLoses) {
+    Level& level = OpenWithCoreAndGun();
+    Fight(level);
+
+    gun->Damageable()->Kill();
+
+    EXPECT_FALSE(core->Damageable()->IsAlive()) << "the core exploded";
+    EXPECT_EQ(TakeJournal(), (Strings{"Fail Money 50", "Stage AfterFight (level in AfterFight)"}));
+}
+
+TEST_F(LevelTowerTest, OutsideTheFightStageLosingTheGunDoesNotExplodeTheTower) {
+    Level& level = OpenWithCoreAndGun();
+    level.GoToFight();
+    TakeJournal();
+
+    gun->Damageable()->Kill();
+
+    EXPECT_TRUE(core->Damageable()->IsAlive());
+    EXPECT_TRUE(TakeJournal().empty());
+    EXPECT_EQ(level.CurrentStage(), LevelStage::Transition);
+}
+
+// The last enemy and the last module in one frame: whichever comes first decides.
+TEST_F(LevelTowerTest, AWinThenALossInTheSameFrameIsAWinAndTheTowerTurnsImmortal) {
+    Level& level = OpenWithCoreAndGun();
+    Fight(level);
+
+    ModeOf<MoneyTowerModeHandler>(level).LeftFromMode();
+    EXPECT_TRUE(core->Damageable()->IsImmortal());
+    EXPECT_TRUE(gun->Damageable()->IsImmortal());
+    core->Damageable()->Kill();
+
+    EXPECT_EQ(TakeJournal(), (Strings{"Win Money 75 Gems 40", "Stage AfterFight (level in AfterFight)"}));
+    EXPECT_EQ(levelsManager->CompletedLevels(), 2);
+}
+
+TEST_F(LevelTowerTest, ALossThenAWinInTheSameFrameIsALoss) {
+    Level& level = OpenWithCoreAndGun();
+    Fight(level);
+
+    core->Damageable()->Kill();
+    ModeOf<MoneyTowerModeHandler>(level).LeftFromMode();
+
+    EXPECT_EQ(TakeJournal(), (Strings{"Fail Money 50", "Stage AfterFight (level in AfterFight)"}));
+    EXPECT_EQ(levelsManager->CompletedLevels(), 1);
+}
+
 // The win popup waits three real seconds; the level's scene may be gone by then.
 TEST_F(LevelTest, TheWinPopupFollowsTheWonLevelsModeEvenWhenItsSceneIsGoneByThen) {
     SetFightData(FightMode::MoneyTower);

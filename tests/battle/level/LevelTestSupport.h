@@ -5,6 +5,9 @@
 // journal shows whether the entry actions ran before the event.
 
 #include "app/loading/IAsyncOperation.h"
+#include "battle/constructor/ConstructorBlock.h"
+#include "battle/constructor/ConstructorGrid.h"
+#include "battle/constructor/ConstructorTile.h"
 #include "battle/context/GameContext.h"
 #include "battle/fight/FightManager.h"
 #include "battle/level/Level.h"
@@ -14,6 +17,10 @@
 #include "battle/loading/LoadingLevel.h"
 #include "battle/scenes/GameSceneBuilders.h"
 #include "battle/states/GameStatesManager.h"
+#include "battle/tower/Tower.h"
+#include "battle/tower/TowerPart.h"
+#include "battle/tower/TowerPartTemplates.h"
+#include "combat/damage/DamageableLight.h"
 #include "core/events/EventManager.h"
 #include "core/events/GameStatesEM.h"
 #include "core/events/MainEnumEvent.h"
@@ -42,6 +49,7 @@ protected:
     };
 
     LevelFixture() {
+        Rampart::Battle::Tower::RegisterTowerPartTemplates();
         runtime.Scenes().RegisterScene("Environment_Test", 50, [](Engine::Scene&) {});
         RegisterLevelScene("Level_Tutorial", 100);
         RegisterLevelScene("Level_A", 200);
@@ -111,6 +119,27 @@ protected:
             }
         }
         return data;
+    }
+
+    // A module of `type` on the level's build grid with its root on (x, y), in the
+    // level's tower and joined as the placer leaves it. The grid's tiles are opened
+    // first, as the zones would open them.
+    Rampart::Battle::Tower::TowerPart& Place(Level& level, Rampart::Battle::Tower::BlockType type, int x,
+                                             int y) {
+        auto* grid = level.GetSceneObject()
+                         .GetComponentInChildren<Corvane::Rampart::Core::Constructor::ConstructorGrid>();
+        for (const auto& tile : grid->Grid().GetAllTiles()) {
+            tile->SetStatus(Corvane::Rampart::Core::Constructor::TileStatus::Open);
+        }
+        Engine::SceneObject& object = Engine::Instantiate(
+            Engine::Template{Rampart::Battle::Tower::TowerPartTemplateName(type)}, nullptr, false);
+        auto& part = *object.GetComponent<Rampart::Battle::Tower::TowerPart>();
+        part.Init(1, *level.Tower(), *context->VisualService());
+        EXPECT_TRUE(grid->TryPlace(*part.Constructor(), x, y)) << "no room at " << x << ", " << y;
+        part.Constructor()->InCorrectPos = true;
+        level.Tower()->RegisterBlock(part);
+        level.Tower()->UpdateConnectedTowerParts(true);
+        return part;
     }
 
     // The mode handler of a level's fight manager.
