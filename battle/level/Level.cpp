@@ -85,6 +85,12 @@ Fighting::FightManager* Level::FightManager() const {
     return _fightManager.Get();
 }
 
+Fighting::FightModes::FightModeHandler* Level::FightModeHandler() const {
+    // None when the fight manager refused its settings (it said why).
+    auto* fight = _fightManager.Get();
+    return fight != nullptr ? fight->FightModeHandler() : nullptr;
+}
+
 ::Rampart::Battle::Tower::Tower* Level::Tower() const {
     return _tower.Get();
 }
@@ -306,12 +312,14 @@ void Level::StartFightMode() {
         return;
     }
     _fightModeStarted = true;
-    _fightManager->FightModeHandler()->Start();
+    if (auto* mode = FightModeHandler()) {
+        mode->Start();
+    }
 }
 
 void Level::EnterAfterFight() {
-    if (auto* fight = _fightManager.Get()) {
-        fight->FightModeHandler()->Stop();
+    if (auto* mode = FightModeHandler()) {
+        mode->Stop();
     }
     if (BackgroundMusic* music = Music()) {
         music->SetMute(true);

@@ -40,6 +40,9 @@ class LevelTutorOnStartFightData;
 namespace Corvane::Rampart::Core::Fighting {
 class FightManager;
 }
+namespace Corvane::Rampart::Core::Fighting::FightModes {
+class FightModeHandler;
+}
 namespace Rampart::Battle::Tower {
 class Tower;
 class TowerPart;
@@ -136,6 +139,7 @@ private:
     void OnLost();
     void OnTowerPartDestroyed();
     bool TryTakeResult(const char* result);
+    Fighting::FightModes::FightModeHandler* FightModeHandler() const;
     void ResetForRestart();
     void Unsubscribe();
     std::string Describe() const;
