@@ -6,17 +6,34 @@
 // levels configuration refers to.
 //
 // This folder owns those builders. It uses the game context, the levels manager, the
-// game-states manager, the level controller and the game scene's entry point.
+// game-states manager, the level controller, the fight manager, the tower, the build
+// grid and its configuration, the engine's virtual-camera rig and the game scene's
+// entry point.
+
+#include <string>
 
 namespace Engine {
 class Scene;
+}
+
+namespace Corvane::Rampart::Core {
+class Level;
 }
 
 namespace Corvane::Rampart::Core::Scenes {
 
 void BuildGameScene(Engine::Scene& scene);
 void BuildEnvironmentScene(Engine::Scene& scene);
-// A level scene: one root object named after the scene, carrying the level.
+// A level scene: the level's objects (BuildLevel) under a root named after the scene.
 void BuildLevelScene(Engine::Scene& scene);
+// The objects of a level, wired as a level scene holds them, under one root object
+// `name` carrying the level: in the scene being built now, else in the active scene.
+// The level, the player's tower, the fight manager, the build grid of the constructor
+// configuration standing upright (rows up, columns along the depth), and the level's
+// view of the whole grid at the portrait picture, which the main camera's rig brain
+// shows. Registers the build stage's assets when they are not (the tile template), and
+// throws as the constructor configuration's lookup does when that asset is missing or
+// broken.
+Level& BuildLevel(const std::string& name);
 
 } // namespace Corvane::Rampart::Core::Scenes
