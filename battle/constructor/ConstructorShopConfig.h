@@ -9,7 +9,9 @@
 #include "battle/tower/BlockConfig.h"
 #include "core/config/AssetReference.h"
 #include "engine/json/Field.h"
+#include "meta/currency/Currency.h"
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -20,6 +22,9 @@ struct ConstructorShopConfig {
 
     // A tap placement ends after one module; when false the tiles are offered again.
     bool PlaceModuleOnce = true;
+    // The currency asset of placement prices, by name ("Money"): restoring the modules
+    // lost in a fight pays their presets' prices in it.
+    std::shared_ptr<Corvane::Rampart::Core::Meta::Economic::Currencies::Currency> Currency;
     // True: a fixed price per placed module (its preset's Price); false: copies bought
     // per kind (the entry's prices).
     bool IsFixedPriceForBlock = false;
@@ -38,6 +43,7 @@ struct ConstructorShopConfig {
     static constexpr auto Fields() {
         return std::make_tuple(
             Engine::Field("PlaceModuleOnce", &ConstructorShopConfig::PlaceModuleOnce),
+            Engine::Field("Currency", &ConstructorShopConfig::Currency),
             Engine::Field("IsFixedPriceForBlock", &ConstructorShopConfig::IsFixedPriceForBlock),
             Engine::Field("MultiplierForFreeSell", &ConstructorShopConfig::MultiplierForFreeSell),
             Engine::Field("MultiplierForDestroyingModules",

@@ -5,6 +5,7 @@
 #include "app/sound/SoundConfig.h"
 #include "app/sound/SoundPlayer.h"
 #include "battle/constructor/Connector.h"
+#include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
 #include "battle/data/LevelExtensionData.h"
 #include "battle/data/LevelTutorOnStartFightData.h"
@@ -203,8 +204,14 @@ void Level::InitParts() {
         std::make_shared<::Rampart::App::Rate::IARHandler>(::Rampart::App::Rate::IARHandler::PopupOpener{});
     _disposables.Add(Engine::Disposable::Create([rate] { rate->Dispose(); }));
 
-    // Then the tower constructor (which restores the saved tower), the upgrades and the
-    // restore button, once they exist.
+    // Then the tower constructor, which restores the saved tower once per level scene;
+    // the upgrades and the restore button join here once they exist.
+    Constructor::TowerConstructor* constructor = _towerConstructor.Get();
+    if (constructor != nullptr && !constructor->IsInitialised()) {
+        if (::Rampart::Core::Visuals::IVisualService* visuals = Games::GameContext::Instance()->VisualService()) {
+            constructor->Init(*visuals);
+        }
+    }
 }
 
 bool Level::CanChangeStage(LevelStage from, LevelStage to) {
@@ -279,6 +286,10 @@ void Level::EnterTransition() {
         }
     }
     _fightManager->PrepareForFight();
+    if (Constructor::TowerConstructor* constructor = _towerConstructor.Get()) {
+        constructor->IsSaveGrid = false;
+        constructor->SaveTowerBeforeFight();
+    }
     EventManager::Invoke(GameStatesEM::FightStarted);
     if (BackgroundMusic* music = Music()) {
         music->ChangeBackgroundMusic(SoundConfig::Instance().FightMusic);
@@ -320,6 +331,9 @@ void Level::StartFightMode() {
 void Level::EnterAfterFight() {
     if (auto* mode = FightModeHandler()) {
         mode->Stop();
+    }
+    if (Constructor::TowerConstructor* constructor = _towerConstructor.Get()) {
+        constructor->SaveActualTower();
     }
     if (BackgroundMusic* music = Music()) {
         music->SetMute(true);

@@ -18,7 +18,8 @@
 // assets, listeners, wired events, variables and references: LevelLoadedGameEvent.h,
 // LevelStageGameEvent.h and their siblings). It uses the game context and its levels
 // manager (battle/context, battle/levels), the level data records (battle/data), the
-// fight manager (battle/fight), the joints of the build stage (battle/constructor), the
+// fight manager (battle/fight), the joints and the tower constructor of the build stage
+// (battle/constructor), the
 // player's tower and the fight's configuration (battle/tower), the reward bundle (meta/currency), the rate
 // prompt (app/rate), the sound player and background music (app/sound), the event bus
 // and the scriptable events (core/events, core/scriptable). Main thread only.
@@ -39,6 +40,9 @@ class LevelTutorOnStartFightData;
 } // namespace Corvane::Rampart::Core::Data
 namespace Corvane::Rampart::Core::Fighting {
 class FightManager;
+}
+namespace Corvane::Rampart::Core::Constructor {
+class TowerConstructor;
 }
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 class FightModeHandler;
@@ -63,9 +67,12 @@ public:
     };
 
     // Set in the builder. The fight manager and the player's tower are required; the
-    // scriptable events may be empty (nobody listens then).
+    // tower constructor (the build stage, which restores the saved tower) and the
+    // scriptable events may be empty: a level scene played without a build stage, or
+    // nobody listening.
     Engine::Ref<Fighting::FightManager> _fightManager;
     Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;
+    Engine::Ref<Constructor::TowerConstructor> _towerConstructor;
     std::shared_ptr<LevelLoadedGameEvent> _levelLoadedGameEvent;
     std::shared_ptr<LevelStageGameEvent> _levelStageGameEvent;
     LevelEvents Events;

@@ -6,9 +6,9 @@
 // levels configuration refers to.
 //
 // This folder owns those builders. It uses the game context, the levels manager, the
-// game-states manager, the level controller, the fight manager, the tower, the build
-// grid and its configuration, the engine's virtual-camera rig and the game scene's
-// entry point.
+// game-states manager, the level controller, the fight manager, the game scene's entry
+// point, and the build stage (the tower, the build grid, its zones, placer, camera
+// framing and tower constructor: TowerConstructorBuilder.h).
 
 #include <string>
 
@@ -28,12 +28,11 @@ void BuildEnvironmentScene(Engine::Scene& scene);
 void BuildLevelScene(Engine::Scene& scene);
 // The objects of a level, wired as a level scene holds them, under one root object
 // `name` carrying the level: in the scene being built now, else in the active scene.
-// The level, the player's tower, the fight manager, the build grid of the constructor
-// configuration standing upright (rows up, columns along the depth), and the level's
-// view of the whole grid at the portrait picture, which the main camera's rig brain
-// shows. Registers the build stage's assets when they are not (the tile template), and
-// throws as the constructor configuration's lookup does when that asset is missing or
-// broken.
+// The level, the fight manager and the build stage (the player's tower, the build grid
+// standing upright, rows up and columns along the depth, the zones, the placer, and the
+// build camera framing the whole grid at the portrait picture, which the main camera's
+// rig brain shows), tied together by the tower constructor. Registers the build stage's
+// assets when they are not (the tile template).
 Level& BuildLevel(const std::string& name);
 
 } // namespace Corvane::Rampart::Core::Scenes

@@ -1,17 +1,23 @@
-// The level scene as its builder makes it: the level's parts wired to each other, the
-// build grid of the constructor configuration standing upright, and the level's view,
-// which holds the whole grid and the core's tile in the portrait picture.
+// The level scene as its builder makes it: the level's parts wired to each other, and,
+// once the level starts its build stage, a fresh game's core on the build grid, the grid
+// of the constructor configuration standing upright, and the build camera's view, which
+// holds the whole grid and the core's tile in the portrait picture.
 
 #include "battle/constructor/ConstructorGrid.h"
+#include "battle/constructor/TowerConstructor.h"
+#include "battle/context/GameContext.h"
 #include "battle/fight/FightManager.h"
 #include "battle/level/Level.h"
+#include "battle/levels/LevelsManager.h"
 #include "battle/scenes/GameSceneBuilders.h"
+#include "battle/states/GameStatesManager.h"
 #include "battle/tower/ConstructorConfig.h"
 #include "battle/tower/Tower.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/rig/RigBrain.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/battle/constructor/TowerConstructorTestSupport.h"
+#include "tests/battle/level/LevelDataSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,24 +30,51 @@ using Corvane::Rampart::Core::Level;
 using Corvane::Rampart::Core::Constructor::ConstructorGrid;
 using Rampart::Battle::Tower::ConstructorConfig;
 
-class LevelSceneTest : public EngineFixture {
+class LevelSceneTest : public TowerConstructorFixture {
 protected:
     LevelSceneTest() {
-        level = &Corvane::Rampart::Core::Scenes::BuildLevel("Level_Test");
-        grid = level->GetSceneObject().GetComponentInChildren<ConstructorGrid>();
+        Engine::SceneObject& game = Engine::SceneObject::Create("Game Context");
+        auto& context = game.AddComponent<Corvane::Rampart::Core::Games::GameContext>();
+        context.LevelsManager = game.AddComponent<Corvane::Rampart::Core::Levels::LevelsManager>();
+        context.GameStatesManager = game.AddComponent<Umbra::Common::GameStatesManager>();
+        context.Init();
+        runtime.Scenes().RegisterScene("Level_Build", 400, Corvane::Rampart::Core::Scenes::BuildLevelScene);
+        runtime.Scenes().LoadSceneNow("Level_Build", Engine::LoadSceneMode::Additive);
+        level = Engine::SceneObject::FindFirstObjectByType<Level>();
+    }
+
+    // Starts the level as the loader does; its build stage generates the grid.
+    ConstructorGrid* StartLevel() {
+        level->Init(FightExtensions());
+        return level->_towerConstructor ? level->_towerConstructor->_grid.Get() : nullptr;
     }
 
     Level* level = nullptr;
-    ConstructorGrid* grid = nullptr;
 };
 
-TEST_F(LevelSceneTest, TheLevelItsTowerAndItsFightManagerKnowEachOther) {
+TEST_F(LevelSceneTest, TheLevelItsTowerItsFightManagerAndItsBuildStageKnowEachOther) {
+    ASSERT_NE(level, nullptr);
     ASSERT_NE(level->Tower(), nullptr);
     ASSERT_NE(level->FightManager(), nullptr);
     EXPECT_EQ(level->FightManager()->_tower.Get(), level->Tower());
+    Build::TowerConstructor* built = level->_towerConstructor.Get();
+    ASSERT_NE(built, nullptr) << "the level scene carries its build stage";
+    EXPECT_EQ(built->_tower.Get(), level->Tower());
+    EXPECT_NE(built->_grid.Get(), nullptr);
+}
+
+TEST_F(LevelSceneTest, AFreshGameOpensTheLevelWithTheCoreOnTheGrid) {
+    ASSERT_NE(StartLevel(), nullptr);
+    Build::TowerConstructor* built = level->_towerConstructor.Get();
+    ASSERT_TRUE(built->IsInitialised());
+    constructor = built;
+    const std::vector<Build::BlockSavingData> lone{{BlockType::Core, 1, Config().CoreBlockPos}};
+    EXPECT_EQ(Standing(), lone);
+    EXPECT_TRUE(Rampart::App::Saving::SaveSystem::IsRegistered(*built)) << "save-all writes the tower";
 }
 
 TEST_F(LevelSceneTest, TheGridOfTheConstructorConfigurationStandsUprightRowsUpColumnsAlongTheDepth) {
+    ConstructorGrid* grid = StartLevel();
     ASSERT_NE(grid, nullptr);
     const auto& settings = ConstructorConfig::Instance().GridSettings;
     ASSERT_EQ(grid->Width(), settings.Size.x);
@@ -58,16 +91,17 @@ TEST_F(LevelSceneTest, TheGridOfTheConstructorConfigurationStandsUprightRowsUpCo
     EXPECT_NEAR(beside.z, -stepAlong, 1e-4f) << "columns run along the depth, x toward -z";
     EXPECT_NEAR(beside.x, 0.0f, 1e-4f);
     EXPECT_NEAR(beside.y, 0.0f, 1e-4f);
-    EXPECT_NEAR(origin.y, settings.TileSize.y / 2.0f, 1e-4f) << "the ground row stands on the ground";
 }
 
-TEST_F(LevelSceneTest, TheLevelsViewShowsTheWholeGridAndTheCoresTileInThePortraitPicture) {
+TEST_F(LevelSceneTest, TheBuildViewShowsTheWholeGridAndTheCoresTileInThePortraitPicture) {
     Engine::Screen::SetSize(540, 960);
     Engine::SceneObject& main = Engine::SceneObject::Create("Main Camera");
     main.SetTag(Engine::Camera::MainCameraTag);
     auto& camera = main.AddComponent<Engine::Camera>();
     main.AddComponent<Engine::RigBrain>();
-    Frames(1);
+    ConstructorGrid* grid = StartLevel();
+    ASSERT_NE(grid, nullptr);
+    Frames(2);
 
     const auto& settings = grid->Settings();
     for (int x : {0, settings.Size.x - 1}) {

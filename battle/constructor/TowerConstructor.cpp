@@ -1,0 +1,428 @@
+#include "battle/constructor/TowerConstructor.h"
+
+#include "app/saving/SaveSystem.h"
+#include "battle/constructor/ConstructorBlock.h"
+#include "battle/constructor/ConstructorBlockPlacer.h"
+#include "battle/constructor/ConstructorGrid.h"
+#include "battle/constructor/ConstructorTile.h"
+#include "battle/constructor/DragManager.h"
+#include "battle/constructor/GridTilesUnlocker.h"
+#include "battle/tower/BlockConfig.h"
+#include "battle/tower/ConstructorConfig.h"
+#include "battle/tower/Tower.h"
+#include "battle/tower/TowerPart.h"
+#include "engine/log/Contract.h"
+#include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/objects/SceneObject.h"
+#include "engine/scenes/TemplateRegistry.h"
+#include "meta/currency/Currency.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+
+namespace Corvane::Rampart::Core::Constructor {
+namespace {
+
+using ::Rampart::App::Saving::SaveSystem;
+using ::Rampart::Battle::Tower::BlockConfig;
+using ::Rampart::Battle::Tower::BlockType;
+
+std::string Describe(const BlockSavingData& entry) {
+    return fmt::format("kind {} level {} at ({}, {})", static_cast<int>(entry.BlockType), entry.Level,
+                       entry.PosInGrid.x, entry.PosInGrid.y);
+}
+
+} // namespace
+
+bool TowerConstructor::HasReferences() const {
+    return _grid.Get() != nullptr && _tower.Get() != nullptr && _gridTilesUnlocker.Get() != nullptr &&
+           _blockPlacer.Get() != nullptr;
+}
+
+void TowerConstructor::Init(::Rampart::Core::Visuals::IVisualService& visualService) {
+    if (_initialised) {
+        Engine::ContractFailed("TowerConstructor '{}': Init refused: it is initialised already; the level "
+                               "initialises it once per level scene",
+                               Name());
+        return;
+    }
+    if (!HasReferences()) {
+        Engine::ContractFailed("TowerConstructor '{}': Init refused: set _grid, _tower, _gridTilesUnlocker and "
+                               "_blockPlacer in the level scene",
+                               Name());
+        return;
+    }
+    const ::Rampart::Battle::Tower::ConstructorConfig& config = ::Rampart::Battle::Tower::ConstructorConfig::Instance();
+    _config = &config;
+    try {
+        _grid->Init(config.GridSettings);
+    } catch (const std::exception& error) {
+        // A broken tile template: the level goes on without a build area rather than
+        // stopping the game; no module can stand, and each is logged.
+        Engine::Log::Error("TowerConstructor '{}': the build grid cannot be made: {}", Name(), error.what());
+    }
+    _visualService = &visualService;
+    IsSaveGrid = true;
+    SaveSystem::Register(*this);
+    LoadSave();
+    Subscribe();
+    InitCollaborators(config);
+    _initialised = true;
+    // A copy: the record is rewritten by every save that rebuilding might cause.
+    const std::vector<BlockSavingData> actual = _savingData.SavedActualTower;
+    RestoreBlocks(actual, false);
+}
+
+void TowerConstructor::InitCollaborators(const ::Rampart::Battle::Tower::ConstructorConfig& config) {
+    // In this order: each may use the ones before it. The tap placer (with this object
+    // as its IConstructorHandler) comes first, before the placer, once it exists.
+    _blockPlacer->Init(config, *_tower, *_grid);
+    // Then the loot-slot bar (with the shop's module selector) and the block shop (the
+    // shop configuration, this object, the tap placer, the selector and the tower), once
+    // they exist; the shop starts the catalogue entries for the level.
+    _gridTilesUnlocker->Init(*_grid, _savingData.TilesUnlockerData, config.GridUnlockerSettings);
+    // Then the module context menu (the shop, and the money currency), once it exists.
+}
+
+void TowerConstructor::Subscribe() {
+    Unsubscribe();
+    _followedTower = _tower;
+    _towerChangedSubscription = _tower->TowerChanged.Subscribe([this] { OnTowerChanged(); });
+    _followedPlacer = _blockPlacer;
+    _mergedSubscription = _blockPlacer->BlocksMerged.Subscribe([this] { SetAllowRestoreBlocks(false); });
+    // The money of a zone is taken from the saved currency at once; the zone must be on
+    // the file as soon.
+    _followedUnlocker = _gridTilesUnlocker;
+    _unlockedSubscription = _gridTilesUnlocker->TilesUnlocked.Subscribe([this] { SaveSystem::SaveNow(*this); });
+    _dragStartedSubscription = DragManager::DragStarted.Subscribe(
+        [this](const Engine::Ref<DragManager::DragObject>&) { SetAllowRestoreBlocks(false); });
+}
+
+void TowerConstructor::Unsubscribe() {
+    if (auto* tower = _followedTower.Get()) {
+        tower->TowerChanged.Unsubscribe(_towerChangedSubscription);
+    }
+    if (auto* placer = _followedPlacer.Get()) {
+        placer->BlocksMerged.Unsubscribe(_mergedSubscription);
+    }
+    if (auto* unlocker = _followedUnlocker.Get()) {
+        unlocker->TilesUnlocked.Unsubscribe(_unlockedSubscription);
+    }
+    DragManager::DragStarted.Unsubscribe(_dragStartedSubscription);
+    _followedTower.Reset();
+    _followedPlacer.Reset();
+    _followedUnlocker.Reset();
+    _towerChangedSubscription = _mergedSubscription = _unlockedSubscription = _dragStartedSubscription = 0;
+}
+
+void TowerConstructor::OnDisable() {
+    Unsubscribe();
+    SaveSystem::UnRegister(*this);
+}
+
+void TowerConstructor::OnTowerChanged() {
+    if (GridTilesUnlocker* unlocker = _gridTilesUnlocker.Get()) {
+        unlocker->SetBlockUnlocking(!_tower->HasAttackBlocks());
+    }
+}
+
+BlockConfig* TowerConstructor::Check(const BlockSavingData& entry, std::string& fault) const {
+    BlockConfig* config = _config != nullptr ? _config->GetBlockConfig(entry.BlockType) : nullptr;
+    if (config == nullptr) {
+        fault = "no catalogue entry is of that kind";
+        return nullptr;
+    }
+    if (entry.Level < 1 || entry.Level > config->MaxLevel()) {
+        fault = fmt::format("'{}' has levels 1 to {}", config->Name, config->MaxLevel());
+        return nullptr;
+    }
+    const ConstructorGrid* grid = _grid.Get();
+    if (grid == nullptr || !grid->Grid().IsInside(entry.PosInGrid.x, entry.PosInGrid.y)) {
+        fault = fmt::format("the root tile lies outside the {} × {} grid", grid != nullptr ? grid->Width() : 0,
+                            grid != nullptr ? grid->Height() : 0);
+        return nullptr;
+    }
+    return config;
+}
+
+std::vector<TowerConstructor::Placeable>
+TowerConstructor::PlanRestore(std::span<const BlockSavingData> savingBlocks) const {
+    // The entries that fit the catalogue and the grid, each with its entry.
+    std::vector<Placeable> valid;
+    for (const BlockSavingData& entry : savingBlocks) {
+        std::string fault;
+        if (BlockConfig* config = Check(entry, fault)) {
+            valid.push_back({entry, config});
+        } else {
+            Engine::Log::Warning("TowerConstructor: the saved module {} is left out: {}", Describe(entry), fault);
+        }
+    }
+    const auto isCore = [](const Placeable& placeable) {
+        return placeable.Config->ConstructorSettings.IsCoreBlock;
+    };
+
+    // One core, first: the tower's own when it has one, else the first saved one that can
+    // stand, else a new one on its starting tile.
+    std::vector<Placeable> plan;
+    const bool hasCore = _tower->MainBlock() != nullptr;
+    if (!hasCore) {
+        const auto saved = std::find_if(valid.begin(), valid.end(), [&](const Placeable& placeable) {
+            if (!isCore(placeable)) {
+                return false;
+            }
+            const Engine::Vector2Int at = placeable.Entry.PosInGrid;
+            if (_grid->CanPlace(nullptr, placeable.Config->ConstructorSettings.Size, at.x, at.y, true)) {
+                return true;
+            }
+            Engine::Log::Warning("TowerConstructor: the saved core {} cannot stand there", Describe(placeable.Entry));
+            return false;
+        });
+        if (saved != valid.end()) {
+            plan.push_back(*saved);
+        } else {
+            const BlockSavingData start{BlockType::Core, 1, _config->CoreBlockPos};
+            std::string fault;
+            if (BlockConfig* config = Check(start, fault)) {
+                Engine::Log::Info("TowerConstructor: the tower's core stands on its starting tile ({}, {})",
+                                  start.PosInGrid.x, start.PosInGrid.y);
+                plan.push_back({start, config});
+            } else {
+                Engine::Log::Error("TowerConstructor: the tower's core cannot be made ({}): {}; check the "
+                                   "constructor configuration's CoreBlockConfig and CoreBlockPos",
+                                   Describe(start), fault);
+            }
+        }
+    }
+
+    // Two entries never share a tile; one that overlaps an entry taken before it is
+    // damage. (A tile that a standing module holds is not: see SetBlockInGrid.)
+    const auto overlaps = [](const Placeable& a, const Placeable& b) {
+        const Engine::Vector2Int pa = a.Entry.PosInGrid, pb = b.Entry.PosInGrid;
+        const Engine::Vector2Int sa = a.Config->ConstructorSettings.Size, sb = b.Config->ConstructorSettings.Size;
+        return pa.x < pb.x + sb.x && pb.x < pa.x + sa.x && pa.y < pb.y + sb.y && pb.y < pa.y + sa.y;
+    };
+    const bool coreTaken = !plan.empty();
+    for (const Placeable& placeable : valid) {
+        if (isCore(placeable)) {
+            // The tower's own core, the one chosen above, or one too many.
+            if (!hasCore && !(coreTaken && plan.front().Entry == placeable.Entry)) {
+                Engine::Log::Warning("TowerConstructor: the saved module {} is left out: the tower has its core",
+                                     Describe(placeable.Entry));
+            }
+            continue;
+        }
+        if (std::any_of(plan.begin(), plan.end(), [&](const Placeable& taken) { return overlaps(placeable, taken); })) {
+            Engine::Log::Warning("TowerConstructor: the saved module {} is left out: it overlaps another saved "
+                                 "module",
+                                 Describe(placeable.Entry));
+            continue;
+        }
+        plan.push_back(placeable);
+    }
+    return plan;
+}
+
+void TowerConstructor::RestoreBlocks(std::span<const BlockSavingData> savingBlocks, bool grabMoney) {
+    if (!_initialised) {
+        Engine::ContractFailed("TowerConstructor '{}': RestoreBlocks refused before Init", Name());
+        return;
+    }
+    const std::vector<Placeable> plan = PlanRestore(savingBlocks);
+    const auto& currency = _config->ShopConfig.Currency;
+    if (grabMoney && currency == nullptr) {
+        Engine::Log::Error("TowerConstructor: the shop configuration names no currency; the modules restored "
+                           "are not charged");
+    }
+    for (const Placeable& placeable : plan) {
+        TowerPart* part = SetBlockInGrid(placeable.Entry, placeable.Config->ConstructorSettings.IsCoreBlock);
+        if (grabMoney && part != nullptr && currency != nullptr) {
+            if (const auto* preset = part->BlockPreset()) {
+                currency->Add(-preset->Price);
+            }
+        }
+    }
+    _tower->UpdateConnectedTowerParts(true);
+    _tower->UpdateTowerParameters();
+}
+
+TowerConstructor::TowerPart* TowerConstructor::MakeModule(BlockConfig& config, int level, Engine::Vector3 position) {
+    TowerPart* part = nullptr;
+    try {
+        part = &Engine::InstantiateAs<TowerPart>(Engine::Template{config.Blueprint}, position,
+                                                 Engine::Quaternion::Identity(), &_tower->GetSceneObject());
+    } catch (const std::exception& error) {
+        Engine::Log::Error("TowerConstructor: no module of '{}' can be made from its template '{}': {}", config.Name,
+                           config.Blueprint, error.what());
+        return nullptr;
+    }
+    part->Init(level, *_tower, *_visualService);
+    if (part->LevelParameter() == nullptr || part->Constructor() == nullptr) {
+        Engine::Log::Error("TowerConstructor: the template '{}' of '{}' makes a module that does not start; it is "
+                           "thrown away",
+                           config.Blueprint, config.Name);
+        Engine::Object::Destroy(part->GetSceneObject());
+        return nullptr;
+    }
+    config.RegisterInstance(*part);
+    return part;
+}
+
+TowerConstructor::TowerPart* TowerConstructor::SetBlockInGrid(const BlockSavingData& blockSavingData,
+                                                              bool isBlocked) {
+    std::string fault;
+    BlockConfig* config = Check(blockSavingData, fault);
+    if (config == nullptr) {
+        Engine::Log::Warning("TowerConstructor: the saved module {} is left out: {}", Describe(blockSavingData),
+                             fault);
+        return nullptr;
+    }
+    const Engine::Vector2Int at = blockSavingData.PosInGrid;
+    ConstructorGrid& grid = *_grid;
+    if (const ConstructorTile* root = grid.GetTile(at.x, at.y); root != nullptr && root->Content() != nullptr) {
+        return nullptr;
+    }
+    if (!grid.CanPlace(nullptr, config->ConstructorSettings.Size, at.x, at.y, true)) {
+        Engine::Log::Warning("TowerConstructor: the saved module {} is left out: its tiles are taken or not open",
+                             Describe(blockSavingData));
+        return nullptr;
+    }
+    TowerPart* part = MakeModule(*config, blockSavingData.Level, grid.GetTilePosition(at.x, at.y));
+    if (part == nullptr) {
+        return nullptr;
+    }
+    part->SetIsLock(isBlocked);
+    ConstructorBlock& block = *part->Constructor();
+    grid.TryPlace(block, at.x, at.y);
+    block.InCorrectPos = _blockPlacer->CheckBlockPosition(block);
+    _tower->RegisterBlock(*part);
+    return part;
+}
+
+TowerConstructor::TowerPart* TowerConstructor::CreateBlock(::Rampart::Battle::Tower::BlockInfo blockInfo,
+                                                           Engine::Vector3 position) {
+    if (!_initialised) {
+        Engine::ContractFailed("TowerConstructor '{}': CreateBlock refused before Init", Name());
+        return nullptr;
+    }
+    BlockConfig* config = _config->GetBlockConfig(blockInfo.Type);
+    if (config == nullptr || blockInfo.Level < 1 || blockInfo.Level > config->MaxLevel()) {
+        Engine::Log::Error("TowerConstructor: no module of kind {} at level {} can be made: {}",
+                           static_cast<int>(blockInfo.Type), blockInfo.Level,
+                           config == nullptr ? "no catalogue entry is of that kind" : "its entry has no such level");
+        return nullptr;
+    }
+    TowerPart* part = MakeModule(*config, blockInfo.Level, position);
+    if (part == nullptr) {
+        return nullptr;
+    }
+    part->SetIsLock(false);
+    part->Constructor()->ForceStartDrag();
+    return part;
+}
+
+bool TowerConstructor::IsPlacingBlock() const {
+    const ConstructorBlockPlacer* placer = _blockPlacer.Get();
+    return placer != nullptr && placer->IsPlacingBlock();
+}
+
+std::vector<BlockSavingData> TowerConstructor::GetSavedBlocksData() const {
+    std::vector<BlockSavingData> blocks;
+    const auto* tower = _tower.Get();
+    if (tower == nullptr) {
+        return blocks;
+    }
+    for (const Engine::Ref<TowerPart>& ref : tower->TowerParts()) {
+        const TowerPart* part = ref.Get();
+        const ConstructorBlock* block = part != nullptr ? part->Constructor() : nullptr;
+        if (block == nullptr || !block->IsInGrid()) {
+            continue;
+        }
+        blocks.push_back({block->Type(), block->LevelBase(), block->Pos()});
+    }
+    return blocks;
+}
+
+void TowerConstructor::SaveTowerBeforeFight() {
+    _savingData.SavedActualTower = GetSavedBlocksData();
+    _savingData.SavedTowerBeforeFight = _savingData.SavedActualTower;
+    SetAllowRestoreBlocks(true);
+}
+
+void TowerConstructor::SaveActualTower() {
+    _savingData.SavedActualTower = GetSavedBlocksData();
+}
+
+int TowerConstructor::GetCostOfRestoringBlocks() const {
+    if (_grid.Get() == nullptr) {
+        return 0;
+    }
+    int cost = 0;
+    for (const BlockSavingData& entry : _savingData.SavedTowerBeforeFight) {
+        std::string fault;
+        const BlockConfig* config = Check(entry, fault);
+        const ConstructorTile* root = config != nullptr ? _grid->GetTile(entry.PosInGrid.x, entry.PosInGrid.y) : nullptr;
+        if (root != nullptr && root->Content() == nullptr) {
+            cost += config->GetPrice(entry.Level).value_or(0);
+        }
+    }
+    return cost;
+}
+
+bool TowerConstructor::CanRestoreBlocks() const {
+    return _allowRestoreBlocks && _config != nullptr &&
+           _savingData.SavedActualTower.size() < _savingData.SavedTowerBeforeFight.size() &&
+           GetCostOfRestoringBlocks() > _config->MinCostOfRestoringBlocks;
+}
+
+void TowerConstructor::RestoreTowerBeforeFight() {
+    if (!_initialised) {
+        Engine::ContractFailed("TowerConstructor '{}': RestoreTowerBeforeFight refused before Init", Name());
+        return;
+    }
+    const std::vector<BlockSavingData> before = _savingData.SavedTowerBeforeFight;
+    RestoreBlocks(before, true);
+    SetAllowRestoreBlocks(false);
+    // The money is gone from the saved currency; the modules it paid for must be on the
+    // file as soon, or a killed run would offer (and charge) the restore again. The
+    // tower restored is the current one whatever stage the level is in.
+    SaveActualTower();
+    SaveSystem::SaveNow(*this);
+}
+
+void TowerConstructor::SetAllowRestoreBlocks(bool allow) {
+    _allowRestoreBlocks = allow;
+    AllowRestoreBlockChanged.Raise();
+}
+
+void TowerConstructor::UpgradeModule(ConstructorBlock* block) {
+    if (ConstructorBlockPlacer* placer = _blockPlacer.Get()) {
+        placer->UpgradeModule(block);
+    }
+}
+
+int TowerConstructor::GetSpentMoneyForTiles() const {
+    const GridTilesUnlocker* unlocker = _gridTilesUnlocker.Get();
+    return unlocker != nullptr ? unlocker->GetSpentMoneyForTiles() : 0;
+}
+
+ConstructorGrid* TowerConstructor::Grid() const {
+    return _grid.Get();
+}
+
+void TowerConstructor::LoadSave() {
+    _savingData = ConstructorSavingData::Read(SaveSystem::Load(ConstructorSavingData::SaveKey, std::string{}));
+    SetAllowRestoreBlocks(_savingData.AllowRestoreBlocks == 1);
+}
+
+void TowerConstructor::Save() {
+    if (IsSaveGrid) {
+        SaveActualTower();
+    }
+    _savingData.AllowRestoreBlocks = _allowRestoreBlocks ? 1 : 0;
+    SaveSystem::Save(ConstructorSavingData::SaveKey, _savingData);
+}
+
+} // namespace Corvane::Rampart::Core::Constructor

@@ -1,0 +1,162 @@
+#pragma once
+// `TowerConstructor`: the build stage's facade. The level initialises it once per level
+// scene: it generates the grid, wires its collaborators, opens the zones bought so far
+// and rebuilds the player's tower from the saved record "ConstructorData"
+// (ConstructorSavingData.h). In the build stage it makes modules for the shop and the
+// loot slots and upgrades them for the context menu; around the fight it keeps two
+// copies of the tower in the record (as it stood when the fight started and as it
+// stands now) and from them offers to restore, for money, the modules the fight
+// destroyed.
+//
+// The saved tower is rebuilt entry by entry, and a bad entry costs only itself (logged):
+// a kind without a catalogue entry, a level outside the entry's presets, a root tile
+// outside the grid, or a footprint whose tiles are taken or not open is left out. The
+// tower always has its core: the saved core first, or, when the record names none that
+// can stand, a level-1 core on the configuration's CoreBlockPos; further cores are left
+// out. An entry whose root tile already holds a module (a survivor, when the modules
+// lost in a fight come back) is passed over silently and not charged.
+//
+// Saving: save-all writes the record (refreshing the current tower from the scene while
+// IsSaveGrid holds: the level clears it when the fight begins, so that saves during the
+// fight keep the tower the fight started with). A zone bought and a restore paid for are
+// written at once, together with the money they took.
+//
+// Collaborators that come with later work join Init in one place (InitCollaborators):
+// the tap placer, the loot-slot bar, the block shop with its module selector, and the
+// module context menu. Main thread only.
+
+#include "app/saving/ISaveable.h"
+#include "battle/constructor/ConstructorSavingData.h"
+#include "battle/constructor/IConstructorHandler.h"
+#include "core/behaviours/Multicast.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Rampart::Battle::Tower {
+class BlockConfig;
+class ConstructorConfig;
+class Tower;
+class TowerPart;
+} // namespace Rampart::Battle::Tower
+namespace Rampart::Core::Visuals {
+class IVisualService;
+}
+
+namespace Corvane::Rampart::Core::Constructor {
+
+class ConstructorBlock;
+class ConstructorBlockPlacer;
+class ConstructorGrid;
+class ConstructorTile;
+class GridTilesUnlocker;
+
+class TowerConstructor final : public Engine::Behaviour,
+                               public IConstructorHandler,
+                               public ::Rampart::App::Saving::ISaveable {
+public:
+    using ConstructorEvent = ::Rampart::Core::Behaviours::Multicast<TowerConstructor>;
+    using TowerPart = ::Rampart::Battle::Tower::TowerPart;
+
+    // Set in the editor; all four are needed.
+    Engine::Ref<ConstructorGrid> _grid;
+    Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;
+    Engine::Ref<GridTilesUnlocker> _gridTilesUnlocker;
+    Engine::Ref<ConstructorBlockPlacer> _blockPlacer;
+
+    // A save refreshes the current tower from the scene.
+    bool IsSaveGrid = true;
+
+    // Raised whenever the restore offer is written, also with the same value.
+    ConstructorEvent AllowRestoreBlockChanged;
+
+    // Generates the grid from the configuration, joins the save system, reads the
+    // record, wires the collaborators (the zones among them) and rebuilds the saved
+    // tower without charge. `visualService` must outlive every module made here. A
+    // missing editor reference is a broken contract: refused, nothing done; a second
+    // Init is refused the same way.
+    void Init(::Rampart::Core::Visuals::IVisualService& visualService);
+    bool IsInitialised() const { return _initialised; }
+
+    // IConstructorHandler.
+    TowerPart* CreateBlock(::Rampart::Battle::Tower::BlockInfo blockInfo, Engine::Vector3 position) override;
+    bool IsPlacingBlock() const override;
+
+    // Builds the modules of `savingBlocks` (see above) and joins and re-buffs the tower;
+    // with `grabMoney` each module made costs its preset's price in the shop's currency.
+    void RestoreBlocks(std::span<const BlockSavingData> savingBlocks, bool grabMoney);
+    // One module of the entry, placed and registered with its catalogue entry and the
+    // tower (the tower is not joined again); null, with nothing made, for an entry that
+    // cannot stand (logged, except for a root tile that already holds a module).
+    TowerPart* SetBlockInGrid(const BlockSavingData& blockSavingData, bool isBlocked);
+
+    // The level, when the fight begins: the tower now is both the tower before the
+    // fight and the current one, and the restore offer stands.
+    void SaveTowerBeforeFight();
+    // The level, when the fight is over: the surviving modules are the current tower.
+    void SaveActualTower();
+    // The restore button, after its advertisement: the modules lost come back on their
+    // saved tiles, each paid for; the offer is withdrawn and the record saved at once.
+    void RestoreTowerBeforeFight();
+    // The sum of the preset prices of the modules of the tower before the fight whose
+    // root tile is now empty (entries that cannot stand count nothing).
+    int GetCostOfRestoringBlocks() const;
+    // The offer stands, modules were lost, and they are worth more than the
+    // configuration's MinCostOfRestoringBlocks.
+    bool CanRestoreBlocks() const;
+    bool AllowRestoreBlocks() const { return _allowRestoreBlocks; }
+    void SetAllowRestoreBlocks(bool allow);
+
+    // The context menu's upgrade: the placer's.
+    void UpgradeModule(ConstructorBlock* block);
+    // What the zones opened so far cost (the wealth report).
+    int GetSpentMoneyForTiles() const;
+
+    ConstructorGrid* Grid() const;
+    const ConstructorSavingData& SavingData() const { return _savingData; }
+
+    // ISaveable: the record "ConstructorData".
+    void LoadSave() override;
+    void Save() override;
+
+    void OnDisable() override;
+
+    std::string TypeName() const override { return "TowerConstructor"; }
+
+private:
+    struct Placeable {
+        BlockSavingData Entry;
+        ::Rampart::Battle::Tower::BlockConfig* Config = nullptr;
+    };
+
+    bool HasReferences() const;
+    void Subscribe();
+    void Unsubscribe();
+    void InitCollaborators(const ::Rampart::Battle::Tower::ConstructorConfig& config);
+    // The catalogue entry of an entry that may stand on the grid; none (with why) otherwise.
+    ::Rampart::Battle::Tower::BlockConfig* Check(const BlockSavingData& entry, std::string& fault) const;
+    // The entries to build, the core first (see above).
+    std::vector<Placeable> PlanRestore(std::span<const BlockSavingData> savingBlocks) const;
+    TowerPart* MakeModule(::Rampart::Battle::Tower::BlockConfig& config, int level, Engine::Vector3 position);
+    std::vector<BlockSavingData> GetSavedBlocksData() const;
+    void OnTowerChanged();
+
+    const ::Rampart::Battle::Tower::ConstructorConfig* _config = nullptr;
+    ::Rampart::Core::Visuals::IVisualService* _visualService = nullptr;
+    ConstructorSavingData _savingData;
+    bool _allowRestoreBlocks = false;
+    bool _initialised = false;
+
+    Engine::Ref<::Rampart::Battle::Tower::Tower> _followedTower;
+    int _towerChangedSubscription = 0;
+    Engine::Ref<ConstructorBlockPlacer> _followedPlacer;
+    int _mergedSubscription = 0;
+    Engine::Ref<GridTilesUnlocker> _followedUnlocker;
+    int _unlockedSubscription = 0;
+    int _dragStartedSubscription = 0;
+};
+
+} // namespace Corvane::Rampart::Core::Constructor
