@@ -355,7 +355,8 @@ TEST_F(LevelTest, AResultIsRaisedOnceAndNotBeforeTheFight) {
     EXPECT_EQ(levelsManager->CompletedLevels(), 2) << "one win unlocks one level";
 }
 
-// A level with a core at its place and a gun on it, in the fight.
+// A level with its core, which the tower constructor puts on its tile as a fresh game
+// opens, and a gun on it.
 class LevelTowerTest : public LevelFixture {
 protected:
     using BlockType = Rampart::Battle::Tower::BlockType;
@@ -365,7 +366,8 @@ protected:
         SetFightData(FightMode::MoneyTower);
         StartGame(1);
         Level& level = Open();
-        core = &Place(level, BlockType::Core, 3, 0);
+        core = level.Tower()->MainBlock();
+        EXPECT_NE(core, nullptr) << "a fresh game opens with the core on the grid";
         gun = &Place(level, BlockType::Gun, 3, 1);
         TakeJournal();
         return level;
