@@ -1,13 +1,18 @@
 #pragma once
-// Constructor: the build stage's handling of the tower's modules. So far it holds the
-// drag hub, the lockers of the module context menu (LockingHandler.h), the backdrop
-// that lets a press through (UIBackdoor.h) and a probe of what a press hits
-// (ModuleSelectorHandler.h); the grid, the placer and the shop join it with the build
-// stage.
+// Constructor: the build stage's handling of the tower's modules. It holds the drag
+// hub, the lockers of the module context menu (LockingHandler.h), the backdrop that
+// lets a press through (UIBackdoor.h), a probe of what a press hits
+// (ModuleSelectorHandler.h), the grid with its tiles and joints, the extra zones
+// (GridTilesUnlocker.h), the placement search and the placer (ConstructorUtils.h,
+// ConstructorBlockPlacer.h), the build camera's framing (GridCameraFraming.h) and the
+// tower constructor with the saved tower (TowerConstructor.h, ConstructorSavingData.h);
+// the shop and the drag and tap placement join it with the build stage.
 //
-// This folder uses the engine's objects, input, camera, physics, interface toolkit and
-// log, and the drag component of combat/drag, whose drags report here by design. Main
-// thread only.
+// This folder uses the engine's objects, input, camera, rig, physics, interface toolkit
+// and log, the drag component of combat/drag, whose drags report here by design, the
+// tower and its catalogue (battle/tower), the save system, the advertisements, the
+// sound player, the haptics and the game configuration (app), and the currencies
+// (meta/currency). Main thread only.
 //
 // `DragManager`: the static hub that knows which module is being dragged. Each drag
 // object reports its start and end here; the constructor's placer reads the current

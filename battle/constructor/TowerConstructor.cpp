@@ -58,7 +58,11 @@ void TowerConstructor::Init(::Rampart::Core::Visuals::IVisualService& visualServ
     const ::Rampart::Battle::Tower::ConstructorConfig& config = ::Rampart::Battle::Tower::ConstructorConfig::Instance();
     _config = &config;
     try {
-        _grid->Init(config.GridSettings);
+        // A grid that the scene generated already is kept: generating again would lay a
+        // second set of tiles beside the first.
+        if (_grid->Width() == 0 && _grid->Height() == 0) {
+            _grid->Init(config.GridSettings);
+        }
     } catch (const std::exception& error) {
         // A broken tile template: the level goes on without a build area rather than
         // stopping the game; no module can stand, and each is logged.

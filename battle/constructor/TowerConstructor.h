@@ -73,9 +73,9 @@ public:
     // Raised whenever the restore offer is written, also with the same value.
     ConstructorEvent AllowRestoreBlockChanged;
 
-    // Generates the grid from the configuration, joins the save system, reads the
-    // record, wires the collaborators (the zones among them) and rebuilds the saved
-    // tower without charge. `visualService` must outlive every module made here. A
+    // Generates the grid from the configuration (unless the scene generated it), joins
+    // the save system, reads the record, wires the collaborators (the zones among them)
+    // and rebuilds the saved tower without charge. `visualService` must outlive every module made here. A
     // missing editor reference is a broken contract: refused, nothing done; a second
     // Init is refused the same way.
     void Init(::Rampart::Core::Visuals::IVisualService& visualService);

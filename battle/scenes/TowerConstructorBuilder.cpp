@@ -39,8 +39,11 @@ Constructor::TowerConstructor& BuildTowerConstructor(Engine::SceneObject& levelR
     SceneObject& bounds = SceneObject::Create("GridBounds", &build);
     unlocker._gridBoundsSetter = bounds.AddComponent<Constructor::GridBoundsSetter>();
 
-    // Looks at the grid from the front; the framing sets how far back it stands.
+    // Looks at the grid from the front; the framing sets how far back it stands. Its own
+    // place, in front of the grid's lower rows and above the ground, holds while there is
+    // no grid to frame.
     SceneObject& eye = SceneObject::Create("BuildCamera", &build);
+    eye.GetTransform().SetPosition({-14.0f, 4.5f, 0.0f});
     eye.GetTransform().SetRotation(Engine::Quaternion::LookRotation(Vector3::Right(), Vector3::Up()));
     eye.AddComponent<Engine::VirtualCamera>();
     eye.AddComponent<Constructor::GridCameraFraming>()._grid = grid;

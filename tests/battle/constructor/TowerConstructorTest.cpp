@@ -301,5 +301,19 @@ TEST_F(TowerConstructorTest, EveryKindOfTheCatalogueComesBack) {
     }
 }
 
+// A grid the scene generated already is kept as it is: one set of tiles, not two.
+TEST_F(TowerConstructorTest, AGridTheSceneGeneratedIsNotGeneratedAgain) {
+    Engine::SceneObject& root = Engine::SceneObject::Create("Level");
+    levelRoot = &root;
+    constructor = &Corvane::Rampart::Core::Scenes::BuildTowerConstructor(root);
+    constructor->_grid->Init(Config().GridSettings);
+    const int tiles = constructor->_grid->GetSceneObject().ChildCount();
+
+    constructor->Init(visuals);
+
+    EXPECT_EQ(constructor->_grid->GetSceneObject().ChildCount(), tiles);
+    EXPECT_EQ(Standing(), Modules{Core});
+}
+
 } // namespace
 } // namespace RampartTests
