@@ -1,5 +1,6 @@
 #include "app/levels/LevelsConfig.h"
 
+#include "app/levels/LevelExtensionKinds.h"
 #include "app/levels/LevelPosition.h"
 #include "app/levels/SceneLevelData.h"
 
@@ -31,6 +32,7 @@ bool LevelsConfig::TryFindPosition(std::string_view name, int& position) const {
 void LevelsConfig::RegisterLevelDataKinds() {
     // Registering again under the same tag does nothing, so every read may ask.
     Engine::PolymorphicRecords<LevelDataBase>::Register<SceneLevelData>(SceneLevelData::Tag);
+    RegisterLevelExtensionKinds();
 }
 
 } // namespace Rampart::App::Levels

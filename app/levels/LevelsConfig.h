@@ -9,8 +9,9 @@
 // scene level data and the position rule. It uses the configuration assets
 // (core/config) and the engine's JSON records.
 //
-// Reading the asset registers the level-data kinds of this folder first, so nothing at
-// start-up has to. It refuses a configuration without a main level (the position rule
+// Reading the asset registers the level-data kinds of this folder and the level
+// extensions of later folders (LevelExtensionKinds.h) first, so nothing at start-up has
+// to. It refuses a configuration without a main level (the position rule
 // divides by their number) and an empty entry in either list: both are a JsonError
 // naming the file and the field, and the game does not start on them.
 
@@ -60,7 +61,8 @@ public:
                                Engine::Field("Main", &LevelsConfig::Main));
     }
 
-    // Registers the level-data kinds of this folder with the polymorphic records. Done
+    // Registers the level-data kinds of this folder and the level extensions of later
+    // folders (LevelExtensionKinds.h) with the polymorphic records. Done
     // by every read of a LevelsConfig; call it before reading level data any other way.
     static void RegisterLevelDataKinds();
 };

@@ -31,8 +31,8 @@ void TowerBuffApplier::AggregateBuffs(std::vector<const BuffConfig*>& out) const
     }
     for (const Engine::Ref<Tower::TowerPart>& ref : _tower.TowerParts()) {
         const Tower::TowerPart* part = ref.Get();
-        const auto* preset = part != nullptr ? dynamic_cast<const Tower::BuffBlockPreset*>(part->BlockPreset())
-                                             : nullptr;
+        const auto* preset =
+            part != nullptr ? dynamic_cast<const Tower::BuffBlockPreset*>(part->BlockPreset()) : nullptr;
         if (preset == nullptr) {
             continue;
         }

@@ -1,58 +1,172 @@
 #pragma once
 // `Level`: the controller on the root object of every level scene. The level loader
-// starts it with the level's extensions; it picks its first stage (the build stage, or
-// the opening cut scene when the first level opens for the first time in a run) and
-// runs the stage machine, switching the background music as the stages change.
+// starts it with the level's extensions (its fight data first); it wires the level's
+// parts together in a fixed order, picks its first stage (the build stage, or the
+// opening cut scene when the first level opens for the first time in a run) and runs
+// the stage machine: build stage → transition → fight → after the fight. It decides
+// the fight's result and its reward bundle and raises it on the event bus for the
+// game-states manager and the result popups.
 //
-// So far it holds the start, the stages and the start of the build stage (the tower
-// constructor, which restores the saved tower); the fight, the buffs and the rewards
-// join it with the tower-and-battle features that drive them.
+// The stage machine refuses changes the level cannot make (CanChangeStage): the
+// transition only from the build stage (or the opening cut scene at the start), the
+// fight only from the transition, the time after the fight only from the transition or
+// the fight. So a second start press cannot save the tower again over the one saved
+// before the fight, and the fight mode starts once. A win and a loss are single and
+// exclusive: the first one raised decides.
 //
 // This folder owns the level, its stages and the scriptable bindings of both (event
 // assets, listeners, wired events, variables and references: LevelLoadedGameEvent.h,
 // LevelStageGameEvent.h and their siblings). It uses the game context and its levels
-// manager (battle/context, battle/levels), the tower constructor (battle/constructor),
-// the background music (app/sound) and the scriptable events (core/scriptable).
+// manager (battle/context, battle/levels), the level data records (battle/data), the
+// fight manager (battle/fight), the joints and the tower constructor of the build stage
+// (battle/constructor), the
+// player's tower and the fight's configuration (battle/tower), the reward bundle (meta/currency), the rate
+// prompt (app/rate), the sound player and background music (app/sound), the event bus
+// and the scriptable events (core/events, core/scriptable). Main thread only.
 
 #include "battle/level/LevelStage.h"
 #include "battle/levels/LevelBase.h"
 #include "engine/objects/Ref.h"
+#include "engine/reactive/CompositeDisposable.h"
+#include "engine/ui/UiEvent.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
+namespace Corvane::Rampart::Core::Data {
+class LevelExtensionData;
+class LevelTutorOnStartFightData;
+} // namespace Corvane::Rampart::Core::Data
+namespace Corvane::Rampart::Core::Fighting {
+class FightManager;
+}
 namespace Corvane::Rampart::Core::Constructor {
 class TowerConstructor;
 }
+namespace Corvane::Rampart::Core::Fighting::FightModes {
+class FightModeHandler;
+}
+namespace Rampart::Battle::Tower {
+class Tower;
+class TowerPart;
+} // namespace Rampart::Battle::Tower
 
 namespace Corvane::Rampart::Core {
 
+class LevelLoadedGameEvent;
+class LevelStageGameEvent;
+
 class Level : public Levels::LevelBase {
 public:
-    // Set in the builder: the build stage, which restores the saved tower as the level
-    // starts.
-    Engine::Ref<Constructor::TowerConstructor> _towerConstructor;
+    // The builder-wired events of the stages, invoked first among each stage's entry
+    // actions.
+    struct LevelEvents {
+        Engine::UiEvent<> OnConstructorStarted;
+        Engine::UiEvent<> OnTransitionStarted;
+    };
 
-    // The level most recently started through Init; empty once its scene is gone.
+    // Set in the builder. The fight manager and the player's tower are required; the
+    // tower constructor (the build stage, which restores the saved tower) and the
+    // scriptable events may be empty: a level scene played without a build stage, or
+    // nobody listening.
+    Engine::Ref<Fighting::FightManager> _fightManager;
+    Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;
+    Engine::Ref<Constructor::TowerConstructor> _towerConstructor;
+    std::shared_ptr<LevelLoadedGameEvent> _levelLoadedGameEvent;
+    std::shared_ptr<LevelStageGameEvent> _levelStageGameEvent;
+    LevelEvents Events;
+
+    // The level most recently started through Init(data); null once its object is gone.
     static Level* Instance() { return _instance.Get(); }
 
-    // Becomes the Instance and starts the level in its first stage. The game context
-    // must be initialised (its levels manager decides the first stage).
+    // The loader's start: takes element 0 as the fight data and element 1, when it is
+    // one, as the pre-fight popup, becomes the Instance and initialises (Init below).
+    // A level without extensions, or whose element 0 is not a LevelExtensionData, is
+    // refused with an error naming the level: it has no fight to play.
     void Init(const std::vector<::Rampart::App::Levels::AdditionData>& data) override;
 
-    // Enters `stage` and runs its entry actions.
+    // Initialises the level's parts in order and enters the first stage; see Level.cpp.
+    // `secondData` may be null. Does not make this level the Instance. Refused (a broken
+    // contract) without fight data, without a fight manager or a tower, and before the
+    // game context is initialised. On a level initialised before (the loader found its scene open),
+    // the level starts over: the first start's subscriptions, listeners, stage and
+    // result go first.
+    void Init(std::shared_ptr<const Data::LevelExtensionData> extensionData,
+              std::shared_ptr<const Data::LevelTutorOnStartFightData> secondData);
+    bool IsInitialised() const { return _initialised; }
+
+    // The start-fight button: enters the transition, only while the tower has an
+    // attacking block (otherwise nothing).
+    void GoToFight();
+    // Whether the tower has an attacking block, which the fight needs.
+    bool CanStartFight() const;
+    // Enters the transition without asking for an attacking block (scene wiring).
+    void PrepareForFight();
+    // Enters the fight stage: the end of the transition (scene wiring).
+    void StartFight();
+    // The end of the opening cut scene (scene wiring): the first level counts as done
+    // and the next one loads. Only during the cut scene, and only once.
+    void EndCutScene();
+
+    // The stage machine: stores the stage, runs its entry actions, then raises the
+    // stage event. A change CanChangeStage refuses is logged and changes nothing.
     void SetLevelStage(LevelStage stage);
+    // Whether the stage machine may go from `from` to `to`.
+    static bool CanChangeStage(LevelStage from, LevelStage to);
 
     LevelStage CurrentStage() const { return _currentStage; }
     // True while the level plays the opening cut scene instead of the build stage.
     bool IsCutScene() const { return _isCutScene; }
+    // True once a win or a loss has been raised in this level.
+    bool IsResultRaised() const { return _resultRaised; }
+
+    Fighting::FightManager* FightManager() const;
+    ::Rampart::Battle::Tower::Tower* Tower() const;
+
+    // Out of line: the records' types are complete only there.
+    Level();
+    ~Level() override;
+
+    void OnDestroy() override;
 
     std::string TypeName() const override { return "Level"; }
 
 private:
+    bool TryTakeInitData(const std::vector<::Rampart::App::Levels::AdditionData>& data,
+                         std::shared_ptr<const Data::LevelExtensionData>& extensionData,
+                         std::shared_ptr<const Data::LevelTutorOnStartFightData>& secondData) const;
+    void InitParts();
+    void EnterConstructor();
+    void EnterTransition();
+    void EnterFight();
+    void EnterAfterFight();
+    void StartFightMode();
+    void OnWon();
+    void OnLost();
+    void OnTowerPartDestroyed();
+    bool TryTakeResult(const char* result);
+    Fighting::FightModes::FightModeHandler* FightModeHandler() const;
+    void ResetForRestart();
+    void Unsubscribe();
+    std::string Describe() const;
+
     static inline Engine::Ref<Level> _instance;
 
+    std::shared_ptr<const Data::LevelExtensionData> _extensionData;
+    std::shared_ptr<const Data::LevelTutorOnStartFightData> _secondData;
+    // The popup listeners, ended with the level in the order added.
+    Engine::CompositeDisposable _disposables;
+    int _fightEndedSubscription = 0;
+    int _partDestroyedSubscription = 0;
+    int _allPartsDestroyedSubscription = 0;
+
     LevelStage _currentStage = LevelStage::None;
+    bool _initialised = false;
     bool _isCutScene = false;
+    bool _cutSceneEnded = false;
+    bool _fightModeStarted = false;
+    bool _resultRaised = false;
 };
 
 } // namespace Corvane::Rampart::Core

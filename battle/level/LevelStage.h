@@ -9,3 +9,20 @@ enum class LevelStage : int {
     Transition = 3,
     AfterFight = 4,
 };
+
+// The member's name, for messages; "(unknown)" for a value the enumeration does not name.
+constexpr const char* LevelStageName(LevelStage stage) {
+    switch (stage) {
+    case LevelStage::None:
+        return "None";
+    case LevelStage::Constructor:
+        return "Constructor";
+    case LevelStage::Fight:
+        return "Fight";
+    case LevelStage::Transition:
+        return "Transition";
+    case LevelStage::AfterFight:
+        return "AfterFight";
+    }
+    return "(unknown)";
+}

@@ -1,12 +1,15 @@
 #include "battle/scenes/GameSceneBuilders.h"
 
 #include "app/startup/GameEnterPoint.h"
+#include "battle/constructor/ConstructorAssets.h"
+#include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
+#include "battle/fight/FightManager.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
-#include "battle/constructor/TowerConstructor.h"
 #include "battle/scenes/TowerConstructorBuilder.h"
 #include "battle/states/GameStatesManager.h"
+#include "battle/tower/Tower.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -65,10 +68,28 @@ void BuildEnvironmentScene(Engine::Scene&) {
         std::make_shared<Engine::Material>("Ground", GroundColor));
 }
 
-void BuildLevelScene(Engine::Scene& scene) {
-    Engine::SceneObject& root = Engine::SceneObject::Create(scene.Name());
+Level& BuildLevel(const std::string& name) {
+    Engine::SceneObject& root = Engine::SceneObject::Create(name);
     Level& level = root.AddComponent<Level>();
-    level._towerConstructor = BuildTowerConstructor(root);
+
+    // The build stage: the player's tower on the grid, the zones, the placer and the
+    // build camera, tied together by the tower constructor that the level starts. The
+    // grid's tile template is registered here too, so a level opens wherever the game's
+    // code assets were not (a second call does nothing).
+    Constructor::RegisterConstructorAssets();
+    Constructor::TowerConstructor& constructor = BuildTowerConstructor(root);
+    level._towerConstructor = constructor;
+    level._tower = constructor._tower;
+
+    Engine::SceneObject& fight = Engine::SceneObject::Create("FightManager", &root);
+    auto& fightManager = fight.AddComponent<Fighting::FightManager>();
+    fightManager._tower = level._tower;
+    level._fightManager = fightManager;
+    return level;
+}
+
+void BuildLevelScene(Engine::Scene& scene) {
+    BuildLevel(scene.Name());
 }
 
 } // namespace Corvane::Rampart::Core::Scenes

@@ -6,6 +6,8 @@
 #include "app/sound/SoundPlayer.h"
 #include "app/sound/SoundType.h"
 #include "app/template/GameLoopDelaysConfig.h"
+#include "battle/fight/FightManager.h"
+#include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/GameStatesEM.h"
@@ -29,6 +31,12 @@ float WholeMilliseconds(float seconds) {
         return 0.0f;
     }
     return std::floor(seconds * 1000.0f) / 1000.0f;
+}
+
+GameStatesManager::FightMode CurrentFightMode() {
+    const auto* level = Corvane::Rampart::Core::Level::Instance();
+    const auto* fight = level != nullptr ? level->FightManager() : nullptr;
+    return fight != nullptr ? fight->FightMode() : GameStatesManager::FightMode::KillEveryone;
 }
 
 } // namespace
@@ -122,21 +130,24 @@ void GameStatesManager::LevelWin(const CompositeCurrencyData& data) {
         Engine::Log::Error("GameStatesManager: a win with no levels manager; the level is not unlocked");
     }
     const float delay = Rampart::App::Template::GameLoopDelaysConfig::Instance().AfterWin;
-    StartCoroutine(WinSequence(data, WholeMilliseconds(delay)));
+    StartCoroutine(WinSequence(data, CurrentFightMode(), WholeMilliseconds(delay)));
 }
 
-Engine::Routine GameStatesManager::WinSequence(CompositeCurrencyData data, float delaySeconds) {
+Engine::Routine GameStatesManager::WinSequence(CompositeCurrencyData data, FightMode fightMode,
+                                               float delaySeconds) {
     // Real time: the game may be paused (time scale 0) while the player waits.
     co_await Engine::WaitForSecondsRealtime(delaySeconds);
-    LevelWinPopup(data);
+    LevelWinPopup(data, fightMode);
 }
 
-void GameStatesManager::LevelWinPopup(const CompositeCurrencyData& data) {
+void GameStatesManager::LevelWinPopup(const CompositeCurrencyData& data, FightMode fightMode) {
     Engine::Log::Info("LevelWinPopup");
     Rampart::App::Sound::SoundPlayer::PlaySoundFx(Rampart::App::Sound::SoundType::WinSound);
-    // Every level fights in the kill-everyone mode until the fight modes exist; the
-    // money-tower mode will open its own popup, without a payload.
-    EventManager::Invoke<CompositeCurrencyData>(PopupsEnum::OpenWinPopup, data);
+    if (fightMode == FightMode::KillEveryone) {
+        EventManager::Invoke<CompositeCurrencyData>(PopupsEnum::OpenWinPopup, data);
+        return;
+    }
+    EventManager::Invoke(PopupsEnum::OpenWinMoneyTowerPopup);
 }
 
 void GameStatesManager::LevelFail(const CompositeCurrencyData& data) {

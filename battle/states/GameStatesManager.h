@@ -6,10 +6,12 @@
 // levels, or a reload; a restart request reloads the current level.
 //
 // This folder owns the manager. It uses the event bus (core/events), the behaviour
-// bases (core/behaviours), the levels manager (battle/levels), the reward bundle
+// bases (core/behaviours), the levels manager (battle/levels), the current level and
+// its fight mode (battle/level, battle/fight), the reward bundle
 // (meta/currency), the advertisement gate (app/ads), the sound player (app/sound) and
 // the configuration assets of the game loop, the advertisements and the map.
 
+#include "battle/fight/FightMode.h"
 #include "core/behaviours/ExtendedKineBehavior.h"
 #include "core/events/EventDisposal.h"
 #include "engine/objects/Ref.h"
@@ -44,9 +46,16 @@ public:
     // least 2 and a multiple of AdConfigs.EveryLevelShowInterstitial.
     void ShowInterstitial();
 
-    // The win sequence: OnWin, the level unlock, AfterWin real seconds, the popup.
+    using FightMode = Corvane::Rampart::Core::Levels::WinConditions::FightMode;
+
+    // The win sequence: OnWin, the level unlock, AfterWin real seconds, the popup. The
+    // popup follows the fight mode of the level that was won, taken when the win comes:
+    // by the end of the wait that level's scene may be gone. Without a level, the
+    // kill-everyone mode.
     void LevelWin(const CompositeCurrencyData& data);
-    void LevelWinPopup(const CompositeCurrencyData& data);
+    // The kill-everyone mode's popup carries the bundle; the money-tower mode's popup
+    // builds its own reward and gets none.
+    void LevelWinPopup(const CompositeCurrencyData& data, FightMode fightMode);
     // The lose sequence: OnFail, AfterLose real seconds, the popup.
     void LevelFail(const CompositeCurrencyData& data);
     void LevelFailPopup(const CompositeCurrencyData& data);
@@ -64,7 +73,7 @@ public:
     std::string TypeName() const override { return "GameStatesManager"; }
 
 private:
-    Engine::Routine WinSequence(CompositeCurrencyData data, float delaySeconds);
+    Engine::Routine WinSequence(CompositeCurrencyData data, FightMode fightMode, float delaySeconds);
     Engine::Routine FailSequence(CompositeCurrencyData data, float delaySeconds);
     // The progression map is a later feature: until it exists this step only reports
     // that it is missing.

@@ -444,7 +444,8 @@ void Tower::CollectManualAttackingBlocks() {
     _manualAttackingBlocks.clear();
     for (const Engine::Ref<TowerPart>& ref : _towerParts) {
         const TowerPart* part = ref.Get();
-        if (auto* gun = part != nullptr ? dynamic_cast<ManualAttackingBlock*>(part->TowerPartBattle()) : nullptr) {
+        if (auto* gun =
+                part != nullptr ? dynamic_cast<ManualAttackingBlock*>(part->TowerPartBattle()) : nullptr) {
             _manualAttackingBlocks.emplace_back(*gun);
         }
     }

@@ -42,13 +42,14 @@ void TowerPart::Init(int level, ITowerPartsHandler& towerPartsHandler,
     Joints* joints = ConnectorsHandler();
     Hittable* hittable = Damageable();
     if (config == nullptr || block == nullptr || joints == nullptr || hittable == nullptr) {
-        Engine::ContractFailed("'{}': TowerPart::Init refused: the module lacks its {}; set it in the module's "
-                               "template",
-                               Name(),
-                               config == nullptr  ? "catalogue entry"
-                               : block == nullptr ? "constructor block"
-                               : joints == nullptr ? "connectors handler"
-                                                   : "damageable");
+        Engine::ContractFailed(
+            "'{}': TowerPart::Init refused: the module lacks its {}; set it in the module's "
+            "template",
+            Name(),
+            config == nullptr   ? "catalogue entry"
+            : block == nullptr  ? "constructor block"
+            : joints == nullptr ? "connectors handler"
+                                : "damageable");
         return;
     }
     ReleaseSubscriptions();
@@ -245,7 +246,8 @@ void TowerPart::UpdateVisualPreset() {
     if (preset == nullptr || fixings == nullptr) {
         return;
     }
-    if (std::shared_ptr<Engine::Material> material = Core::Visuals::FindPresetMaterial(preset->BlockMaterial, Name())) {
+    if (std::shared_ptr<Engine::Material> material =
+            Core::Visuals::FindPresetMaterial(preset->BlockMaterial, Name())) {
         fixings->SetMaterial(std::move(material));
     }
 }
@@ -257,7 +259,8 @@ void TowerPart::ShotLvlUpEffect() {
     const Hittable* hittable = Damageable();
     const Engine::Vector3 position =
         hittable != nullptr ? hittable->CenterBody().Position() : GetTransform().Position();
-    Engine::SceneObject& label = Engine::Instantiate(_levelEffectBlueprint, position, Engine::Quaternion::Identity());
+    Engine::SceneObject& label =
+        Engine::Instantiate(_levelEffectBlueprint, position, Engine::Quaternion::Identity());
     if (auto* effect = label.GetComponent<Corvane::Rampart::Core::Constructor::LevelUpEffect>()) {
         effect->ShowEffect(Level());
     }
@@ -382,9 +385,10 @@ void TowerPart::CollectBlockLogics() {
     parent->GetComponentsInChildren(found, true);
     _blockLogics.assign(found.begin(), found.end());
     if (static_cast<int>(_blockLogics.size()) != MaxLevel()) {
-        Engine::Log::Warning("'{}': the module has {} fight behaviours for the {} levels of its catalogue entry; "
-                             "levels without a behaviour are served by the last one there is",
-                             Name(), _blockLogics.size(), MaxLevel());
+        Engine::Log::Warning(
+            "'{}': the module has {} fight behaviours for the {} levels of its catalogue entry; "
+            "levels without a behaviour are served by the last one there is",
+            Name(), _blockLogics.size(), MaxLevel());
     }
 }
 

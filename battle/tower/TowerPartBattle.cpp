@@ -64,7 +64,8 @@ void TowerPartBattle::SetVisualPreset(const Core::Visuals::VisualPreset* preset,
     if (preset == nullptr || setter == nullptr) {
         return;
     }
-    if (std::shared_ptr<Engine::Material> material = Core::Visuals::FindPresetMaterial(preset->BlockMaterial, Name())) {
+    if (std::shared_ptr<Engine::Material> material =
+            Core::Visuals::FindPresetMaterial(preset->BlockMaterial, Name())) {
         setter->ChangeStartMaterial(std::move(material), true);
     }
 }

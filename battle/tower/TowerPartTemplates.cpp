@@ -1,9 +1,9 @@
 #include "battle/tower/TowerPartTemplates.h"
 
 #include "app/input/ModuleInputHandler.h"
+#include "battle/constructor/ConnectionsView.h"
 #include "battle/constructor/ConnectorLooks.h"
 #include "battle/constructor/ConnectorsHandler.h"
-#include "battle/constructor/ConnectionsView.h"
 #include "battle/constructor/ConstructorBlock.h"
 #include "battle/misc/CollidersHolder.h"
 #include "battle/tower/AutoAttackingBlock.h"
@@ -142,7 +142,8 @@ void CharAndSlump(const BlockLook& look) {
     if (root == nullptr) {
         return;
     }
-    const auto charred = Core::Visuals::SharedMaterial("Materials/Blocks/Wreck", Engine::Color{0.16f, 0.15f, 0.14f, 1.0f});
+    const auto charred =
+        Core::Visuals::SharedMaterial("Materials/Blocks/Wreck", Engine::Color{0.16f, 0.15f, 0.14f, 1.0f});
     root->VisitHierarchy([&charred](SceneObject& piece) {
         if (auto* renderer = piece.GetComponent<Engine::MeshRenderer>()) {
             renderer->SetSharedMaterial(charred);
@@ -192,13 +193,14 @@ void AddTrajectory(ManualAttackingBlock& gun, SceneObject& levelObject, const Bl
 }
 
 void AddShield(ShieldBlock& block, SceneObject& levelObject, Vector3 centre) {
-    SceneObject& bubble = Engine::Instantiate(Engine::Template{std::string(Combat::Props::ShieldTemplateName)},
-                                              &levelObject);
+    SceneObject& bubble =
+        Engine::Instantiate(Engine::Template{std::string(Combat::Props::ShieldTemplateName)}, &levelObject);
     bubble.GetTransform().SetLocalPosition(centre);
     block._shield = *bubble.GetComponent<Combat::Props::Shield>();
 }
 
-TowerPartBattle& AddBehaviour(BlockType type, SceneObject& levelObject, const BlockLook& look, Vector3 centre) {
+TowerPartBattle& AddBehaviour(BlockType type, SceneObject& levelObject, const BlockLook& look,
+                              Vector3 centre) {
     switch (type) {
     case BlockType::Gun:
     case BlockType::RailGun:
@@ -253,7 +255,8 @@ Core::Timers::MaterialSetter& AddLevel(SceneObject& logic, const ModuleFrame& fr
     SceneObject& normal = SceneObject::Create("Normal", &levelObject);
     const BlockLook look = BuildBlockLook(normal, frame.Type, level, frame.Size, frame.Side);
     auto& colliders = normal.AddComponent<Corvane::Rampart::Misc::CollidersHolder>();
-    colliders._colliders.emplace_back(AddBox(normal, centre, FootprintBox(frame.Size, frame.TileSize, frame.TileStep)));
+    colliders._colliders.emplace_back(
+        AddBox(normal, centre, FootprintBox(frame.Size, frame.TileSize, frame.TileStep)));
     auto& setter = normal.AddComponent<Core::Timers::MaterialSetter>();
     setter.Renderers = look.BodyRenderers;
     for (const Engine::Ref<Engine::Transform>& spinner : look.Spinners) {

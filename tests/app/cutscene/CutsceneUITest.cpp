@@ -3,9 +3,11 @@
 #include "battle/context/GameContext.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/scenes/GameSceneBuilders.h"
 #include "battle/states/GameStatesManager.h"
 #include "core/scriptable/VoidEvent.h"
 #include "engine/time/Time.h"
+#include "tests/battle/level/LevelDataSupport.h"
 #include "tests/battle/levels/LevelsTestSupport.h"
 
 #include <memory>
@@ -50,8 +52,8 @@ protected:
     Level& MakeLevel(bool cutScene) {
         auto& levels = *Corvane::Rampart::Core::Games::GameContext::Instance()->LevelsManager;
         levels.SetNumberOfTimesLevelWasLoaded(cutScene ? 1 : 2);
-        Level& level = Engine::SceneObject::Create("Level").AddComponent<Level>();
-        level.Init({});
+        Level& level = Corvane::Rampart::Core::Scenes::BuildLevel("Level");
+        level.Init(FightExtensions());
         return level;
     }
 

@@ -1,8 +1,9 @@
 // Applying buffs to a boostable: which steps reach which parameters, how steps add up
 // and multiply, and the reset that every application starts from.
 
-#include "battle/buffs/BuffConfig.h"
 #include "battle/buffs/BuffUtils.h"
+
+#include "battle/buffs/BuffConfig.h"
 #include "battle/buffs/IBoostable.h"
 #include "meta/upgrades/FloatUpgradeableParameter.h"
 #include "meta/upgrades/IntUpgradeableParameter.h"
@@ -74,8 +75,8 @@ TEST(BuffUtilsTest, OnlyFloatStepsOfAParametersTypeReachItAndOnlyWhenItIsUpgrade
     BuffUtils::ResetBuffs(boostable);
     const BuffConfig added = Buff(Step(ParameterTypes::Damage, UpgradeMode::AddBase, 5.0f));
     const BuffConfig otherType = Buff(Step(ParameterTypes::Hp, UpgradeMode::AddBase, 100.0f));
-    const BuffConfig intStep = Buff(std::make_shared<IntUpgradeParameterInfo>(ParameterTypes::Damage,
-                                                                               UpgradeMode::AddBase, 100));
+    const BuffConfig intStep =
+        Buff(std::make_shared<IntUpgradeParameterInfo>(ParameterTypes::Damage, UpgradeMode::AddBase, 100));
     const BuffConfig levelTrack = Buff(std::make_shared<FloatUpgradeWithLevelParameterInfo>(
         ParameterTypes::Damage, UpgradeMode::AddBase, 100.0f));
     const BuffConfig* buffs[] = {&added, &otherType, &intStep, &levelTrack, nullptr};

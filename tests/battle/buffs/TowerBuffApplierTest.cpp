@@ -2,6 +2,7 @@
 // modules'), to every module, and what it announces afterwards.
 
 #include "battle/buffs/TowerBuffApplier.h"
+
 #include "battle/tower/BuffBlockPreset.h"
 #include "engine/objects/Behaviour.h"
 #include "tests/battle/tower/TowerTestSupport.h"
@@ -41,7 +42,8 @@ TEST_F(TowerBuffApplierTest, TheHoldersBuffsComeFirstThenEachBuffModulesInModule
 
     std::vector<const BuffConfig*> expected{held.get()};
     for (const TowerPart* part : {&first, &second}) {
-        for (const auto& buff : dynamic_cast<const Rampart::Battle::Tower::BuffBlockPreset&>(*part->BlockPreset()).Buffs) {
+        for (const auto& buff :
+             dynamic_cast<const Rampart::Battle::Tower::BuffBlockPreset&>(*part->BlockPreset()).Buffs) {
             expected.push_back(buff.Get());
         }
     }

@@ -2,6 +2,7 @@
 // is switched off.
 
 #include "battle/level/ShootingPointBase.h"
+
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -93,7 +93,8 @@ TEST_P(TowerModeTest, ManualGunsFireOnlyInShootWhileTheAttackIsAllowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TowerModeTest,
-                         ::testing::Values(ModeCase{true, Mode::Shoot, true}, ModeCase{true, Mode::Reload, false},
+                         ::testing::Values(ModeCase{true, Mode::Shoot, true},
+                                           ModeCase{true, Mode::Reload, false},
                                            ModeCase{true, Mode::None, false},
                                            ModeCase{false, Mode::Shoot, false}));
 

@@ -59,7 +59,9 @@ TEST_P(RegisterBuffTest, OnlyABuffModuleAppliesTheBuffsAgainAndBeforeTowerChange
     TowerPart& part = MakePart(GetParam().Type);
     Rename(part, "New");
     JournalTowerEvents();
-    buffs.OnRead = [this] { events.push_back("Applied"); };
+    buffs.OnRead = [this] {
+        events.push_back("Applied");
+    };
     int gunLevelWhenChanged = 0;
     tower->TowerChanged.Subscribe([&] { gunLevelWhenChanged = gun.Level(); });
 
@@ -70,7 +72,8 @@ TEST_P(RegisterBuffTest, OnlyABuffModuleAppliesTheBuffsAgainAndBeforeTowerChange
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RegisterBuffTest,
-                         ::testing::Values(RegisterCase{BlockType::LvlUp, {"Added New", "Applied", "Changed"}},
+                         ::testing::Values(RegisterCase{BlockType::LvlUp,
+                                                        {"Added New", "Applied", "Changed"}},
                                            RegisterCase{BlockType::Gun, {"Added New", "Changed"}},
                                            RegisterCase{BlockType::Shield, {"Added New", "Changed"}}));
 
@@ -81,7 +84,8 @@ TEST_F(TowerLevelsTest, EachLevelActivatesItsOwnBehaviourWithItsPresetAndMaximum
         EXPECT_EQ(gun.TowerPartBattle(), gun.BlockLogics()[static_cast<std::size_t>(level - 1)].Get());
         EXPECT_EQ(gun.BlockPreset(), EntryPreset(gun, level));
         EXPECT_EQ(gun.Damageable()->MaxHp(), EntryPreset(gun, level)->Hp.Value());
-        EXPECT_NE(dynamic_cast<Rampart::Battle::Tower::ManualAttackingBlock*>(gun.TowerPartBattle()), nullptr);
+        EXPECT_NE(dynamic_cast<Rampart::Battle::Tower::ManualAttackingBlock*>(gun.TowerPartBattle()),
+                  nullptr);
     }
 }
 

@@ -2,6 +2,8 @@
 // the guns' attack and aim, the automatic guns' target search, the shield's bubble, the
 // core's explosion and the presets each kind relies on.
 
+#include "battle/tower/TowerPartBattle.h"
+
 #include "battle/misc/CollidersHolder.h"
 #include "battle/tower/AttackingBlockPreset.h"
 #include "battle/tower/AutoAttackingBlock.h"
@@ -10,7 +12,6 @@
 #include "battle/tower/MoneyBlock.h"
 #include "battle/tower/ShieldBlock.h"
 #include "battle/tower/ShieldBlockPreset.h"
-#include "battle/tower/TowerPartBattle.h"
 #include "battle/tower/TrajectoryView.h"
 #include "combat/damage/DamageUtils.h"
 #include "combat/damage/DamageableLight.h"
@@ -21,9 +22,9 @@
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "tests/battle/tower/TowerTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -97,12 +97,15 @@ TEST_P(ModuleTemplateTest, MakesAModuleOfItsKindWithABehaviourPerLevelAndItsJoin
         EXPECT_EQ(joint->Owner().Get(), &part);
     }
     EXPECT_EQ(sockets, kind.Sockets);
-    EXPECT_EQ(static_cast<int>(part._connections->BlockHolders().size()), kind.Joints) << "a fixing per joint";
+    EXPECT_EQ(static_cast<int>(part._connections->BlockHolders().size()), kind.Joints)
+        << "a fixing per joint";
     EXPECT_EQ(part.IsLock(), kind.Type == BlockType::Core) << "only the core is made locked";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ModuleTemplateTest, ::testing::ValuesIn(Kinds),
-                         [](const ::testing::TestParamInfo<KindCase>& kind) { return std::string(kind.param.Name); });
+                         [](const ::testing::TestParamInfo<KindCase>& kind) {
+                             return std::string(kind.param.Name);
+                         });
 
 class TowerPartTest : public TowerFixture {};
 
@@ -228,6 +231,16 @@ TEST_F(TowerPartTest, ItsOwnDeathTakesTheModuleOutOfItsTowerAndEndsIt) {
 
     EXPECT_EQ(tower->TowerPartsCount(), 0);
     EXPECT_TRUE(gun.TowerPartBattle()->_explodedPart->ActiveSelf());
+}
+
+TEST_F(TowerPartTest, StartingAModuleAgainLeavesItFollowingItsBlockOnce) {
+    TowerPart& lvlUp = Place(BlockType::LvlUp, 3, 1);
+    lvlUp.Init(1, *tower, visuals);
+    const int reads = buffs.Reads;
+
+    lvlUp.Constructor()->SetLevel(2);
+
+    EXPECT_EQ(buffs.Reads, reads + 1) << "one level change, one application";
 }
 
 } // namespace

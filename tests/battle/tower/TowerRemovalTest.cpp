@@ -160,8 +160,9 @@ TEST_F(TowerRemovalTest, AHandlerExplodingTheTowerWhileARemovalRunsAnnouncesEach
     sideGun->ForceKill();
     gun->ForceKill();
 
-    EXPECT_EQ(events, (Strings{"Destroyed SideGun", "Changed", "Destroyed Gun", "Destroyed Core",
-                               "Destroyed SideLink", "AllDestroyed", "Destroyed Link", "Changed", "Changed"}));
+    EXPECT_EQ(events,
+              (Strings{"Destroyed SideGun", "Changed", "Destroyed Gun", "Destroyed Core",
+                       "Destroyed SideLink", "AllDestroyed", "Destroyed Link", "Changed", "Changed"}));
     EXPECT_EQ(tower->DestroyingBlocks().size(), 5u);
 }
 

@@ -123,7 +123,8 @@ protected:
     // The event journal of the tower: "Added Name", "Changed", "Destroyed Name",
     // "AllDestroyed".
     void JournalTowerEvents() {
-        tower->TowerPartAdded.Subscribe([this](TowerPart& part) { events.push_back("Added " + part.Name()); });
+        tower->TowerPartAdded.Subscribe(
+            [this](TowerPart& part) { events.push_back("Added " + part.Name()); });
         tower->TowerChanged.Subscribe([this] { events.push_back("Changed"); });
         tower->TowerPartDestroyed.Subscribe(
             [this](TowerPart& part) { events.push_back("Destroyed " + part.Name()); });
@@ -143,7 +144,8 @@ private:
     // Rows rise along the world's up axis and columns run toward −z, as in the scene.
     void MakeGrid() {
         Engine::SceneObject& object = Engine::SceneObject::Create("Grid");
-        object.GetTransform().SetRotation(Engine::Quaternion::LookRotation({0.0f, 1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}));
+        object.GetTransform().SetRotation(
+            Engine::Quaternion::LookRotation({0.0f, 1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}));
         auto& made = object.AddComponent<Build::ConstructorGrid>();
         made._tileBlueprint = Engine::Template{std::string(Build::ConstructorTileTemplateName)};
         made.Init(Rampart::Battle::Tower::ConstructorConfig::Instance().GridSettings);

@@ -17,6 +17,7 @@
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
 #include "battle/level/Level.h"
+#include "battle/levels/LevelsManager.h"
 #include "battle/scenes/GameSceneBuilders.h"
 #include "battle/tower/BattleFieldConfig.h"
 #include "battle/tower/TowerPart.h"
@@ -30,6 +31,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Screen.h"
+#include "tests/battle/level/LevelDataSupport.h"
 #include "tests/display/support/SceneWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +88,12 @@ protected:
         auto* context = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Games::GameContext>();
         ASSERT_NE(context, nullptr);
         context->Init();
+        // Past the first level, so the level opens in its build stage rather than the
+        // opening cut scene, whose transition readies the tower for the fight.
+        context->LevelsManager->SetCompletedLevels(1);
         level = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Level>();
         ASSERT_NE(level, nullptr);
-        level->Init({});
+        level->Init(FightExtensions());
         constructor = level->_towerConstructor.Get();
         ASSERT_NE(constructor, nullptr);
         ASSERT_TRUE(constructor->IsInitialised());

@@ -1,0 +1,81 @@
+#include "battle/fight/FightManager.h"
+
+#include "app/camerarig/LrSettingsHandler.h"
+#include "battle/fight/KillsModeHandler.h"
+#include "battle/fight/MoneyTowerModeHandler.h"
+#include "battle/level/ShootingPointBase.h"
+#include "battle/tower/Tower.h"
+#include "engine/log/Contract.h"
+#include "engine/time/Time.h"
+
+namespace Corvane::Rampart::Core::Fighting {
+
+using Levels::WinConditions::FightMode;
+
+void FightManager::Init(const FightSettings& settings) {
+    if (!_tower) {
+        Engine::ContractFailed(
+            "FightManager::Init refused on '{0}': no tower; the level scene's builder sets "
+            "_tower",
+            Name());
+        return;
+    }
+    if (_handler && _handler->InProcess()) {
+        _handler->Stop();
+    }
+    ReleaseHandler();
+    _settings = settings;
+    _cameraSettings =
+        std::make_shared<::Rampart::App::CameraRig::LensrigCameraSettings>(settings.CameraSettings);
+    if (settings.FightMode == FightMode::KillEveryone) {
+        _handler = std::make_unique<FightModes::KillsModeHandler>(_tower);
+    } else {
+        _handler = std::make_unique<FightModes::MoneyTowerModeHandler>(_tower, settings.Time);
+    }
+    _endedSubscription = _handler->Ended.Subscribe([this] { OnModeEnded(); });
+}
+
+void FightManager::PrepareForFight() {
+    if (!_handler) {
+        Engine::ContractFailed(
+            "FightManager::PrepareForFight refused on '{0}': Init it with the level's fight "
+            "settings first",
+            Name());
+        return;
+    }
+    if (auto* tower = _tower.Get()) {
+        tower->CalculateDPS();
+        _towerDPS = tower->DPS();
+    }
+    _handler->PrepareForMode();
+    if (auto* camera = _lrSettingsHandler.Get()) {
+        camera->SetSettings(_cameraSettings);
+    }
+}
+
+void FightManager::Update() {
+    if (_handler) {
+        _handler->Tick(Engine::Time::DeltaTime());
+    }
+}
+
+void FightManager::OnModeEnded() {
+    FightEnded.Raise();
+    if (auto* aimPoint = _shootingPointDrag.Get()) {
+        aimPoint->SetIsActive(false);
+    }
+}
+
+void FightManager::ReleaseHandler() {
+    if (!_handler) {
+        return;
+    }
+    _handler->Ended.Unsubscribe(_endedSubscription);
+    _endedSubscription = 0;
+}
+
+void FightManager::OnDestroy() {
+    ReleaseHandler();
+}
+
+} // namespace Corvane::Rampart::Core::Fighting

@@ -1,0 +1,85 @@
+#pragma once
+// Fight: how a level's fight runs. The level (battle/level) initialises its
+// `FightManager` with the fight settings of its level data, prepares it when the
+// transition begins, starts its fight mode when the fight stage begins and stops the
+// mode after the fight. The manager hands the rules to the mode's handler
+// (FightModeHandler.h) and turns the mode's end into `FightEnded`, which the level
+// takes as a win. A loss never passes through here: it comes from the tower.
+//
+// This folder owns the manager, the fight modes and their handlers, and the fight
+// settings record. It uses the engine's objects and time, the events of the behaviour
+// bases (core/behaviours), the player's tower (battle/tower) and the fight camera's
+// settings handler (app/camerarig).
+// Main thread only.
+
+#include "battle/fight/FightMode.h"
+#include "battle/fight/FightModeHandler.h"
+#include "battle/fight/FightSettings.h"
+#include "core/behaviours/Multicast.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+
+#include <memory>
+#include <string>
+
+namespace Rampart::App::CameraRig {
+class LrSettingsHandler;
+}
+namespace Rampart::Battle::Tower {
+class Tower;
+}
+namespace Corvane::Rampart::Core::Fighting::ShootingTarget {
+class ShootingPointBase;
+}
+
+namespace Corvane::Rampart::Core::Fighting {
+
+class FightManager : public Engine::Behaviour {
+public:
+    // Set in the builder: the player's tower (required), the fight camera's settings
+    // handler and the player's dragged aim point (either may be empty).
+    Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;
+    Engine::Ref<::Rampart::App::CameraRig::LrSettingsHandler> _lrSettingsHandler;
+    Engine::Ref<ShootingTarget::ShootingPointBase> _shootingPointDrag;
+
+    // The fight mode's end, after which the level is won. Raised once per end; then the
+    // dragged aim point is switched off, even under a finger still on the screen.
+    ::Rampart::Core::Behaviours::Multicast<FightManager> FightEnded;
+
+    // Keeps the settings and makes the mode's handler: the kill-everyone mode for
+    // FightMode::KillEveryone, the money-tower mode for any other value. A second call
+    // (the level starting over) stops a running mode and replaces its handler.
+    void Init(const FightSettings& settings);
+    bool IsInitialised() const { return _handler != nullptr; }
+
+    // The transition: the tower's damage per second (before the preparation removes
+    // its cut-off modules), the mode's preparation, then the fight camera's framing.
+    // Before Init, a broken contract: nothing.
+    void PrepareForFight();
+
+    // The handler made by Init; null before it. Valid while this manager lives.
+    FightModes::FightModeHandler* FightModeHandler() const { return _handler.get(); }
+    Levels::WinConditions::FightMode FightMode() const { return _settings.FightMode; }
+    const FightSettings& Settings() const { return _settings; }
+    // The tower's damage per second as the last preparation found it; 0 before.
+    int TowerDPS() const { return _towerDPS; }
+
+    // Ticks the handler with the frame's scaled seconds.
+    void Update() override;
+    void OnDestroy() override;
+
+    std::string TypeName() const override { return "FightManager"; }
+
+private:
+    void ReleaseHandler();
+    void OnModeEnded();
+
+    FightSettings _settings;
+    // Made once per Init, so the transition hands the camera the same settings.
+    std::shared_ptr<::Rampart::App::CameraRig::LensrigCameraSettings> _cameraSettings;
+    std::unique_ptr<FightModes::FightModeHandler> _handler;
+    int _endedSubscription = 0;
+    int _towerDPS = 0;
+};
+
+} // namespace Corvane::Rampart::Core::Fighting
