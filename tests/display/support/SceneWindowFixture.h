@@ -2,9 +2,11 @@
 // The headless engine plus what a test that draws a scene needs: one hidden window for
 // the whole suite (each open costs a round of the window system, and the GL context
 // outlives the per-test renderers), a scene renderer made for each test, and the last
-// picture read back.
+// picture read back, with the reads of its pixels that the picture tests share.
 
+#include "engine/camera/Camera.h"
 #include "engine/gl/GlSceneRenderer.h"
+#include "engine/math/Vector2.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/Screen.h"
@@ -12,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,6 +24,11 @@ namespace RampartTests {
 struct Pixel {
     int R, G, B;
 };
+
+// "r,g,b", for a failure message that says what the picture showed instead.
+inline std::string Describe(Pixel p) {
+    return std::to_string(p.R) + "," + std::to_string(p.G) + "," + std::to_string(p.B);
+}
 
 class SceneWindowFixture : public EngineFixture {
 protected:
@@ -47,6 +56,21 @@ protected:
     }
 
     void TearDown() override { renderer.reset(); }
+
+    // The last picture's pixel at a screen point from the lower left; a point off the
+    // picture reads its nearest edge, so a check near the border never reads outside.
+    Pixel PixelAt(Engine::Vector2 screen) const {
+        const int column = std::clamp(static_cast<int>(screen.x), 0, image.Width - 1);
+        const int row = std::clamp(image.Height - 1 - static_cast<int>(screen.y), 0, image.Height - 1);
+        const uint8_t* p = image.At(column, row);
+        return {p[0], p[1], p[2]};
+    }
+
+    // The last picture's pixel where `camera` sees the world point.
+    Pixel Seen(const Engine::Camera& camera, Engine::Vector3 world) const {
+        const Engine::Vector3 screen = camera.WorldToScreenPoint(world);
+        return PixelAt({screen.x, screen.y});
+    }
 
     static inline std::unique_ptr<Engine::SdlWindow> window;
     static inline std::string windowError;

@@ -33,6 +33,7 @@
 #include "engine/render/Screen.h"
 #include "tests/battle/level/LevelDataSupport.h"
 #include "tests/display/support/SceneWindowFixture.h"
+#include "tests/display/support/TilePalette.h"
 
 #include <gtest/gtest.h>
 
@@ -135,13 +136,6 @@ protected:
         return {screen.x, screen.y};
     }
 
-    Pixel PixelAt(Vector2 screen) const {
-        const int column = std::clamp(static_cast<int>(screen.x), 0, image.Width - 1);
-        const int row = std::clamp(image.Height - 1 - static_cast<int>(screen.y), 0, image.Height - 1);
-        const uint8_t* p = image.At(column, row);
-        return {p[0], p[1], p[2]};
-    }
-
     // The share of points over the tile at (x, y) whose colour differs clearly from the
     // same point of the tile at (emptyX, emptyY): a module stands out from an empty tile.
     float DifferenceFromEmpty(int x, int y, int emptyX, int emptyY) const {
@@ -163,19 +157,6 @@ protected:
     Build::TowerConstructor* constructor = nullptr;
     Engine::Camera* camera = nullptr;
 };
-
-// A pale slate grey, blue a little above red and green: an open, empty tile.
-bool IsOpenSlab(Pixel p) {
-    return p.R > 60 && p.B >= p.R && p.B >= p.G && p.B - p.R < 40;
-}
-// The gold plate of a purchasable tile.
-bool IsGold(Pixel p) {
-    return p.R > 90 && p.R > p.B + 70 && p.G > p.B + 40;
-}
-
-std::string Describe(Pixel p) {
-    return std::to_string(p.R) + "," + std::to_string(p.G) + "," + std::to_string(p.B);
-}
 
 TEST_F(BuildStagePictureTest, TheRestoredTowerStandsOnTheFramedGridAndATapReachesItsModule) {
     std::string error;

@@ -86,13 +86,7 @@ protected:
     }
 
     // The picture's pixel where the world point is seen.
-    Pixel Seen(Vector3 world) const {
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        const int x = std::clamp(static_cast<int>(screen.x), 0, image.Width - 1);
-        const int row = std::clamp(image.Height - 1 - static_cast<int>(screen.y), 0, image.Height - 1);
-        const uint8_t* p = image.At(x, row);
-        return {p[0], p[1], p[2]};
-    }
+    Pixel Seen(Vector3 world) const { return SceneWindowFixture::Seen(*camera, world); }
 
     static bool IsRing(Pixel p) { return p.R > 110 && p.G > 80 && p.B < 60; }
     static bool IsBracket(Pixel p) {

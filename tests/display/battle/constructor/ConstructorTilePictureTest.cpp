@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Screen.h"
 #include "tests/display/support/SceneWindowFixture.h"
+#include "tests/display/support/TilePalette.h"
 
 #include <gtest/gtest.h>
 
@@ -82,12 +83,7 @@ protected:
     // The colour at tile (x, y), at `offset` from its centre in the tile's plane (x along
     // the columns, z along the rows, in tiles).
     Pixel AtTile(int x, int y, Vector3 offset = {}) const {
-        const Vector3 world = grid->GetTransform().TransformPoint(grid->GetTileLocalPosition(x, y) + offset);
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        const int column = std::clamp(static_cast<int>(screen.x), 0, image.Width - 1);
-        const int row = std::clamp(image.Height - 1 - static_cast<int>(screen.y), 0, image.Height - 1);
-        const uint8_t* p = image.At(column, row);
-        return {p[0], p[1], p[2]};
+        return Seen(*camera, grid->GetTransform().TransformPoint(grid->GetTileLocalPosition(x, y) + offset));
     }
 
     // Pixels of the picture covered by the tile of (x, y) along its row; a readable tile
@@ -102,13 +98,6 @@ protected:
     Build::ConstructorGrid* grid = nullptr;
 };
 
-// A pale slate grey, blue a little above red and green.
-bool IsOpenSlab(Pixel p) {
-    return p.R > 60 && p.B >= p.R && p.B >= p.G && p.B - p.R < 40;
-}
-bool IsGold(Pixel p) {
-    return p.R > 90 && p.R > p.B + 70 && p.G > p.B + 40;
-}
 bool IsInk(Pixel p) {
     return p.R < 60 && p.G < 40 && p.B < 20 && p.R > p.B;
 }
@@ -123,10 +112,6 @@ bool IsCyan(Pixel p) {
 }
 bool IsBackground(Pixel p) {
     return p.R < 20 && p.G < 20 && p.B < 20;
-}
-
-std::string Describe(Pixel p) {
-    return std::to_string(p.R) + "," + std::to_string(p.G) + "," + std::to_string(p.B);
 }
 
 TEST_F(ConstructorTilePictureTest, EachTileKindReadsApartInThePortraitPicture) {

@@ -99,13 +99,6 @@ protected:
                 fy * static_cast<float>(Engine::Screen::Height())};
     }
 
-    Pixel PixelAt(Vector2 screen) const {
-        int x = std::clamp(static_cast<int>(screen.x), 0, image.Width - 1);
-        int row = std::clamp(image.Height - 1 - static_cast<int>(screen.y), 0, image.Height - 1);
-        const uint8_t* p = image.At(x, row);
-        return {p[0], p[1], p[2]};
-    }
-
     static bool IsModule(Pixel p) { return p.R > p.G + 40 && p.R > p.B + 40; }
     static bool IsGround(Pixel p) { return p.G > p.R + 20 && p.G > p.B + 20; }
 
