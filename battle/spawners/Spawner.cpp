@@ -76,7 +76,7 @@ Engine::Vector3 Spawner::GetSpawnPos(SpawnType spawnType) const {
     return Engine::Vector3::Zero();
 }
 
-Spawner::ActorHolder* Spawner::CreateActor(const ActorConfig& actorConfig, SpawnType spawnType) {
+Spawner::ActorHolder* Spawner::MakeActorObject(const ActorConfig& actorConfig, SpawnType spawnType) {
     if (!VisualService) {
         Engine::ContractFailed("'{0}' refused to make '{1}': it has no visual service; Init it before the fight",
                                Name(), actorConfig.Name);
@@ -97,14 +97,23 @@ Spawner::ActorHolder* Spawner::CreateActor(const ActorConfig& actorConfig, Spawn
         return nullptr;
     }
     object.GetTransform().SetPosition(GetSpawnPos(spawnType));
+    return actor;
+}
+
+void Spawner::RefuseActor(ActorHolder& actor, const ActorConfig& actorConfig) {
+    Engine::Log::Error("'{0}' cannot make '{1}': its template '{2}' holds another kind of actor ({3})", Name(),
+                       actorConfig.Name, actorConfig.Blueprint, actor.TypeName());
+    Engine::Object::Destroy(actor.GetSceneObject());
+}
+
+void Spawner::InitActor(ActorHolder& actor, const ActorConfig& actorConfig) {
     std::unique_ptr<ActorConfig> copy = actorConfig.GetCopy();
     if (BuffManager) {
         _buffs.clear();
         BuffManager->GetBuffs(_buffs);
         ::Rampart::Battle::Buffs::BuffUtils::ApplyBuffs(_buffs, *copy);
     }
-    actor->Init(*this, std::move(copy), BuffManager, *VisualService);
-    return actor;
+    actor.Init(*this, std::move(copy), BuffManager, *VisualService);
 }
 
 } // namespace Corvane::Rampart::Core::Fighting

@@ -89,10 +89,29 @@ protected:
     // The steps every kind shares: the configuration's template made at the spawn place
     // with its own rotation, as a child of the spawner; a copy of the configuration with
     // the enemies' buffs; Init with this spawner as the death handler. Null, with nothing
-    // left behind, without a visual service, a template or an actor on its root.
-    ActorHolder* CreateActor(const ActorConfig& actorConfig, SpawnType spawnType);
+    // left behind (logged), without a visual service or a template, or when the actor on
+    // the template's root is not a T.
+    template <class T>
+    T* CreateActor(const ActorConfig& actorConfig, SpawnType spawnType) {
+        ActorHolder* made = MakeActorObject(actorConfig, spawnType);
+        T* actor = dynamic_cast<T*>(made);
+        if (made && !actor) {
+            RefuseActor(*made, actorConfig);
+            return nullptr;
+        }
+        if (actor) {
+            InitActor(*actor, actorConfig);
+        }
+        return actor;
+    }
 
 private:
+    // The template made and placed, not yet started.
+    ActorHolder* MakeActorObject(const ActorConfig& actorConfig, SpawnType spawnType);
+    // Destroyed again before it was started, so it reports no death.
+    void RefuseActor(ActorHolder& actor, const ActorConfig& actorConfig);
+    void InitActor(ActorHolder& actor, const ActorConfig& actorConfig);
+
     static Engine::Routine SpawningGroupSteps(Engine::Ref<Spawner> self, ActorGroup group,
                                               std::function<void()> spawnedCallBack);
 
