@@ -69,10 +69,12 @@ using Combat::Enemies::Marauder;
 using SpawnType = Corvane::Rampart::Core::Data::WaveConfig::SpawnType;
 
 constexpr float FightDelta = 1.0f / 60.0f;
-// 30 s of fight: the raiders have walked into range of the tower, every enemy has
-// attacked many times, the first projectiles have landed or expired (3 s at most) and
-// the pools and the engine's lists have grown to the fight's high-water mark.
-constexpr int FightWarmUpFrames = 1800;
+// 90 s of fight: the raiders have walked into range of the tower, every enemy has
+// attacked many times, the first projectiles have landed or expired (3 s at most), and
+// the pools and the engine's lists (the contacts of the projectiles' random spread
+// above all) have grown to the fight's high-water mark, which takes the better part of
+// a minute to be met.
+constexpr int FightWarmUpFrames = 5400;
 constexpr int Helicopters = 20;
 constexpr int Raiders = 40;
 // Far enough to outlive any run of the benchmark.
@@ -140,15 +142,6 @@ void BuildPlayerTower(EnemyFight& fight) {
         }
     }
     tower.UpdateConnectedTowerParts(true);
-    tower.PrepareForFight();
-    tower.StartAttack();
-    for (const Engine::Ref<TowerPart>& entry : tower.TowerParts()) {
-        if (DamageableLight* module = entry ? entry->Damageable() : nullptr) {
-            module->SetMaxHp(ModuleHp);
-            module->ResetHP();
-            fight.Modules.push_back(module);
-        }
-    }
     fight.Tower = &tower;
 }
 
@@ -183,6 +176,21 @@ void BuildFight(EnemyFight& fight) {
     Combat::Weapons::CreateAmmoPools(*fight.Pools);
     BuildPlayerTower(fight);
     BuildSpawners(fight);
+}
+
+// Once the scene is up, as the level's fight stage does: the tower readied for the
+// fight, then the enemies, which find the player's tower when they start.
+void StartFight(EnemyFight& fight) {
+    Battle::Tower::Tower& tower = *fight.Tower;
+    tower.PrepareForFight();
+    tower.StartAttack();
+    for (const Engine::Ref<TowerPart>& entry : tower.TowerParts()) {
+        if (DamageableLight* module = entry ? entry->Damageable() : nullptr) {
+            module->SetMaxHp(ModuleHp);
+            module->ResetHP();
+            fight.Modules.push_back(module);
+        }
+    }
     Spawn(fight.Spawners.Helicopters.Get(), "Helicopter", SpawnType::HelicopterRandom, Helicopters,
           fight.Helicopters);
     Spawn(fight.Spawners.Marauders.Get(), "Marauder", SpawnType::GroundRandom, Raiders, fight.Raiders);
@@ -220,6 +228,7 @@ void BM_EnemiesFrame(benchmark::State& state) {
     if (!run.Load(state, [&fight] { BuildFight(fight); })) {
         return;
     }
+    StartFight(fight);
     if (fight.Modules.empty() || static_cast<int>(fight.Helicopters.size()) != Helicopters ||
         static_cast<int>(fight.Raiders.size()) != Raiders) {
         state.SkipWithError("the fight scene did not load whole");
@@ -260,8 +269,13 @@ void BM_EnemiesFrame(benchmark::State& state) {
         state.SkipWithError(message.c_str());
         return;
     }
-    if (rocketsPeak == 0 || bottlesPeak == 0 || DamageDealt(fight) == damageBefore) {
-        state.SkipWithError("no rocket or no bottle flew, or nothing hit the tower");
+    const std::int64_t damage = DamageDealt(fight) - damageBefore;
+    if (rocketsPeak == 0 || bottlesPeak == 0 || damage == 0) {
+        const std::string message = "the fight did not happen: " + std::to_string(rocketsPeak) +
+                                    " rockets and " + std::to_string(bottlesPeak) +
+                                    " bottles in the air at most, " + std::to_string(damage) +
+                                    " damage to the tower";
+        state.SkipWithError(message.c_str());
         return;
     }
 

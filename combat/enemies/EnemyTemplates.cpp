@@ -153,7 +153,6 @@ void RegisterEnemyTemplates() {
     Ragdoll::RegisterSoldierTemplates();
     RegisterTemplate(HelicopterTemplateName, &BuildHelicopter);
     RegisterTemplate(DeliveryHelicopterTemplateName, &BuildDeliveryHelicopter);
-    RegisterTemplate(MolotovTemplateName, &BuildMolotov);
     if (!Engine::TemplateRegistry::Get().Has(MarauderTemplateName)) {
         // Read once for every raider the run makes.
         std::shared_ptr<const Engine::AnimatorController> animator = LoadMarauderAnimator();
