@@ -108,14 +108,18 @@ void Spawner::RefuseActor(ActorHolder& actor, const ActorConfig& actorConfig) {
     Engine::Object::Destroy(actor.GetSceneObject());
 }
 
-void Spawner::InitActor(ActorHolder& actor, const ActorConfig& actorConfig) {
+std::unique_ptr<Spawner::ActorConfig> Spawner::BuffedCopy(const ActorConfig& actorConfig) {
     std::unique_ptr<ActorConfig> copy = actorConfig.GetCopy();
     if (BuffManager) {
         _buffs.clear();
         BuffManager->GetBuffs(_buffs);
         ::Rampart::Battle::Buffs::BuffUtils::ApplyBuffs(_buffs, *copy);
     }
-    actor.Init(*this, std::move(copy), BuffManager, *VisualService);
+    return copy;
+}
+
+void Spawner::InitActor(ActorHolder& actor, const ActorConfig& actorConfig) {
+    actor.Init(*this, BuffedCopy(actorConfig), BuffManager, *VisualService);
 }
 
 } // namespace Corvane::Rampart::Core::Fighting
