@@ -26,10 +26,10 @@ inline constexpr std::string_view MarauderTemplateName = "Marauder";
 // The bottle a raider throws is the weapons' "Molotov" (combat/weapons), which the
 // ammunition "Molotov" names, so the pool "MolotovPool" is made of it.
 //
-// Registers the three templates (and the soldier's and the weapons' that they are built
-// on) with the running engine; a second call does nothing. Reads the battle-field and
-// damage configurations and the raider's animator ("Animators/Marauder"), and throws
-// their errors.
+// Registers the three templates (and the soldier's that the raider is built on) with
+// the running engine; a second call does nothing. Nothing is read until a template is
+// made: then the battle-field and damage configurations and, with the first raider, its
+// animator ("Animators/Marauder"), whose errors the making throws.
 void RegisterEnemyTemplates();
 
 } // namespace Rampart::Combat::Enemies
