@@ -10,6 +10,7 @@
 #include "engine/scenes/TemplateRegistry.h"
 #include "engine/time/Random.h"
 
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -89,8 +90,16 @@ Spawner::ActorHolder* Spawner::MakeActorObject(const ActorConfig& actorConfig, S
                            actorConfig.Blueprint);
         return nullptr;
     }
-    Engine::SceneObject& object =
-        Engine::Instantiate(Engine::Template{actorConfig.Blueprint}, &GetSceneObject(), true);
+    Engine::SceneObject* made = nullptr;
+    try {
+        made = &Engine::Instantiate(Engine::Template{actorConfig.Blueprint}, &GetSceneObject(), true);
+    } catch (const std::exception& error) {
+        // Broken content of the template (its builder left nothing behind): this actor is
+        // not made, the fight goes on.
+        Engine::Log::Error("'{0}' cannot make '{1}': {2}", Name(), actorConfig.Name, error.what());
+        return nullptr;
+    }
+    Engine::SceneObject& object = *made;
     auto* actor = object.GetComponent<ActorHolder>();
     if (!actor) {
         Engine::Log::Error("'{0}' cannot make '{1}': its template '{2}' has no actor on its root", Name(),
