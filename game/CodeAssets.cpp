@@ -6,6 +6,7 @@
 #include "combat/actors/ActorMaterials.h"
 #include "combat/props/PropTemplates.h"
 #include "combat/ragdoll/SoldierTemplate.h"
+#include "combat/skydivers/SkydiverTemplate.h"
 
 namespace Rampart::Game {
 
@@ -14,6 +15,7 @@ void RegisterCodeAssets() {
     Combat::Ragdoll::RegisterSoldierTemplates();
     Combat::Actors::RegisterActorMaterials();
     Combat::Props::RegisterPropTemplates();
+    Combat::Skydivers::RegisterSkydiverTemplates();
     Battle::Tower::RegisterTowerPartTemplates();
     Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
 }
