@@ -2,7 +2,7 @@
 // Skydivers made from the game's own "Skydiver" template and started as the skydiver
 // spawner starts them, over a tower of the player's side on the build grid (a core with
 // a gun on it, fighting) for them to find and shoot at. The fight's ammunition
-// pools are there, so their shots fly and hit.
+// pools are there, so their shots fly and hit, and a floor where dead bodies come to rest.
 
 #include "battle/tower/BattleFieldConfig.h"
 #include "combat/actors/ActorsConfig.h"
@@ -13,6 +13,8 @@
 #include "combat/skydivers/SkydiverTemplate.h"
 #include "combat/weapons/WeaponTemplates.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "tests/battle/tower/TowerTestSupport.h"
 
 #include <memory>
@@ -38,6 +40,7 @@ protected:
     SkydiverFixture() {
         Rampart::Combat::Skydivers::RegisterSkydiverTemplates();
         Rampart::Combat::Weapons::CreateAmmoPools(Engine::SceneObject::Create("Pools"));
+        MakeGround();
         core = &Place(BlockType::Core, 3, 0);
         gun = &Place(BlockType::Gun, 3, 1);
         tower->PrepareForFight();
@@ -103,6 +106,17 @@ protected:
     static bool Alive(const Engine::Ref<Skydiver>& skydiver) { return skydiver.IsAlive(); }
 
     CountingActorsHandler handler;
+
+private:
+    // The battle field's floor under y = 0, where dead bodies come to rest.
+    static void MakeGround() {
+        Engine::SceneObject& ground = Engine::SceneObject::Create("Ground");
+        ground.SetLayer(Engine::LayerMask::NameToLayer("Floor"));
+        ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+        ground.AddComponent<Engine::BoxCollider>().SetSize({200.0f, 1.0f, 200.0f});
+    }
+
+protected:
     TowerPart* core = nullptr;
     TowerPart* gun = nullptr;
 };
