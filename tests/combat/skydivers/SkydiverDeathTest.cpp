@@ -133,6 +133,18 @@ TEST_F(SkydiverDeathTest, ADeadSkydiverNeverLeavesDie) {
     EXPECT_EQ(skydiver.CurrentState(), SkydiverStates::Die);
 }
 
+TEST_F(SkydiverDeathTest, NoneLeavesTheStateWithNoneAfterItAndAnyStateCanFollow) {
+    Skydiver& skydiver = Spawn(Beside(20.0f, 40.0f));
+    auto& manager = *skydiver._stateManager.Get();
+
+    manager.ChangeState(SkydiverStates::None);
+    EXPECT_EQ(skydiver.CurrentState(), SkydiverStates::None);
+    Frames(2, Frame);
+    manager.Initialize();
+
+    EXPECT_EQ(skydiver.CurrentState(), SkydiverStates::Idle);
+}
+
 TEST_F(SkydiverDeathTest, LandingUnderItsParachutesKeepsTheStateAndTheParachutesVanish) {
     // Far from the tower: nothing in view.
     Skydiver& skydiver = Spawn(Beside(0.5f, 60.0f));
@@ -183,6 +195,42 @@ TEST_F(SkydiverDeathTest, ATemplateWithoutAPartASkydiverNeedsIsRefusedAtInit) {
 
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "ground checker"));
     EXPECT_EQ(handler.Deaths, 1);
+}
+
+} // namespace
+} // namespace RampartTests
+
+namespace RampartTests {
+namespace {
+
+// A spawner as the fight has them: a scene component, the skydiver's parent, that goes
+// with the skydiver when their scene is unloaded. It counts where it outlives itself.
+class SpawnerComponent : public Engine::Behaviour, public Rampart::Combat::Actors::IActorsHandler {
+public:
+    explicit SpawnerComponent(int& deaths) : _deaths(deaths) {}
+    void Died(Rampart::Combat::Actors::ActorHolder&) override { ++_deaths; }
+    std::string TypeName() const override { return "SpawnerComponent"; }
+
+private:
+    int& _deaths;
+};
+
+TEST_F(SkydiverDeathTest, UnloadedWithItsSpawnerItReportsOnceAndQuietly) {
+    Engine::LogCapture log;
+    int deaths = 0;
+    auto& spawner = Engine::SceneObject::Create("Spawner").AddComponent<SpawnerComponent>(deaths);
+    Skydiver& skydiver = Make(Beside(12.0f));
+    skydiver.GetSceneObject().SetParent(&spawner.GetSceneObject());
+    skydiver.Init(spawner, Rampart::Combat::Actors::ActorsConfig::Instance().Find("Skydiver")->GetCopy(), nullptr,
+                  visuals, nullptr);
+    Frames(2, Frame);
+
+    runtime.Scenes().LoadSceneNow("Test");
+    Frames(2, Frame);
+
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
 } // namespace

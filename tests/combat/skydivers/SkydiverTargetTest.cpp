@@ -10,6 +10,7 @@
 #include "combat/props/EnemyDetector.h"
 #include "combat/skydivers/CanAttack.h"
 #include "combat/skydivers/HasParachutes.h"
+#include "combat/weapons/WeaponBehaviour.h"
 #include "core/animation/UnitAnimatorController.h"
 #include "engine/animation/Animator.h"
 #include "tests/combat/skydivers/SkydiverTestSupport.h"
@@ -166,6 +167,25 @@ TEST_F(SkydiverTargetTest, AttacksComeAnAnimationAndDelayBetweenShootsApart) {
     ASSERT_GE(starts.size(), 3u);
     for (std::size_t i = 1; i < starts.size(); ++i) {
         EXPECT_NEAR(starts[i] - starts[i - 1], animation + delay, 2.5f * Frame) << "between attacks " << i;
+    }
+}
+
+TEST_F(SkydiverTargetTest, LeavingTheAttackMidAnimationEndsTheLoopAndDropsItsShots) {
+    Skydiver& skydiver = Attacking();
+    auto& animator = *skydiver._animator.Get();
+    ASSERT_TRUE(animator.Animator()->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
+    DropLow(skydiver);
+    const auto& weapon = *skydiver._weaponBehaviour.Get();
+    ASSERT_TRUE(weapon.CanShooting());
+
+    animator.EventInvoked(Rampart::Misc::AnimatorEventListener::AnimEvent::Attack);
+
+    EXPECT_TRUE(weapon.CanShooting()) << "no salvo from a state that is gone";
+    for (int i = 0; i < 150 && skydiver.CurrentState() != SkydiverStates::Attack; ++i) {
+        Frames(1, Frame);
+        EXPECT_FALSE(animator.Animator()->GetCurrentAnimatorStateInfo(0).IsName("Attack") &&
+                     skydiver.CurrentState() != SkydiverStates::Attack)
+            << "the attack loop played on after the state";
     }
 }
 
