@@ -15,8 +15,9 @@ Engine::Vector3 DeflectionHandler::GetDeflectionDirection(Engine::Vector3 positi
     const bool left = position.z > 0.0f;
     RangePositions* zone = left ? _leftLandingZone.Get() : _rightLandingZone.Get();
     if (!zone) {
-        Engine::ContractFailed("'{0}' has no {1} landing zone; set it in the scene. The skydiver falls straight down",
-                               Name(), left ? "left" : "right");
+        Engine::ContractFailed(
+            "'{0}' has no {1} landing zone; set it in the scene. The skydiver falls straight down", Name(),
+            left ? "left" : "right");
         return Engine::Vector3::Down();
     }
     if (zone->InZRange(position.z)) {

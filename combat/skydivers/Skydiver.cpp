@@ -101,14 +101,16 @@ const char* Skydiver::MissingPart() const {
 // every enemy's death: it is counted dead at once and removed.
 void Skydiver::Refuse() {
     if (const char* missing = MissingPart()) {
-        Engine::ContractFailed("'{0}' cannot be a skydiver: its template has no {1}; it is removed and counted "
-                               "dead",
-                               Name(), missing);
+        Engine::ContractFailed(
+            "'{0}' cannot be a skydiver: its template has no {1}; it is removed and counted "
+            "dead",
+            Name(), missing);
     } else {
         const Actors::ActorConfig* given = ActorHolder::Config();
-        Engine::ContractFailed("'{0}' was given the configuration '{1}', which is not a SkydiverConfig; give the "
-                               "skydiver one of its own kind. It is removed and counted dead",
-                               Name(), given ? given->Name : std::string("(none)"));
+        Engine::ContractFailed(
+            "'{0}' was given the configuration '{1}', which is not a SkydiverConfig; give the "
+            "skydiver one of its own kind. It is removed and counted dead",
+            Name(), given ? given->Name : std::string("(none)"));
     }
     ReportDeath();
     Engine::Object::Destroy(GetSceneObject());
@@ -119,8 +121,8 @@ void Skydiver::BuildStates() {
     Core::Animation::UnitAnimatorController& animator = *_animator;
     Props::EnemyDetector& detector = *_enemyDetector;
     manager.Init(std::make_unique<SkydiverIdleState>(animator, detector, manager),
-                 std::make_unique<SkydiverAttackState>(detector, animator, _syncTransforms.Get(), *_weaponBehaviour,
-                                                       manager, *this),
+                 std::make_unique<SkydiverAttackState>(detector, animator, _syncTransforms.Get(),
+                                                       *_weaponBehaviour, manager, *this),
                  std::make_unique<SkydiverFallingState>(_settings, GetTransform(), *Damageable(), *_movement,
                                                         animator, manager, *_groundChecker),
                  std::make_unique<SkydiverGetUpState>(animator, manager, detector, GetTransform()),

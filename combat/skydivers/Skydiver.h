@@ -100,7 +100,8 @@ public:
     // The actor base's entry, for spawners that know no deflection handler: the above
     // without one, so a skydiver made by any spawner comes out whole.
     void Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
-              Battle::Buffs::IBuffManager* buffManager, Core::Visuals::IVisualService& visualService) override;
+              Battle::Buffs::IBuffManager* buffManager,
+              Core::Visuals::IVisualService& visualService) override;
 
     bool HasParachutes() const;
     // Of the skydiver's hittable; null without one.

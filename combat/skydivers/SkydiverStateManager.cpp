@@ -14,8 +14,10 @@ namespace Rampart::Combat::Skydivers {
 SkydiverStateManager::SkydiverStateManager() = default;
 SkydiverStateManager::~SkydiverStateManager() = default;
 
-void SkydiverStateManager::Init(std::unique_ptr<SkydiverIdleState> idle, std::unique_ptr<SkydiverAttackState> attack,
-                                std::unique_ptr<SkydiverFallingState> fall, std::unique_ptr<SkydiverGetUpState> getUp,
+void SkydiverStateManager::Init(std::unique_ptr<SkydiverIdleState> idle,
+                                std::unique_ptr<SkydiverAttackState> attack,
+                                std::unique_ptr<SkydiverFallingState> fall,
+                                std::unique_ptr<SkydiverGetUpState> getUp,
                                 std::unique_ptr<SkydiverDieState> die) {
     // Left first: its routine must not outlive the state object it steps.
     if (::Core::Actors::Runtime::States::IState* current = std::exchange(_currentStateHandler, nullptr)) {
@@ -35,7 +37,8 @@ void SkydiverStateManager::ChangeState(SkydiverStates state) {
         return;
     }
     if (!_states[0]) {
-        Engine::ContractFailed("'{0}': a state change before Init is refused; Init the skydiver first", Name());
+        Engine::ContractFailed("'{0}': a state change before Init is refused; Init the skydiver first",
+                               Name());
         return;
     }
     if (_currentState == SkydiverStates::Die) {

@@ -153,8 +153,9 @@ std::vector<Engine::Ref<Engine::Renderer>> Renderers(SceneObject& soldier, bool 
         const SceneObject* bone = renderer->GetSceneObject().GetTransform().Parent()
                                       ? &renderer->GetSceneObject().GetTransform().Parent()->GetSceneObject()
                                       : nullptr;
-        const bool uniform = renderer->GetSceneObject().Name() == "Mesh" && bone &&
-                             std::find(UniformBones.begin(), UniformBones.end(), bone->Name()) != UniformBones.end();
+        const bool uniform =
+            renderer->GetSceneObject().Name() == "Mesh" && bone &&
+            std::find(UniformBones.begin(), UniformBones.end(), bone->Name()) != UniformBones.end();
         if (!uniformOnly || uniform) {
             renderers.emplace_back(*renderer);
         }
@@ -185,16 +186,16 @@ SceneObject& BuildSkydiver() {
     auto& stateManager = root.AddComponent<SkydiverStateManager>();
     auto& skydiver = root.AddComponent<Skydiver>();
 
-    SceneObject& soldier = Engine::Instantiate(
-        Engine::Template{Ragdoll::SoldierTemplateName(Damage::Team::Enemy)}, &root);
+    SceneObject& soldier =
+        Engine::Instantiate(Engine::Template{Ragdoll::SoldierTemplateName(Damage::Team::Enemy)}, &root);
     auto& ragdoll = *soldier.GetComponent<Ragdoll::Ragdoll>();
     SceneObject& torso = ragdoll.CenterBody()->GetSceneObject();
     damageable.SetCenterBody(&torso.GetTransform());
     Weapons::WeaponBehaviour& weapon = BuildGun(torso);
     AddParachutes(root, skydiver);
 
-    SceneObject& detector = Engine::Instantiate(
-        Engine::Template{std::string(Props::EnemyDetectorTemplateName)}, &root);
+    SceneObject& detector =
+        Engine::Instantiate(Engine::Template{std::string(Props::EnemyDetectorTemplateName)}, &root);
     detector.GetTransform().SetLocalPosition(DetectorCentre);
     auto& focus = SceneObject::Create("FocusPoint", &root).AddComponent<Core::Effects::SyncTransforms>();
     Bars::HealthBar& healthBar = BuildHealthBar(root, damageable);

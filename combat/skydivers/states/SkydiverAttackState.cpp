@@ -45,7 +45,8 @@ void SkydiverAttackState::EnterState() {
     if (_syncFocusPoint) {
         _syncFocusPoint->SetTransform(&_target.Get()->CenterBody());
     }
-    _attackLoop.Start(_stateManager, [this](Engine::CancellationToken token) { return AttackingTask(token); });
+    _attackLoop.Start(_stateManager,
+                      [this](Engine::CancellationToken token) { return AttackingTask(token); });
 }
 
 void SkydiverAttackState::ExitState() {
@@ -117,7 +118,9 @@ Engine::Routine SkydiverAttackState::AttackingTask(Engine::CancellationToken tok
     using AnimType = Core::Animation::UnitAnimatorController::AnimType;
     while (!token.IsCancellationRequested()) {
         Core::Animation::AnimatorController::Callbacks callbacks{
-            {Misc::AnimatorEventListener::AnimEvent::Attack, [this] { Fire(); }}};
+            {Misc::AnimatorEventListener::AnimEvent::Attack, [this] {
+                 Fire();
+             }}};
         const Engine::RoutineHandle animation =
             _animator.StartCoroutine(_animator.PlayAndWait(AnimType::Attack, std::move(callbacks)));
         _attackAnimation = animation;

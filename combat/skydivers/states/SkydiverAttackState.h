@@ -44,9 +44,11 @@ class SkydiverStateManager;
 class SkydiverAttackState : public ::Core::Actors::Runtime::States::State {
 public:
     // `syncFocusPoint` may be null (a template without a focus point).
-    SkydiverAttackState(Props::EnemyDetector& enemyDetector, Core::Animation::UnitAnimatorController& animator,
-                        Core::Effects::SyncTransforms* syncFocusPoint, Weapons::WeaponBehaviour& weaponBehaviour,
-                        SkydiverStateManager& stateManager, Skydiver& model);
+    SkydiverAttackState(Props::EnemyDetector& enemyDetector,
+                        Core::Animation::UnitAnimatorController& animator,
+                        Core::Effects::SyncTransforms* syncFocusPoint,
+                        Weapons::WeaponBehaviour& weaponBehaviour, SkydiverStateManager& stateManager,
+                        Skydiver& model);
     ~SkydiverAttackState() override;
     SkydiverAttackState(const SkydiverAttackState&) = delete;
     SkydiverAttackState& operator=(const SkydiverAttackState&) = delete;

@@ -37,8 +37,8 @@ Engine::Routine SkydiverFallingState::PlayFlying(Engine::CancellationToken token
     const Engine::Vector3 start = _skydiver.Position();
     const Engine::Vector3 end{start.x, 0.0f, start.z};
     while ((_skydiver.Position() - end).SqrMagnitude() > LandedDistanceSquared) {
-        _skydiver.SetPosition(Engine::Vector3::MoveTowards(_skydiver.Position(), end,
-                                                          _settings.FallingSpeed * Engine::Time::DeltaTime()));
+        _skydiver.SetPosition(Engine::Vector3::MoveTowards(
+            _skydiver.Position(), end, _settings.FallingSpeed * Engine::Time::DeltaTime()));
         co_await Engine::NextFrame();
         if (token.IsCancellationRequested()) {
             co_return;

@@ -39,11 +39,14 @@ public:
         // World units per second.
         float FallingSpeed = 3.0f;
 
-        static constexpr auto Fields() { return std::make_tuple(Engine::Field("FallingSpeed", &Settings::FallingSpeed)); }
+        static constexpr auto Fields() {
+            return std::make_tuple(Engine::Field("FallingSpeed", &Settings::FallingSpeed));
+        }
     };
 
-    SkydiverFallingState(const Settings& settings, Engine::Transform& skydiver, Damage::DamageableLight& damageable,
-                         Movement::DirectMovementBehaviour& movement, Core::Animation::UnitAnimatorController& animator,
+    SkydiverFallingState(const Settings& settings, Engine::Transform& skydiver,
+                         Damage::DamageableLight& damageable, Movement::DirectMovementBehaviour& movement,
+                         Core::Animation::UnitAnimatorController& animator,
                          SkydiverStateManager& stateManager, Props::GroundChecker& groundChecker)
         : _settings(settings), _skydiver(skydiver), _damageable(damageable), _movement(movement),
           _animator(animator), _stateManager(stateManager), _groundChecker(groundChecker) {}

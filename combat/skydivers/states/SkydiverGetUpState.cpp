@@ -38,8 +38,9 @@ void SkydiverGetUpState::Tick() {
     if (direction.SqrMagnitude() <= 0.0f) {
         return;
     }
-    _skydiverTr.SetRotation(Engine::Quaternion::RotateTowards(
-        _skydiverTr.Rotation(), Engine::Quaternion::LookRotation(direction), TurnSpeed * Engine::Time::DeltaTime()));
+    _skydiverTr.SetRotation(Engine::Quaternion::RotateTowards(_skydiverTr.Rotation(),
+                                                              Engine::Quaternion::LookRotation(direction),
+                                                              TurnSpeed * Engine::Time::DeltaTime()));
 }
 
 Engine::Routine SkydiverGetUpState::GetUp(Engine::CancellationToken token) {

@@ -90,15 +90,15 @@ TEST_P(DeflectionDirectionTest, TheSidesZoneGivesTheWay) {
     EXPECT_LE(std::abs(ground - centre), 2.0f + 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, DeflectionDirectionTest,
-    ::testing::Values(DirectionCase{"InsideTheLeftZone", 6.5f, 0}, DirectionCase{"InsideTheRightZone", -5.0f, 0},
-                      DirectionCase{"LeftOfTheTowerShortOfItsZone", 3.0f, 1},
-                      DirectionCase{"OnTheLeftZonesEdge", 4.0f, 1},
-                      DirectionCase{"BeyondTheLeftZone", 11.0f, 1},
-                      DirectionCase{"RightOfTheTowerShortOfItsZone", -3.0f, -1},
-                      DirectionCase{"OverTheTowerCountsAsRight", 0.0f, -1}),
-    [](const auto& test) { return std::string(test.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Positions, DeflectionDirectionTest,
+                         ::testing::Values(DirectionCase{"InsideTheLeftZone", 6.5f, 0},
+                                           DirectionCase{"InsideTheRightZone", -5.0f, 0},
+                                           DirectionCase{"LeftOfTheTowerShortOfItsZone", 3.0f, 1},
+                                           DirectionCase{"OnTheLeftZonesEdge", 4.0f, 1},
+                                           DirectionCase{"BeyondTheLeftZone", 11.0f, 1},
+                                           DirectionCase{"RightOfTheTowerShortOfItsZone", -3.0f, -1},
+                                           DirectionCase{"OverTheTowerCountsAsRight", 0.0f, -1}),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(DeflectionTest, AtTheZonesOnlyPointThereIsNoWayToGo) {
     RangePositions& point = *deflection->_rightLandingZone.Get();

@@ -117,7 +117,8 @@ TEST_F(SkydiverDeathTest, KilledWhileFallingItStaysDeadAndTheFallStops) {
     Frames(60, Frame);
 
     EXPECT_EQ(skydiver.CurrentState(), SkydiverStates::Die);
-    EXPECT_FLOAT_EQ(skydiver.GetTransform().Position().y, height) << "the corpse lies a while before it sinks";
+    EXPECT_FLOAT_EQ(skydiver.GetTransform().Position().y, height)
+        << "the corpse lies a while before it sinks";
     EXPECT_EQ(handler.Deaths, 1);
 }
 
@@ -171,8 +172,8 @@ TEST_F(SkydiverDeathTest, AConfigurationOfAnotherKindIsRefusedAtInitAndTheSkydiv
     Skydiver& skydiver = Make(Beside(12.0f));
     const Engine::Ref<Skydiver> handle(skydiver);
 
-    skydiver.Init(handler, Rampart::Combat::Actors::ActorsConfig::Instance().Find("Marauder")->GetCopy(), nullptr,
-                  visuals, nullptr);
+    skydiver.Init(handler, Rampart::Combat::Actors::ActorsConfig::Instance().Find("Marauder")->GetCopy(),
+                  nullptr, visuals, nullptr);
 
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "not a SkydiverConfig"));
@@ -189,8 +190,8 @@ TEST_F(SkydiverDeathTest, ATemplateWithoutAPartASkydiverNeedsIsRefusedAtInit) {
     Skydiver& skydiver = Make(Beside(12.0f));
     skydiver._groundChecker.Reset();
 
-    skydiver.Init(handler, Rampart::Combat::Actors::ActorsConfig::Instance().Find("Skydiver")->GetCopy(), nullptr,
-                  visuals, nullptr);
+    skydiver.Init(handler, Rampart::Combat::Actors::ActorsConfig::Instance().Find("Skydiver")->GetCopy(),
+                  nullptr, visuals, nullptr);
     Frames(2, Frame);
 
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "ground checker"));
@@ -221,8 +222,8 @@ TEST_F(SkydiverDeathTest, UnloadedWithItsSpawnerItReportsOnceAndQuietly) {
     auto& spawner = Engine::SceneObject::Create("Spawner").AddComponent<SpawnerComponent>(deaths);
     Skydiver& skydiver = Make(Beside(12.0f));
     skydiver.GetSceneObject().SetParent(&spawner.GetSceneObject());
-    skydiver.Init(spawner, Rampart::Combat::Actors::ActorsConfig::Instance().Find("Skydiver")->GetCopy(), nullptr,
-                  visuals, nullptr);
+    skydiver.Init(spawner, Rampart::Combat::Actors::ActorsConfig::Instance().Find("Skydiver")->GetCopy(),
+                  nullptr, visuals, nullptr);
     Frames(2, Frame);
 
     runtime.Scenes().LoadSceneNow("Test");

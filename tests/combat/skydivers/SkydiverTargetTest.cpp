@@ -36,7 +36,9 @@ protected:
         return skydiver;
     }
 
-    static DamageableLight* Target(const Skydiver& skydiver) { return skydiver._enemyDetector.Get()->Target(); }
+    static DamageableLight* Target(const Skydiver& skydiver) {
+        return skydiver._enemyDetector.Get()->Target();
+    }
 
     void KillTower() {
         for (TowerPart* part : {gun, core}) {

@@ -36,9 +36,10 @@ TEST_F(SkydiverTemplateTest, EveryPartIsWiredAndWhatGunsHitIsOnTheEnemysLayer) {
     Skydiver& skydiver = Make(Beside(20.0f, 40.0f));
     Engine::SceneObject& root = skydiver.GetSceneObject();
 
-    EXPECT_TRUE(skydiver._damageable && skydiver._stateManager && skydiver._movement && skydiver._weaponBehaviour &&
-                skydiver._enemyDetector && skydiver._groundChecker && skydiver._syncTransforms &&
-                skydiver._animator && skydiver._deathHandler && skydiver._visualChanger);
+    EXPECT_TRUE(skydiver._damageable && skydiver._stateManager && skydiver._movement &&
+                skydiver._weaponBehaviour && skydiver._enemyDetector && skydiver._groundChecker &&
+                skydiver._syncTransforms && skydiver._animator && skydiver._deathHandler &&
+                skydiver._visualChanger);
     EXPECT_EQ(root.Layer(), EnemyLayer());
     EXPECT_TRUE(root.GetComponent<Engine::Rigidbody>()->IsKinematic());
     EXPECT_TRUE(root.GetComponent<Engine::BoxCollider>()->IsEnabled());
@@ -70,7 +71,9 @@ TEST_F(SkydiverTemplateTest, TheAnimatorHasTheStatesTheSkydiverPlaysAndFiresOnTh
     using AnimType = Rampart::Core::Animation::UnitAnimatorController::AnimType;
     int fired = 0;
     skydiver._animator.Get()->PlayAnimation(
-        AnimType::Attack, {{Rampart::Misc::AnimatorEventListener::AnimEvent::Attack, [&fired] { ++fired; }}});
+        AnimType::Attack, {{Rampart::Misc::AnimatorEventListener::AnimEvent::Attack, [&fired] {
+                                ++fired;
+                            }}});
     Frames(40, Frame);
     EXPECT_EQ(fired, 1);
     for (AnimType type : {AnimType::GetUp, AnimType::ParashuteIdle}) {

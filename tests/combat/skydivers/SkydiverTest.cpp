@@ -52,7 +52,8 @@ TEST_F(SkydiverTest, ItSinksAtItsSpeedWithNothingInView) {
 
     Frames(50, Frame);
 
-    EXPECT_NEAR(skydiver.GetTransform().Position().y, 20.0f - Asset().MovementSpeed.Value() * 50 * Frame, 0.05f);
+    EXPECT_NEAR(skydiver.GetTransform().Position().y, 20.0f - Asset().MovementSpeed.Value() * 50 * Frame,
+                0.05f);
     EXPECT_EQ(skydiver.CurrentState(), SkydiverStates::Idle);
 }
 
@@ -62,8 +63,8 @@ TEST_F(SkydiverTest, ItAttacksTheTowerOnceItSeesItAndItsShotsHit) {
     const int gunHp = gun->Damageable()->HP();
 
     ASSERT_TRUE(RunUntil([&] { return skydiver.CurrentState() == SkydiverStates::Attack; }, 1.0f));
-    EXPECT_TRUE(RunUntil(
-        [&] { return core->Damageable()->HP() < coreHp || gun->Damageable()->HP() < gunHp; }, 3.0f))
+    EXPECT_TRUE(
+        RunUntil([&] { return core->Damageable()->HP() < coreHp || gun->Damageable()->HP() < gunHp; }, 3.0f))
         << "no shot reached the tower";
 }
 

@@ -69,8 +69,8 @@ protected:
     // Made from the template, not started.
     static Skydiver& Make(Engine::Vector3 position) {
         Engine::SceneObject& object = Engine::TemplateRegistry::Get().Instantiate(
-            std::string(Rampart::Combat::Skydivers::SkydiverTemplateName), position, Engine::Quaternion::Identity(),
-            nullptr);
+            std::string(Rampart::Combat::Skydivers::SkydiverTemplateName), position,
+            Engine::Quaternion::Identity(), nullptr);
         return *object.GetComponent<Skydiver>();
     }
 

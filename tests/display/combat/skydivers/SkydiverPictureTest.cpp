@@ -55,7 +55,8 @@ public:
 class EnemyLook final : public Rampart::Core::Visuals::IVisualService {
 public:
     const Rampart::Core::Visuals::VisualPreset* GetPreset(Rampart::Combat::Damage::Team, int) override {
-        const auto& presets = Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings._visualPresets;
+        const auto& presets =
+            Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings._visualPresets;
         return presets.empty() ? nullptr : &presets.front();
     }
     int GetPresetIndex(Rampart::Combat::Damage::Team) override { return 0; }
@@ -94,9 +95,10 @@ protected:
 
     void Draw() {
         runtime.Step(FrameSeconds);
-        renderer->Render(window->Picture(), [this](const Engine::Camera& seen, const Engine::Matrix4x4& viewProjection) {
-            ui->RenderWorldCanvases(seen, viewProjection);
-        });
+        renderer->Render(window->Picture(),
+                         [this](const Engine::Camera& seen, const Engine::Matrix4x4& viewProjection) {
+                             ui->RenderWorldCanvases(seen, viewProjection);
+                         });
         image = Engine::ReadFramebuffer(window->Picture());
     }
 
@@ -130,11 +132,11 @@ protected:
 
 TEST_F(SkydiverPictureTest, TheEnemySoldierHangsUnderTwoCanopiesInTheEnemysColours) {
     SceneObject& object = Engine::TemplateRegistry::Get().Instantiate(
-        std::string(Rampart::Combat::Skydivers::SkydiverTemplateName), Vector3{0.0f, Height, 0.0f}, Engine::Quaternion::Identity(),
-        nullptr);
+        std::string(Rampart::Combat::Skydivers::SkydiverTemplateName), Vector3{0.0f, Height, 0.0f},
+        Engine::Quaternion::Identity(), nullptr);
     auto& skydiver = *object.GetComponent<Rampart::Combat::Skydivers::Skydiver>();
-    skydiver.Init(handler, Rampart::Combat::Actors::ActorsConfig::Instance().Find("Skydiver")->GetCopy(), nullptr,
-                  visuals, nullptr);
+    skydiver.Init(handler, Rampart::Combat::Actors::ActorsConfig::Instance().Find("Skydiver")->GetCopy(),
+                  nullptr, visuals, nullptr);
     skydiver._movement.Get()->StopMove();
     skydiver.Damageable()->TryDealDamage(10, Rampart::Combat::Damage::Team::Player, {});
 
