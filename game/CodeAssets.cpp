@@ -7,6 +7,7 @@
 #include "combat/enemies/EnemyTemplates.h"
 #include "combat/props/PropTemplates.h"
 #include "combat/ragdoll/SoldierTemplate.h"
+#include "combat/skydivers/SkydiverTemplate.h"
 
 namespace Rampart::Game {
 
@@ -16,6 +17,7 @@ void RegisterCodeAssets() {
     Combat::Actors::RegisterActorMaterials();
     Combat::Props::RegisterPropTemplates();
     Combat::Enemies::RegisterEnemyTemplates();
+    Combat::Skydivers::RegisterSkydiverTemplates();
     Battle::Tower::RegisterTowerPartTemplates();
     Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
 }
