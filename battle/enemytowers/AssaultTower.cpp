@@ -13,7 +13,7 @@ namespace Rampart::Combat::EnemyTowers {
 void AssaultTower::Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
                         Battle::Buffs::IBuffManager* buffManager, Core::Visuals::IVisualService& visualService) {
     MovingEnemy::Init(handler, std::move(actorConfig), buffManager, visualService);
-    const Config* config = BossConfig();
+    const EnemyConfig* config = BossConfig();
     if (config == nullptr) {
         return;
     }

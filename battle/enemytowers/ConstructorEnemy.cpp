@@ -48,7 +48,7 @@ bool IsManualGun(const ConstructorEnemy::Part& part) {
 void ConstructorEnemy::Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
                             Battle::Buffs::IBuffManager* buffManager,
                             Core::Visuals::IVisualService& visualService) {
-    auto* bossConfig = dynamic_cast<Config*>(actorConfig.get());
+    auto* bossConfig = dynamic_cast<EnemyConfig*>(actorConfig.get());
     if (bossConfig == nullptr) {
         throw Core::Config::ConfigError(fmt::format(
             "'{}': an enemy tower is configured by a BossConfig, but {}; give its wave an entry of kind "

@@ -45,7 +45,7 @@ class ConstructorEnemy : public Actors::ActorHolder {
 public:
     using EnemyTower = ::Rampart::Battle::Tower::Tower;
     using Part = ::Rampart::Battle::Tower::TowerPart;
-    using Config = Actors::BossConfig;
+    using EnemyConfig = Actors::BossConfig;
 
     // Set in the editor: the enemy's tower, its modules placed and paired.
     Engine::Ref<EnemyTower> _tower;
@@ -61,7 +61,7 @@ public:
 
     EnemyTower* Tower() const;
     // The configuration given to Init; null before. Valid for the actor's life.
-    Config* BossConfig() const { return _bossConfig; }
+    EnemyConfig* BossConfig() const { return _bossConfig; }
     bool IsDeath() const { return _isDeath; }
 
     // The death test after `part` was lost: its core lost, Die; no manual gun left,
@@ -98,7 +98,7 @@ private:
     void Finish();
     void ReleaseTower();
 
-    Config* _bossConfig = nullptr;
+    EnemyConfig* _bossConfig = nullptr;
     bool _isDeath = false;
     bool _broughtToLife = false;
     Engine::Ref<EnemyTower> _followedTower;

@@ -12,7 +12,7 @@ namespace Rampart::Combat::EnemyTowers {
 void MovingEnemy::Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
                        Battle::Buffs::IBuffManager* buffManager, Core::Visuals::IVisualService& visualService) {
     ConstructorEnemy::Init(handler, std::move(actorConfig), buffManager, visualService);
-    const Config* config = BossConfig();
+    const EnemyConfig* config = BossConfig();
     Movement::MovementByPath* movement = _movement.Get();
     if (_pauseFromConfig && config != nullptr && movement != nullptr) {
         movement->SetStopTime(config->DelayForPatrolling);
