@@ -5,6 +5,7 @@
 #include "battle/enemytowers/EnemyTowerTemplates.h"
 #include "battle/tower/TowerPartTemplates.h"
 #include "combat/actors/ActorMaterials.h"
+#include "combat/enemies/EnemyTemplates.h"
 #include "combat/props/PropTemplates.h"
 #include "combat/ragdoll/SoldierTemplate.h"
 
@@ -15,6 +16,7 @@ void RegisterCodeAssets() {
     Combat::Ragdoll::RegisterSoldierTemplates();
     Combat::Actors::RegisterActorMaterials();
     Combat::Props::RegisterPropTemplates();
+    Combat::Enemies::RegisterEnemyTemplates();
     Battle::Tower::RegisterTowerPartTemplates();
     Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
     Combat::EnemyTowers::RegisterEnemyTowerTemplates();

@@ -20,6 +20,7 @@
 #include "battle/tower/ConstructorConfig.h"
 #include "combat/actors/AIConfig.h"
 #include "combat/actors/ActorsConfig.h"
+#include "combat/actors/DeliverHelicopterConfig.h"
 #include "combat/damage/DamageSystemConfig.h"
 #include "combat/weapons/WeaponsConfig.h"
 #include "core/effects/FakeShadowConfig.h"
@@ -51,6 +52,7 @@ std::span<const ConfigClassEntry> ConfigClassList() {
         ConfigClassEntry::Of<Rampart::Combat::Weapons::WeaponsConfig>(),
         ConfigClassEntry::Of<Rampart::Combat::Actors::ActorsConfig>(),
         ConfigClassEntry::Of<Rampart::Combat::Actors::AIConfig>(),
+        ConfigClassEntry::Of<Rampart::Combat::Actors::DeliverHelicopterConfig>(),
         ConfigClassEntry::Of<Rampart::Battle::Tower::BattleFieldConfig>(),
         ConfigClassEntry::Of<Rampart::Battle::Tower::ConstructorConfig>(),
         ConfigClassEntry::Of<Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig>(),

@@ -77,27 +77,6 @@ Engine::ParticleSystem& AddBurst(Engine::SceneObject& object, Engine::Color colo
     return particles;
 }
 
-// The root of a projectile: a kinematic trigger that moves by its transform.
-Engine::SceneObject& MakeProjectile(std::string_view name, float radius, MaterialType look,
-                                    Engine::MeshRenderer& (*build)(Engine::SceneObject&)) {
-    Engine::SceneObject& root = Engine::SceneObject::Create(std::string(name));
-    auto& body = root.AddComponent<Engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-    auto& trigger = root.AddComponent<Engine::SphereCollider>();
-    trigger.SetRadius(radius);
-    trigger.SetIsTrigger(true);
-    auto& movement = root.AddComponent<Movement::DirectMovementBehaviour>();
-    movement._isActiveOnAwake = false;
-    auto& switcher = root.AddComponent<Core::Visuals::TeamVisualSwitcher>();
-    switcher._type = look;
-    switcher._renderers.emplace_back(build(root));
-    auto& ammo = root.AddComponent<Ammo::AmmoHandler>();
-    ammo._movement = movement;
-    ammo._teamVisualSwitcher = switcher;
-    return root;
-}
-
 // The part that wears the side's material.
 Engine::MeshRenderer& BuildBullet(Engine::SceneObject& root) {
     return AddPart(root, Engine::PrimitiveType::Capsule, "Slug", {}, {0.12f, 0.2f, 0.12f}, {90.0f, 0, 0});
@@ -130,6 +109,26 @@ void RegisterTemplate(std::string_view name, Engine::TemplateBuilder builder) {
 }
 
 } // namespace
+
+Engine::SceneObject& MakeProjectile(std::string_view name, float radius, MaterialType look,
+                                    Engine::MeshRenderer& (*build)(Engine::SceneObject&)) {
+    Engine::SceneObject& root = Engine::SceneObject::Create(std::string(name));
+    auto& body = root.AddComponent<Engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetUseGravity(false);
+    auto& trigger = root.AddComponent<Engine::SphereCollider>();
+    trigger.SetRadius(radius);
+    trigger.SetIsTrigger(true);
+    auto& movement = root.AddComponent<Movement::DirectMovementBehaviour>();
+    movement._isActiveOnAwake = false;
+    auto& switcher = root.AddComponent<Core::Visuals::TeamVisualSwitcher>();
+    switcher._type = look;
+    switcher._renderers.emplace_back(build(root));
+    auto& ammo = root.AddComponent<Ammo::AmmoHandler>();
+    ammo._movement = movement;
+    ammo._teamVisualSwitcher = switcher;
+    return root;
+}
 
 void RegisterWeaponTemplates() {
     Core::Visuals::RegisterTeamMaterials(Battle::Tower::BattleFieldConfig::Instance().VisualSettings);

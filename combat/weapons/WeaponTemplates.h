@@ -8,11 +8,14 @@
 // that has none yet. `CreateAmmoPools` makes the keyed pools the weapons configuration
 // names; `CreateGun` builds a gun with its muzzles and flashes.
 
+#include "core/visuals/MaterialType.h"
+
 #include <string_view>
 
 namespace Engine {
+class MeshRenderer;
 class SceneObject;
-}
+} // namespace Engine
 
 namespace Rampart::Combat::Weapons {
 
@@ -31,6 +34,12 @@ void RegisterWeaponTemplates();
 // EffectPool per hit-effect pool key, each of WeaponsConfig::PoolInitializeCount
 // copies. Keys a live pool already holds are left alone. Registers the templates first.
 void CreateAmmoPools(Engine::SceneObject& parent);
+
+// The root of a projectile named `name`: a kinematic trigger sphere of `radius` that
+// moves by its transform, with its AmmoHandler. `build` adds the projectile's look and
+// returns the part that wears its side's `look` material.
+Engine::SceneObject& MakeProjectile(std::string_view name, float radius, Core::Visuals::MaterialType look,
+                                    Engine::MeshRenderer& (*build)(Engine::SceneObject&));
 
 // A gun under `parent`: a grey body with `muzzles` muzzles stacked along y, each with a
 // ShotPoint and a MuzzleFlash, set up (Setup) with one flash per muzzle.

@@ -12,7 +12,7 @@ class Collider;
 
 namespace Rampart::Core::Triggers {
 
-class PhysicalCondition : public Misc::StateMachines::GenericCondition<Engine::Collider&> {
+class PhysicalCondition : public ::Misc::StateMachines::GenericCondition<Engine::Collider&> {
 public:
     bool IsMet(Engine::Collider& collider) override = 0;
 };

@@ -1,0 +1,19 @@
+#pragma once
+// The raider's and its bottle's templates (see EnemyTemplates.h), for the registration
+// there.
+
+#include <memory>
+
+namespace Engine {
+class AnimatorController;
+class SceneObject;
+} // namespace Engine
+
+namespace Rampart::Combat::Enemies {
+
+// "Animators/Marauder"; throws ConfigError when it is missing, JsonError when broken.
+std::shared_ptr<const Engine::AnimatorController> LoadMarauderAnimator();
+Engine::SceneObject& BuildMarauder(const std::shared_ptr<const Engine::AnimatorController>& animator);
+Engine::SceneObject& BuildMolotov();
+
+} // namespace Rampart::Combat::Enemies
