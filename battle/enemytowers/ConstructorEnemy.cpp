@@ -4,13 +4,13 @@
 #include "battle/buffs/IBuffManager.h"
 #include "battle/constructor/Connector.h"
 #include "battle/constructor/ConnectorsHandler.h"
-#include "battle/enemytowers/KillRewards.h"
 #include "battle/tower/BlockPreset.h"
 #include "battle/tower/ManualAttackingBlock.h"
 #include "battle/tower/Tower.h"
 #include "battle/tower/TowerPart.h"
 #include "battle/tower/TowerPartBattle.h"
 #include "combat/actors/BossConfig.h"
+#include "combat/actors/KillRewards.h"
 #include "core/config/ConfigError.h"
 #include "engine/log/Contract.h"
 #include "engine/objects/SceneObject.h"
@@ -108,7 +108,8 @@ void ConstructorEnemy::OnTowerPartDestroyed(Part& part) {
     if (const Battle::Tower::BlockPreset* preset = part.BlockPreset()) {
         // The gain flies from the module's own place, which its fight behaviour marks.
         const Battle::Tower::TowerPartBattle* battle = part.TowerPartBattle();
-        KillRewards::Pay(preset->KillCost, battle != nullptr ? battle->GetTransform() : part.GetTransform());
+        Actors::KillRewards::Pay(preset->KillCost,
+                                 battle != nullptr ? battle->GetTransform() : part.GetTransform());
     }
     CheckDieState(part);
 }

@@ -14,9 +14,9 @@
 // ends the enemy (its core shot, its demolition, its object destroyed with the scene
 // or by its owner); a module lost after that pays nothing.
 //
-// This folder owns the four kinds, their templates (EnemyTowerTemplates.h) and the
-// slot through which kill rewards are paid (KillRewards.h). It uses the engine's
-// objects and log, the actor base and BossConfig, the movement and wheel toggles of
+// This folder owns the four kinds and their templates (EnemyTowerTemplates.h). It uses
+// the engine's objects and log, the actor base, BossConfig and the kill rewards' slot
+// (combat/actors), the movement and wheel toggles of
 // combat, the tower and its module templates (battle/tower), the joints
 // (battle/constructor), the enemy aim points (battle/level), the buff vocabulary, the
 // currency reward record and the sound facade. Main thread only.

@@ -77,8 +77,8 @@ TEST_P(CoreFallTest, TheCoresFallPaysItsRewardEndsTheEnemyOnceAndNothingIsPaidAf
 
     EXPECT_EQ(enemy.Tower()->TowerPartsCount(), 0) << "without its core the whole tower falls";
     ASSERT_GE(PaymentCount(), 1);
-    EXPECT_EQ(receiver->Payments.front().Amount, coreCost);
-    EXPECT_EQ(receiver->Payments.front().From, coreFrom);
+    EXPECT_EQ(receiver.Payments.front().Amount, coreCost);
+    EXPECT_EQ(receiver.Payments.front().From, coreFrom);
     if (GetParam().DiesWithItsCore) {
         EXPECT_TRUE(enemy.IsDeath());
         EXPECT_EQ(handler.DeathsOf(enemy), 1);
@@ -113,9 +113,9 @@ TEST_F(EnemyTowerDeathTest, EachModuleShotDownPaysItsOwnRewardOnceFromItsOwnPlac
     gun.ForceKill();
 
     ASSERT_EQ(PaymentCount(), 2);
-    EXPECT_EQ(receiver->Payments[0].Amount, KillCost(gun));
-    EXPECT_EQ(receiver->Payments[0].From, gunFrom);
-    EXPECT_EQ(receiver->Payments[1].Amount, KillCost(turret));
+    EXPECT_EQ(receiver.Payments[0].Amount, KillCost(gun));
+    EXPECT_EQ(receiver.Payments[0].From, gunFrom);
+    EXPECT_EQ(receiver.Payments[1].Amount, KillCost(turret));
     EXPECT_FALSE(boss.IsDeath());
     EXPECT_TRUE(handler.Deaths.empty());
 }
@@ -197,7 +197,7 @@ TEST_F(EnemyTowerDeathTest, AMoneyTowerThatLosesEveryModuleNeverDiesAndEachModul
     EXPECT_EQ(ExplosionsPlaying(), 0);
     ASSERT_EQ(PaymentCount(), static_cast<int>(modules.size()));
     int paid = 0;
-    for (const auto& payment : receiver->Payments) {
+    for (const auto& payment : receiver.Payments) {
         paid += payment.Amount;
     }
     EXPECT_EQ(paid, expected);

@@ -7,11 +7,10 @@
 #include "app/gamestate/Player.h"
 #include "battle/enemytowers/ConstructorEnemy.h"
 #include "battle/enemytowers/EnemyTowerTemplates.h"
-#include "battle/enemytowers/ICurrencyReceiver.h"
-#include "battle/enemytowers/KillRewards.h"
 #include "battle/tower/TowerPartBattle.h"
 #include "combat/actors/ActorsConfig.h"
 #include "combat/actors/IActorsHandler.h"
+#include "combat/actors/KillRewards.h"
 #include "meta/currency/CurrencyRewardData.h"
 #include "tests/app/sound/SoundTestSupport.h"
 #include "tests/battle/tower/TowerTestSupport.h"
@@ -36,13 +35,13 @@ public:
 };
 
 // Every reward handed to the hub, with the origin of its gain effect.
-class RecordingReceiver final : public Rampart::Combat::EnemyTowers::ICurrencyReceiver {
+class RecordingReceiver final : public Rampart::Combat::Actors::IKillRewardReceiver {
 public:
     struct Payment {
         int Amount;
         Engine::Vector3 From;
     };
-    void ReceiveCurrency(const Reward& reward, const Engine::Transform& from) override {
+    void ReceiveCurrency(const Reward& reward, Engine::Transform& from) override {
         Payments.push_back({reward.Amount, from.Position()});
     }
     std::vector<Payment> Payments;
@@ -54,14 +53,14 @@ protected:
         Rampart::Core::Config::SharedAssets<Rampart::Battle::Tower::BlockConfig>::ForgetAll();
         Build::RegisterConstructorAssets();
         Rampart::Combat::EnemyTowers::RegisterEnemyTowerTemplates();
-        Rampart::Combat::EnemyTowers::KillRewards::UseReceiver(receiver);
+        Rampart::Combat::Actors::KillRewards::SetReceiver(&receiver);
         SetStoredSwitch(1);
         library.Sounds = {MakeContainer(Rampart::App::Sound::SoundType::ModuleEnemyExplosion, {MakeClip("Boom", 5.0f)})};
         sounds = &MakeSystem(library);
         MakePlayerTower();
     }
     ~EnemyTowerFixture() override {
-        Rampart::Combat::EnemyTowers::KillRewards::UseReceiver(nullptr);
+        Rampart::Combat::Actors::KillRewards::SetReceiver(nullptr);
         if (!runtime.IsShutDown()) {
             runtime.Shutdown();
         }
@@ -100,12 +99,12 @@ protected:
     }
 
     int ExplosionsPlaying() const { return static_cast<int>(PlayingClips(*sounds).size()); }
-    int PaymentCount() const { return static_cast<int>(receiver->Payments.size()); }
+    int PaymentCount() const { return static_cast<int>(receiver.Payments.size()); }
 
     ListBuffManager buffs;
     ConfigVisuals visuals;
     RecordingHandler handler;
-    std::shared_ptr<RecordingReceiver> receiver = std::make_shared<RecordingReceiver>();
+    RecordingReceiver receiver;
     TestLibrary library;
     Rampart::App::Sound::SoundSystem* sounds = nullptr;
     Tower* playerTower = nullptr;
