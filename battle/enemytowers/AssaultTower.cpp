@@ -11,7 +11,8 @@
 namespace Rampart::Combat::EnemyTowers {
 
 void AssaultTower::Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
-                        Battle::Buffs::IBuffManager* buffManager, Core::Visuals::IVisualService& visualService) {
+                        Battle::Buffs::IBuffManager* buffManager,
+                        Core::Visuals::IVisualService& visualService) {
     MovingEnemy::Init(handler, std::move(actorConfig), buffManager, visualService);
     const EnemyConfig* config = BossConfig();
     if (config == nullptr) {

@@ -31,7 +31,8 @@ public:
     // The moving enemy's Init, then the aim point's distance and handler. Without an
     // aim point the tower never fires: logged as an error of its template.
     void Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
-              Battle::Buffs::IBuffManager* buffManager, Core::Visuals::IVisualService& visualService) override;
+              Battle::Buffs::IBuffManager* buffManager,
+              Core::Visuals::IVisualService& visualService) override;
 
     // The patrol: from where the tower stands now to `end`.
     void SetEndPoint(Engine::Vector3 end);

@@ -59,8 +59,8 @@ void ConstructorEnemy::Init(Actors::IActorsHandler& handler, std::unique_ptr<Act
     }
     EnemyTower* tower = Tower();
     if (tower == nullptr) {
-        Engine::ContractFailed("'{}': ConstructorEnemy::Init refused: it has no tower; set _tower in its template",
-                               Name());
+        Engine::ContractFailed(
+            "'{}': ConstructorEnemy::Init refused: it has no tower; set _tower in its template", Name());
         return;
     }
     if (_broughtToLife) {
@@ -122,11 +122,12 @@ void ConstructorEnemy::CheckDieState(Part& part) {
         return;
     }
     const EnemyTower* tower = Tower();
-    const bool gunLeft = tower != nullptr && std::any_of(tower->TowerParts().begin(), tower->TowerParts().end(),
-                                                         [](const Engine::Ref<Part>& ref) {
-                                                             const Part* live = ref.Get();
-                                                             return live != nullptr && IsManualGun(*live);
-                                                         });
+    const bool gunLeft =
+        tower != nullptr &&
+        std::any_of(tower->TowerParts().begin(), tower->TowerParts().end(), [](const Engine::Ref<Part>& ref) {
+            const Part* live = ref.Get();
+            return live != nullptr && IsManualGun(*live);
+        });
     if (!gunLeft) {
         DemolishTower();
     }
@@ -137,11 +138,11 @@ int ConstructorEnemy::CountParts(BlockType type) const {
     if (tower == nullptr) {
         return 0;
     }
-    return static_cast<int>(
-        std::count_if(tower->TowerParts().begin(), tower->TowerParts().end(), [type](const Engine::Ref<Part>& ref) {
-            const Part* live = ref.Get();
-            return live != nullptr && live->Type() == type;
-        }));
+    return static_cast<int>(std::count_if(tower->TowerParts().begin(), tower->TowerParts().end(),
+                                          [type](const Engine::Ref<Part>& ref) {
+                                              const Part* live = ref.Get();
+                                              return live != nullptr && live->Type() == type;
+                                          }));
 }
 
 void ConstructorEnemy::DemolishWhenNoEngineLeft() {
@@ -184,7 +185,8 @@ void ConstructorEnemy::Finish() {
 void ConstructorEnemy::Setup() {
     EnemyTower* tower = Tower();
     if (tower == nullptr) {
-        Engine::ContractFailed("'{}': ConstructorEnemy::Setup refused: it has no tower; set _tower first", Name());
+        Engine::ContractFailed("'{}': ConstructorEnemy::Setup refused: it has no tower; set _tower first",
+                               Name());
         return;
     }
     std::vector<Part*> parts;

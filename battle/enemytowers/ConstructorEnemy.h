@@ -57,7 +57,8 @@ public:
     // second time, a broken contract: refused, nothing changes. The buff holder may be
     // null (no enemy buffs).
     void Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
-              Battle::Buffs::IBuffManager* buffManager, Core::Visuals::IVisualService& visualService) override;
+              Battle::Buffs::IBuffManager* buffManager,
+              Core::Visuals::IVisualService& visualService) override;
 
     EnemyTower* Tower() const;
     // The configuration given to Init; null before. Valid for the actor's life.

@@ -69,7 +69,8 @@ SceneObject& Piece(SceneObject& parent, Engine::PrimitiveType shape, const char*
 }
 
 std::shared_ptr<Engine::Material> Steel() {
-    return Core::Visuals::SharedMaterial("Materials/EnemyTowers/Steel", Engine::Color{0.46f, 0.48f, 0.52f, 1.0f});
+    return Core::Visuals::SharedMaterial("Materials/EnemyTowers/Steel",
+                                         Engine::Color{0.46f, 0.48f, 0.52f, 1.0f});
 }
 
 // The lattice the modules stand on: the build grid's tile plus its gap.
@@ -85,8 +86,9 @@ void PlaceModules(SceneObject& root, std::initializer_list<Slot> layout, float g
     for (const Slot& slot : layout) {
         SceneObject& module = Engine::Instantiate(
             Engine::Template{Battle::Tower::TowerPartTemplateName(slot.Type)}, &root, false);
-        module.GetTransform().SetLocalPosition({0.0f, groundY + 0.5f * step.y + static_cast<float>(slot.Row) * step.y,
-                                                -static_cast<float>(slot.Column) * step.x});
+        module.GetTransform().SetLocalPosition(
+            {0.0f, groundY + 0.5f * step.y + static_cast<float>(slot.Row) * step.y,
+             -static_cast<float>(slot.Column) * step.x});
         if (auto* block = module.GetComponent<Battle::Tower::TowerPart>()->Constructor()) {
             block->InCorrectPos = true;
         }
@@ -96,18 +98,19 @@ void PlaceModules(SceneObject& root, std::initializer_list<Slot> layout, float g
 // A wheel seen face-on (its axle along x) and its wreck: the same tyre charred,
 // squashed and fallen over.
 Props::ObjectsToggle& AddWheel(SceneObject& root, float z) {
-    static const auto rubber =
-        Core::Visuals::SharedMaterial("Materials/EnemyTowers/Rubber", Engine::Color{0.09f, 0.09f, 0.10f, 1.0f});
-    static const auto charred =
-        Core::Visuals::SharedMaterial("Materials/EnemyTowers/Wreck", Engine::Color{0.20f, 0.16f, 0.13f, 1.0f});
+    static const auto rubber = Core::Visuals::SharedMaterial("Materials/EnemyTowers/Rubber",
+                                                             Engine::Color{0.09f, 0.09f, 0.10f, 1.0f});
+    static const auto charred = Core::Visuals::SharedMaterial("Materials/EnemyTowers/Wreck",
+                                                              Engine::Color{0.20f, 0.16f, 0.13f, 1.0f});
     const Engine::Quaternion axleAlongX = Engine::Quaternion::Euler(0.0f, 0.0f, 90.0f);
     const float diameter = 2.0f * WheelRadius;
     SceneObject& wheel = SceneObject::Create("Wheel", &root);
     wheel.GetTransform().SetLocalPosition({0.0f, WheelRadius, z});
     SceneObject& intact = SceneObject::Create("Intact", &wheel);
-    Piece(intact, Engine::PrimitiveType::Cylinder, "Tyre", {}, {diameter, 0.2f, diameter}, rubber, axleAlongX);
-    Piece(intact, Engine::PrimitiveType::Cylinder, "Hub", {-0.1f, 0.0f, 0.0f}, {0.4f * diameter, 0.22f, 0.4f * diameter},
-          Steel(), axleAlongX);
+    Piece(intact, Engine::PrimitiveType::Cylinder, "Tyre", {}, {diameter, 0.2f, diameter}, rubber,
+          axleAlongX);
+    Piece(intact, Engine::PrimitiveType::Cylinder, "Hub", {-0.1f, 0.0f, 0.0f},
+          {0.4f * diameter, 0.22f, 0.4f * diameter}, Steel(), axleAlongX);
     SceneObject& wreck = SceneObject::Create("Wrecked", &wheel);
     Piece(wreck, Engine::PrimitiveType::Cylinder, "Tyre", {0.0f, -0.5f * WheelRadius, 0.0f},
           {diameter * 1.1f, 0.2f, diameter * 0.5f}, charred, Engine::Quaternion::Euler(0.0f, 25.0f, 90.0f));
@@ -134,7 +137,8 @@ float AddChassis(SceneObject& root, AssaultTower& actor, int columns) {
 
 template <class Actor>
 SceneObject& BuildEnemy(std::string_view name, Aim aim, Motion motion,
-                        const std::function<float(SceneObject&, Actor&)>& base, std::initializer_list<Slot> layout) {
+                        const std::function<float(SceneObject&, Actor&)>& base,
+                        std::initializer_list<Slot> layout) {
     SceneObject& root = SceneObject::Create(std::string(name));
     auto& tower = root.AddComponent<Battle::Tower::Tower>();
     tower._team = Damage::Team::Enemy;
@@ -153,13 +157,15 @@ SceneObject& BuildEnemy(std::string_view name, Aim aim, Motion motion,
     if (aim != Aim::None) {
         SceneObject& point = SceneObject::Create("AimPoint", &root);
         if (aim == Aim::InRange) {
-            auto& range = point.AddComponent<Corvane::Rampart::Core::Fighting::ShootingTarget::RangeShootingPoint>();
+            auto& range =
+                point.AddComponent<Corvane::Rampart::Core::Fighting::ShootingTarget::RangeShootingPoint>();
             tower._shootingPoint = range;
             if constexpr (std::is_same_v<Actor, AssaultTower>) {
                 actor._shootingPoint = range;
             }
         } else {
-            tower._shootingPoint = point.AddComponent<Corvane::Rampart::Core::Fighting::ShootingTarget::EnemyShootingPoint>();
+            tower._shootingPoint =
+                point.AddComponent<Corvane::Rampart::Core::Fighting::ShootingTarget::EnemyShootingPoint>();
         }
     }
     PlaceModules(root, layout, base ? base(root, actor) : 0.0f);
@@ -178,17 +184,23 @@ void Register(std::string_view name, std::function<SceneObject&()> builder) {
 
 void RegisterEnemyTowerTemplates() {
     Battle::Tower::RegisterTowerPartTemplates();
-    Register(BossTemplateName, [] () -> SceneObject& {
+    Register(BossTemplateName, []() -> SceneObject& {
         return BuildEnemy<Boss>(BossTemplateName, Aim::AtPlayer, {1.0f, PatrolType::PingPong}, nullptr,
-                                {{BlockType::Engine, 0, 0},       {BlockType::Core, 1, 0},
-                                 {BlockType::Engine, 2, 0},       {BlockType::LinkingBlock, 0, 1},
-                                 {BlockType::LinkingBlock, 1, 1}, {BlockType::LinkingBlock, 2, 1},
-                                 {BlockType::Missle, 0, 2},       {BlockType::RailGun, 1, 2},
-                                 {BlockType::Gun, 2, 2},          {BlockType::Shield, 0, 3},
+                                {{BlockType::Engine, 0, 0},
+                                 {BlockType::Core, 1, 0},
+                                 {BlockType::Engine, 2, 0},
+                                 {BlockType::LinkingBlock, 0, 1},
+                                 {BlockType::LinkingBlock, 1, 1},
+                                 {BlockType::LinkingBlock, 2, 1},
+                                 {BlockType::Missle, 0, 2},
+                                 {BlockType::RailGun, 1, 2},
+                                 {BlockType::Gun, 2, 2},
+                                 {BlockType::Shield, 0, 3},
                                  {BlockType::AutoTurret, 2, 3}});
     });
-    Register(MiniBossTemplateName, [] () -> SceneObject& {
-        return BuildEnemy<MiniBoss>(MiniBossTemplateName, Aim::AtPlayer, {1.5f, PatrolType::PingPong}, nullptr,
+    Register(MiniBossTemplateName, []() -> SceneObject& {
+        return BuildEnemy<MiniBoss>(MiniBossTemplateName, Aim::AtPlayer, {1.5f, PatrolType::PingPong},
+                                    nullptr,
                                     {{BlockType::Engine, 0, 0},
                                      {BlockType::Core, 1, 0},
                                      {BlockType::Engine, 2, 0},
@@ -196,7 +208,7 @@ void RegisterEnemyTowerTemplates() {
                                      {BlockType::Missle, 1, 1},
                                      {BlockType::Gun, 2, 1}});
     });
-    Register(AssaultTowerTemplateName, [] () -> SceneObject& {
+    Register(AssaultTowerTemplateName, []() -> SceneObject& {
         return BuildEnemy<AssaultTower>(
             AssaultTowerTemplateName, Aim::InRange, {2.0f, PatrolType::Once},
             [](SceneObject& root, AssaultTower& actor) { return AddChassis(root, actor, 2); },
@@ -206,8 +218,9 @@ void RegisterEnemyTowerTemplates() {
              {BlockType::Gun, 1, 1},
              {BlockType::Shield, 0, 2}});
     });
-    Register(MoneyTowerTemplateName, [] () -> SceneObject& {
-        return BuildEnemy<MoneyTower>(MoneyTowerTemplateName, Aim::None, {1.0f, PatrolType::PingPong}, nullptr,
+    Register(MoneyTowerTemplateName, []() -> SceneObject& {
+        return BuildEnemy<MoneyTower>(MoneyTowerTemplateName, Aim::None, {1.0f, PatrolType::PingPong},
+                                      nullptr,
                                       {{BlockType::MoneyBox, 0, 0},
                                        {BlockType::Core, 1, 0},
                                        {BlockType::LinkingBlock, 2, 0},

@@ -10,7 +10,8 @@
 namespace Rampart::Combat::EnemyTowers {
 
 void MovingEnemy::Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
-                       Battle::Buffs::IBuffManager* buffManager, Core::Visuals::IVisualService& visualService) {
+                       Battle::Buffs::IBuffManager* buffManager,
+                       Core::Visuals::IVisualService& visualService) {
     ConstructorEnemy::Init(handler, std::move(actorConfig), buffManager, visualService);
     const EnemyConfig* config = BossConfig();
     Movement::MovementByPath* movement = _movement.Get();
@@ -22,8 +23,8 @@ void MovingEnemy::Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::
 void MovingEnemy::StartMove() {
     Movement::MovementByPath* movement = _movement.Get();
     if (movement == nullptr) {
-        Engine::ContractFailed("'{}': StartMove refused: it has no path movement; set _movement in its template",
-                               Name());
+        Engine::ContractFailed(
+            "'{}': StartMove refused: it has no path movement; set _movement in its template", Name());
         return;
     }
     movement->StartMove();

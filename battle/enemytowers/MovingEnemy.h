@@ -24,7 +24,8 @@ public:
 
     // The base's Init, then the pause at each point (see above).
     void Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
-              Battle::Buffs::IBuffManager* buffManager, Core::Visuals::IVisualService& visualService) override;
+              Battle::Buffs::IBuffManager* buffManager,
+              Core::Visuals::IVisualService& visualService) override;
 
     // Starts the path movement; without one, a broken contract (refused).
     void StartMove();

@@ -26,9 +26,9 @@ void RangeShootingPoint::Start() {
 void RangeShootingPoint::Update() {
     const Tower* tower = PlayerTower();
     const Engine::Transform* handler = _handlerTr.Get();
-    const bool inRange = tower != nullptr && handler != nullptr &&
-                         Engine::Vector3::Distance(tower->GetTransform().Position(), handler->Position()) <
-                             _attackDistance;
+    const bool inRange =
+        tower != nullptr && handler != nullptr &&
+        Engine::Vector3::Distance(tower->GetTransform().Position(), handler->Position()) < _attackDistance;
     if (inRange) {
         SetMode(Mode::Shoot);
     } else if (CurrentMode() != Mode::None) {

@@ -98,7 +98,8 @@ TEST_P(CoreFallTest, TheCoresFallPaysItsRewardEndsTheEnemyOnceAndNothingIsPaidAf
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CoreFallTest,
-                         ::testing::Values(CoreCase{BossTemplateName, true}, CoreCase{MiniBossTemplateName, true},
+                         ::testing::Values(CoreCase{BossTemplateName, true},
+                                           CoreCase{MiniBossTemplateName, true},
                                            CoreCase{AssaultTowerTemplateName, true},
                                            CoreCase{MoneyTowerTemplateName, false}));
 
@@ -156,15 +157,14 @@ TEST_P(DemolitionTest, LosingTheLastModuleTheEnemyNeedsDemolishesItOnce) {
     EXPECT_EQ(PaymentCount(), GetParam().Paid) << "the demolished core and what fell with it pay nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, DemolitionTest,
-    ::testing::Values(
-        // Both engines; guns are left.
-        DemolitionCase{BossTemplateName, BlockType::Engine, 2},
-        // The first engine takes the gun on it along.
-        DemolitionCase{MiniBossTemplateName, BlockType::Engine, 3},
-        // The first gun takes the dome on it along.
-        DemolitionCase{AssaultTowerTemplateName, BlockType::Gun, 3}));
+INSTANTIATE_TEST_SUITE_P(Kinds, DemolitionTest,
+                         ::testing::Values(
+                             // Both engines; guns are left.
+                             DemolitionCase{BossTemplateName, BlockType::Engine, 2},
+                             // The first engine takes the gun on it along.
+                             DemolitionCase{MiniBossTemplateName, BlockType::Engine, 3},
+                             // The first gun takes the dome on it along.
+                             DemolitionCase{AssaultTowerTemplateName, BlockType::Gun, 3}));
 
 TEST_F(EnemyTowerDeathTest, ABossWithoutManualGunsIsDemolishedWhenItsLastOneGoes) {
     Boss& boss = Spawn<Boss>(BossTemplateName, "Boss");
@@ -250,18 +250,23 @@ TEST_P(EndTest, TheSpawnerHearsOfTheEndExactlyOnce) {
     ASSERT_EQ(handler.Deaths.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, EndTest,
-    ::testing::Values(EndCase{"CoreShot", [](ConstructorEnemy& e) { e.Tower()->MainBlock()->ForceKill(); }},
-                      EndCase{"Demolished",
-                              [](ConstructorEnemy& e) {
-                                  e.DemolishTower();
-                                  e.DemolishTower();
-                                  e.Die();
-                              }},
-                      EndCase{"DestroyedByItsOwner",
-                              [](ConstructorEnemy& e) { Engine::Object::Destroy(e.GetSceneObject()); }},
-                      EndCase{"SceneUnloaded", [](ConstructorEnemy&) {}}));
+INSTANTIATE_TEST_SUITE_P(Ends, EndTest,
+                         ::testing::Values(EndCase{"CoreShot",
+                                                   [](ConstructorEnemy& e) {
+                                                       e.Tower()->MainBlock()->ForceKill();
+                                                   }},
+                                           EndCase{"Demolished",
+                                                   [](ConstructorEnemy& e) {
+                                                       e.DemolishTower();
+                                                       e.DemolishTower();
+                                                       e.Die();
+                                                   }},
+                                           EndCase{"DestroyedByItsOwner",
+                                                   [](ConstructorEnemy& e) {
+                                                       Engine::Object::Destroy(e.GetSceneObject());
+                                                   }},
+                                           EndCase{"SceneUnloaded", [](ConstructorEnemy&) {
+                                                   }}));
 
 TEST_F(EnemyTowerDeathTest, DemolishingATowerWhoseCoreIsAlreadyGoneEndsItWithoutTheCore) {
     Boss& boss = Spawn<Boss>(BossTemplateName, "Boss");

@@ -27,9 +27,9 @@ namespace RampartTests {
 namespace {
 
 using namespace Rampart::Combat::EnemyTowers;
+using Engine::Vector3;
 using Rampart::Combat::Actors::ActorsConfig;
 using Rampart::Combat::Damage::Team;
-using Engine::Vector3;
 
 class EnemyTowerSetupTest : public EnemyTowerFixture {
 protected:
@@ -52,13 +52,15 @@ protected:
 };
 
 TEST_F(EnemyTowerSetupTest, EveryKindComesToLifeAsAnEnemyTowerOfLevelOneModulesThatAttacks) {
-    const auto& enemyLook = Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings._visualPresets.front();
+    const auto& enemyLook =
+        Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings._visualPresets.front();
     const std::shared_ptr<Engine::Material> enemyBlock =
         Rampart::Core::Visuals::FindPresetMaterial(enemyLook.BlockMaterial, "test");
     ASSERT_NE(enemyBlock, nullptr);
-    for (const auto& [name, config] : {std::pair{BossTemplateName, "Boss"}, std::pair{MiniBossTemplateName, "MiniBoss"},
-                                       std::pair{AssaultTowerTemplateName, "AssaultTower"},
-                                       std::pair{MoneyTowerTemplateName, "MoneyTower"}}) {
+    for (const auto& [name, config] :
+         {std::pair{BossTemplateName, "Boss"}, std::pair{MiniBossTemplateName, "MiniBoss"},
+          std::pair{AssaultTowerTemplateName, "AssaultTower"},
+          std::pair{MoneyTowerTemplateName, "MoneyTower"}}) {
         SCOPED_TRACE(std::string(name));
         ConstructorEnemy& enemy = Make<ConstructorEnemy>(name);
         const int placed = static_cast<int>(enemy.Tower()->TowerParts().size());
@@ -88,7 +90,8 @@ TEST_F(EnemyTowerSetupTest, EveryKindComesToLifeAsAnEnemyTowerOfLevelOneModulesT
 
 TEST_F(EnemyTowerSetupTest, TheEnemiesBuffsReachTheModulesAndAFightWithoutThemStillStarts) {
     ConstructorEnemy& buffed = Make<ConstructorEnemy>(MiniBossTemplateName);
-    const auto hp = MakeBuff(Rampart::Meta::Upgrades::ParameterTypes::Hp, Rampart::Meta::Upgrades::UpgradeMode::AddBase, 100);
+    const auto hp = MakeBuff(Rampart::Meta::Upgrades::ParameterTypes::Hp,
+                             Rampart::Meta::Upgrades::UpgradeMode::AddBase, 100);
     buffs.Buffs = {hp.get()};
     buffed.Init(handler, Copy("MiniBoss"), &buffs, visuals);
     ConstructorEnemy& plain = Make<ConstructorEnemy>(MiniBossTemplateName);
@@ -139,7 +142,8 @@ TEST_P(WrongConfigTest, AnEnemyTowerGivenNoBossConfigIsAConfigurationErrorAndNot
 
 INSTANTIATE_TEST_SUITE_P(Configs, WrongConfigTest,
                          ::testing::Values(WrongConfigCase{"Helicopter", "Helicopter"},
-                                           WrongConfigCase{"Marauder", "Marauder"}, WrongConfigCase{"None", nullptr}));
+                                           WrongConfigCase{"Marauder", "Marauder"},
+                                           WrongConfigCase{"None", nullptr}));
 
 TEST_F(EnemyTowerSetupTest, ASecondStartAndAStartWithoutATowerAreRefused) {
     Engine::ContractAbortSuspension suspension;
@@ -172,7 +176,8 @@ TEST_F(EnemyTowerSetupTest, BossesMiniBossesAndMoneyTowersPauseAsConfiguredTheAs
     assault.Init(handler, std::move(config), &buffs, visuals);
 
     for (ConstructorEnemy* enemy : std::initializer_list<ConstructorEnemy*>{&boss, &mini, &money}) {
-        EXPECT_EQ(static_cast<MovingEnemy*>(enemy)->_movement->StopTime(), enemy->BossConfig()->DelayForPatrolling)
+        EXPECT_EQ(static_cast<MovingEnemy*>(enemy)->_movement->StopTime(),
+                  enemy->BossConfig()->DelayForPatrolling)
             << enemy->Name();
     }
     EXPECT_EQ(assault._movement->StopTime(), templatePause);
@@ -188,7 +193,8 @@ TEST_F(EnemyTowerSetupTest, TheAssaultTowersAimPointMeasuresFromItWithinItsAttac
 }
 
 TEST_F(EnemyTowerSetupTest, EachKindsPathRunsFromWhereItStandsAtItsOwnDepth) {
-    AssaultTower& assault = Spawn<AssaultTower>(AssaultTowerTemplateName, "AssaultTower", {0.0f, 0.0f, 20.0f});
+    AssaultTower& assault =
+        Spawn<AssaultTower>(AssaultTowerTemplateName, "AssaultTower", {0.0f, 0.0f, 20.0f});
     assault.SetEndPoint({0.0f, 0.0f, 8.0f});
     EXPECT_EQ(assault._patrolling->PointsCount(), 2);
     EXPECT_EQ(NextPoints(*assault._patrolling, 1), (std::vector<Vector3>{{0.0f, 0.0f, 8.0f}}));
@@ -203,7 +209,8 @@ TEST_F(EnemyTowerSetupTest, EachKindsPathRunsFromWhereItStandsAtItsOwnDepth) {
 
     MiniBoss& mini = Spawn<MiniBoss>(MiniBossTemplateName, "MiniBoss", {0.0f, 0.0f, 12.0f});
     std::vector<Engine::Ref<Engine::Transform>> path;
-    for (const Vector3 position : {Vector3{0.0f, 1.0f, 9.0f}, Vector3{0.0f, 3.0f, 16.0f}, Vector3{0.0f, 9.0f, 1.0f}}) {
+    for (const Vector3 position :
+         {Vector3{0.0f, 1.0f, 9.0f}, Vector3{0.0f, 3.0f, 16.0f}, Vector3{0.0f, 9.0f, 1.0f}}) {
         Engine::SceneObject& point = Engine::SceneObject::Create("Point");
         point.GetTransform().SetPosition(position);
         path.emplace_back(point.GetTransform());
@@ -218,7 +225,8 @@ TEST_F(EnemyTowerSetupTest, EachKindsPathRunsFromWhereItStandsAtItsOwnDepth) {
     boss.StartMove();
     Frames(4);
     EXPECT_LT(boss.GetTransform().Position().z, 12.0f) << "heading for the second point, as a ping-pong does";
-    EXPECT_EQ(boss.GetTransform().Rotation(), Engine::Quaternion::Identity()) << "a tower slides, it does not turn";
+    EXPECT_EQ(boss.GetTransform().Rotation(), Engine::Quaternion::Identity())
+        << "a tower slides, it does not turn";
 }
 
 struct ShortPathCase {
@@ -252,7 +260,8 @@ TEST_P(ShortPathTest, AMiniBossPathOfFewerThanTwoLivePointsIsRefusedAndThePatrol
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ShortPathTest,
-                         ::testing::Values(ShortPathCase{"Empty", 0, false}, ShortPathCase{"OnePoint", 1, false},
+                         ::testing::Values(ShortPathCase{"Empty", 0, false},
+                                           ShortPathCase{"OnePoint", 1, false},
                                            ShortPathCase{"SecondGone", 2, true}));
 
 } // namespace

@@ -55,7 +55,8 @@ protected:
         Rampart::Combat::EnemyTowers::RegisterEnemyTowerTemplates();
         Rampart::Combat::Actors::KillRewards::SetReceiver(&receiver);
         SetStoredSwitch(1);
-        library.Sounds = {MakeContainer(Rampart::App::Sound::SoundType::ModuleEnemyExplosion, {MakeClip("Boom", 5.0f)})};
+        library.Sounds = {
+            MakeContainer(Rampart::App::Sound::SoundType::ModuleEnemyExplosion, {MakeClip("Boom", 5.0f)})};
         sounds = &MakeSystem(library);
         MakePlayerTower();
     }
@@ -72,16 +73,16 @@ protected:
     Kind& Spawn(std::string_view templateName, const char* configName,
                 Engine::Vector3 position = {0.0f, 0.0f, 12.0f}) {
         Kind& enemy = Make<Kind>(templateName, position);
-        enemy.Init(handler, Rampart::Combat::Actors::ActorsConfig::Instance().Find(configName)->GetCopy(), &buffs,
-                   visuals);
+        enemy.Init(handler, Rampart::Combat::Actors::ActorsConfig::Instance().Find(configName)->GetCopy(),
+                   &buffs, visuals);
         return enemy;
     }
 
     // The kind's template at `position`, not yet brought to life.
     template <class Kind>
     Kind& Make(std::string_view templateName, Engine::Vector3 position = {0.0f, 0.0f, 12.0f}) {
-        Engine::SceneObject& object = Engine::Instantiate(Engine::Template{std::string(templateName)}, position,
-                                                          Engine::Quaternion::Identity());
+        Engine::SceneObject& object = Engine::Instantiate(Engine::Template{std::string(templateName)},
+                                                          position, Engine::Quaternion::Identity());
         Kind* enemy = object.GetComponent<Kind>();
         EXPECT_NE(enemy, nullptr) << templateName;
         return *enemy;

@@ -3,10 +3,10 @@
 // mini-boss above, the assault tower on its wheels and the money tower below; then the
 // assault tower demolished, its wheels wrecked.
 
+#include "battle/constructor/ConstructorAssets.h"
 #include "battle/enemytowers/AssaultTower.h"
 #include "battle/enemytowers/ConstructorEnemy.h"
 #include "battle/enemytowers/EnemyTowerTemplates.h"
-#include "battle/constructor/ConstructorAssets.h"
 #include "battle/tower/BattleFieldConfig.h"
 #include "battle/tower/BlockConfig.h"
 #include "combat/actors/ActorsConfig.h"
@@ -59,8 +59,12 @@ public:
 };
 
 bool IsSky(const uint8_t* p) {
-    const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255.0f)); };
-    return std::abs(p[0] - channel(Sky.r)) + std::abs(p[1] - channel(Sky.g)) + std::abs(p[2] - channel(Sky.b)) < 40;
+    const auto channel = [](float value) {
+        return static_cast<int>(std::lround(value * 255.0f));
+    };
+    return std::abs(p[0] - channel(Sky.r)) + std::abs(p[1] - channel(Sky.g)) +
+               std::abs(p[2] - channel(Sky.b)) <
+           40;
 }
 bool IsReddish(const uint8_t* p) {
     return p[0] > p[1] + 50 && p[0] > p[2] + 50;
@@ -113,7 +117,8 @@ protected:
         SceneObject& object =
             Engine::Instantiate(Engine::Template{std::string(name)}, at, Engine::Quaternion::Identity());
         auto& enemy = *object.GetComponent<ConstructorEnemy>();
-        enemy.Init(handler, Rampart::Combat::Actors::ActorsConfig::Instance().Find(name)->GetCopy(), nullptr, looks);
+        enemy.Init(handler, Rampart::Combat::Actors::ActorsConfig::Instance().Find(name)->GetCopy(), nullptr,
+                   looks);
         return enemy;
     }
 
@@ -138,10 +143,10 @@ protected:
             }
         }
         Tally tally;
-        for (int row = std::max(0, static_cast<int>(top)); row < std::min(image.Height, static_cast<int>(bottom));
-             ++row) {
-            for (int x = std::max(0, static_cast<int>(left)); x < std::min(image.Width, static_cast<int>(right));
-                 ++x) {
+        for (int row = std::max(0, static_cast<int>(top));
+             row < std::min(image.Height, static_cast<int>(bottom)); ++row) {
+            for (int x = std::max(0, static_cast<int>(left));
+                 x < std::min(image.Width, static_cast<int>(right)); ++x) {
                 const uint8_t* p = image.At(x, row);
                 ++tally.Pixels;
                 tally.Looks += !IsSky(p);
@@ -194,8 +199,8 @@ TEST_F(EnemyTowersPictureTest, TheFourTowersStandInTheEnemysColoursAndTheAssault
     auto& assault = dynamic_cast<AssaultTower&>(*enemies[2]);
     assault.DemolishTower();
     Draw();
-    EXPECT_TRUE(Engine::Screenshot::TrySave(std::string(RAMPART_TEST_BINARY_DIR) + "/enemy-towers-wrecked.png",
-                                            window->Picture(), error))
+    EXPECT_TRUE(Engine::Screenshot::TrySave(
+        std::string(RAMPART_TEST_BINARY_DIR) + "/enemy-towers-wrecked.png", window->Picture(), error))
         << error;
     for (const auto& wheel : assault._wheels) {
         EXPECT_FALSE(wheel->IsOn());
