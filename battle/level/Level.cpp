@@ -208,8 +208,7 @@ void Level::InitParts() {
     // the upgrades and the restore button join here once they exist.
     Constructor::TowerConstructor* constructor = _towerConstructor.Get();
     if (constructor != nullptr && !constructor->IsInitialised()) {
-        if (::Rampart::Core::Visuals::IVisualService* visuals =
-                Games::GameContext::Instance()->VisualService()) {
+        if (::Rampart::Core::Visuals::IVisualService* visuals = Games::GameContext::Instance()->VisualService()) {
             constructor->Init(*visuals);
         }
     }
