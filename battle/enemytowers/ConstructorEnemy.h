@@ -16,10 +16,12 @@
 //
 // This folder owns the four kinds and their templates (EnemyTowerTemplates.h). It uses
 // the engine's objects and log, the actor base, BossConfig and the kill rewards' slot
-// (combat/actors), the movement and wheel toggles of
-// combat, the tower and its module templates (battle/tower), the joints
-// (battle/constructor), the enemy aim points (battle/level), the buff vocabulary, the
-// currency reward record and the sound facade. Main thread only.
+// (combat/actors), the movement and wheel toggles of combat, the tower and its module
+// templates (battle/tower), the joints (battle/constructor), the enemy aim points
+// (battle/level), the buff vocabulary, the currency reward record and the sound
+// facade. Main thread only. They are actors, so they share the combat actors'
+// namespace; the folder sits under battle/ because they are built on the tower, which
+// combat may not use.
 //
 // `ConstructorEnemy`: the base of the four kinds.
 
