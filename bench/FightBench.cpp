@@ -13,9 +13,7 @@
 // fired, no damage dealt, or projectiles not coming back to their pools.
 
 #include "AllocationCounter.h"
-#include "battle/context/GameContext.h"
-#include "battle/levels/LevelsManager.h"
-#include "battle/states/GameStatesManager.h"
+#include "FightScene.h"
 #include "combat/ammo/AmmoConfig.h"
 #include "combat/ammo/AmmoHandler.h"
 #include "combat/damage/DamageUtils.h"
@@ -26,25 +24,17 @@
 #include "combat/weapons/WeaponsConfig.h"
 #include "core/pools/BulletPool.h"
 #include "core/pools/EffectPool.h"
-#include "engine/camera/Camera.h"
-#include "engine/loop/Runtime.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,23 +115,6 @@ private:
     std::uint64_t _shots = 0;
 };
 
-// The game context as the game scene builds it, so that projectiles take their side's
-// look from the game's visual service.
-void BuildGameContext() {
-    Engine::SceneObject& contextObject = Engine::SceneObject::Create("GameContext");
-    auto& context = contextObject.AddComponent<Corvane::Rampart::Core::Games::GameContext>();
-    context.LevelsManager = Engine::SceneObject::Create("LevelsManager", &contextObject)
-                                .AddComponent<Corvane::Rampart::Core::Levels::LevelsManager>();
-    context.GameStatesManager = Engine::SceneObject::Create("GameStatesManager", &contextObject)
-                                    .AddComponent<Umbra::Common::GameStatesManager>();
-    context.Init();
-
-    Engine::SceneObject& camera = Engine::SceneObject::Create("Main Camera");
-    camera.SetTag(Engine::Camera::MainCameraTag);
-    camera.GetTransform().SetPosition({-20.0f, 8.0f, 15.0f});
-    camera.AddComponent<Engine::Camera>();
-}
-
 DamageableLight& MakeTarget(Engine::Vector3 position) {
     Engine::SceneObject& object = Engine::SceneObject::Create("Target");
     object.SetActive(false);
@@ -167,12 +140,12 @@ struct Fight {
 // guns stacked at the tower's front, twenty-five targets in five rows and five ranks
 // ahead, the nearest rank 20 m away.
 void BuildFight(Fight& fight) {
-    BuildGameContext();
     Engine::SceneObject& pools = Engine::SceneObject::Create("Pools");
     Combat::Weapons::CreateAmmoPools(pools);
 
     const WeaponsConfig& config = WeaponsConfig::Instance();
-    const Combat::Weapons::GunPreset* presets[] = {config.FindGun("Machinegun"), config.FindGun("RocketLauncher")};
+    const Combat::Weapons::GunPreset* presets[] = {config.FindGun("Machinegun"),
+                                                   config.FindGun("RocketLauncher")};
     for (int lane = 0; lane < Lanes; ++lane) {
         const float x = 3.0f * static_cast<float>(lane);
         std::vector<Engine::Ref<Engine::Transform>> laneTargets;
@@ -239,49 +212,32 @@ std::int64_t DamageDealt(const Fight& fight) {
 }
 
 void BM_FightFrame(benchmark::State& state) {
-    // The levels manager reads the player's progress through the save system.
-    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
-    if (!store) {
-        state.SkipWithError("no in-memory preferences store");
+    FightRun run;
+    Fight fight;
+    if (!run.Load(state, [&fight] { BuildFight(fight); })) {
         return;
     }
-    Engine::ScopedPlayerPrefs prefs{*store};
-    Engine::Runtime runtime;
-    Fight fight;
-    runtime.Scenes().RegisterScene("Fight", 0, [&fight](Engine::Scene&) { BuildFight(fight); });
-    if (!runtime.Scenes().LoadSceneNow("Fight") || fight.ProjectilePools.empty() || !fight.HitEffects) {
+    if (fight.ProjectilePools.empty() || !fight.HitEffects) {
         state.SkipWithError("the fight scene did not load");
         return;
     }
-    for (int frame = 0; frame < FightWarmUpFrames; ++frame) {
-        runtime.Step(FightDelta);
-    }
+    run.WarmUp(FightWarmUpFrames, FightDelta);
 
     const std::uint64_t shotsBefore = ShotsFired(fight);
     const std::int64_t damageBefore = DamageDealt(fight);
     const int flyingBefore = InFlight(fight);
     std::int64_t flyingSum = 0;
     int flyingPeak = 0;
-    double stepNs = 0.0;
     FrameAllocationWatch watch;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        watch.BeginFrame();
-        runtime.Step(FightDelta);
-        watch.EndFrame();
-        const double ns =
-            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-        stepNs += ns;
-        state.SetIterationTime(ns * 1e-9);
+    const double frameUs = run.TimeFrames(state, FightDelta, watch, [&] {
         // Outside the timed part: the count walks the pools' lists.
         const int flying = InFlight(fight);
         flyingSum += flying;
         flyingPeak = std::max(flyingPeak, flying);
-    }
+    });
 
     const auto frames = static_cast<double>(state.iterations());
     const std::uint64_t shots = ShotsFired(fight) - shotsBefore;
-    const double frameUs = stepNs / frames * 1e-3;
     const double shotsPerFrame = static_cast<double>(shots) / frames;
     const double inFlight = static_cast<double>(flyingSum) / frames;
     state.counters["allocs_per_frame"] = watch.AllocationsPerFrame();
@@ -290,7 +246,8 @@ void BM_FightFrame(benchmark::State& state) {
         const std::string message =
             std::to_string(watch.FramesThatAllocated()) + " of " + std::to_string(watch.Frames()) +
             " fight frames allocated (" + std::to_string(watch.Allocations()) + " allocations, " +
-            std::to_string(shots == 0 ? 0.0 : static_cast<double>(watch.Allocations()) / static_cast<double>(shots)) +
+            std::to_string(
+                shots == 0 ? 0.0 : static_cast<double>(watch.Allocations()) / static_cast<double>(shots)) +
             " per shot; frame " + std::to_string(frameUs) + " us, " + std::to_string(shotsPerFrame) +
             " shots per frame, " + std::to_string(inFlight) + " in flight)";
         state.SkipWithError(message.c_str());

@@ -40,7 +40,8 @@ const ActorsDeliverer::DeliveryPathPreset* ActorsDeliverer::ChoosePreset(SpawnTy
 }
 
 Engine::Routine ActorsDeliverer::SpawningGroup(Spawner& spawner, ActorGroup group) {
-    return DeliverySteps(Engine::Ref<ActorsDeliverer>(*this), Engine::Ref<Spawner>(spawner), std::move(group));
+    return DeliverySteps(Engine::Ref<ActorsDeliverer>(*this), Engine::Ref<Spawner>(spawner),
+                         std::move(group));
 }
 
 void ActorsDeliverer::ReportLost(int count) {
@@ -50,7 +51,7 @@ void ActorsDeliverer::ReportLost(int count) {
 }
 
 DeliveryHelicopter* ActorsDeliverer::MakeHelicopter(const DeliveryPathPreset& preset, Spawner& spawner,
-                                                     const ActorGroup& group, int& diedSubscription) {
+                                                    const ActorGroup& group, int& diedSubscription) {
     const Engine::Transform* spawnPoint = preset.SpawnPoint.Get();
     if (!_deliverHelicopterConfig || !spawnPoint || !preset.TargetPoint.IsAlive()) {
         Engine::Log::Error("'{0}' cannot deliver {1} units: {2}", Name(), group.Count,
@@ -64,8 +65,8 @@ DeliveryHelicopter* ActorsDeliverer::MakeHelicopter(const DeliveryPathPreset& pr
                            blueprint);
         return nullptr;
     }
-    Engine::SceneObject& object =
-        Engine::Instantiate(Engine::Template{blueprint}, spawnPoint->Position(), Engine::Quaternion::Identity());
+    Engine::SceneObject& object = Engine::Instantiate(Engine::Template{blueprint}, spawnPoint->Position(),
+                                                      Engine::Quaternion::Identity());
     auto* helicopter = object.GetComponent<DeliveryHelicopter>();
     if (!helicopter) {
         Engine::Log::Error("'{0}' cannot deliver {1} units: the template '{2}' has no transport on its root",
@@ -88,8 +89,8 @@ DeliveryHelicopter* ActorsDeliverer::MakeHelicopter(const DeliveryPathPreset& pr
 
 // Static, holding handles: the waves' routine runs it, and the deliverer, the spawner
 // and the helicopter may each be gone after any wait.
-Engine::Routine ActorsDeliverer::DeliverySteps(Engine::Ref<ActorsDeliverer> self, Engine::Ref<Spawner> spawner,
-                                               ActorGroup group) {
+Engine::Routine ActorsDeliverer::DeliverySteps(Engine::Ref<ActorsDeliverer> self,
+                                               Engine::Ref<Spawner> spawner, ActorGroup group) {
     ActorsDeliverer* deliverer = self.Get();
     Spawner* unloader = spawner.Get();
     if (!deliverer || !unloader) {
@@ -138,7 +139,8 @@ Engine::Routine ActorsDeliverer::DeliverySteps(Engine::Ref<ActorsDeliverer> self
         Engine::Object::Destroy(made->GetSceneObject());
         co_return;
     }
-    made->MoveToTarget(*back, [](DeliveryHelicopter& arrived) { Engine::Object::Destroy(arrived.GetSceneObject()); });
+    made->MoveToTarget(
+        *back, [](DeliveryHelicopter& arrived) { Engine::Object::Destroy(arrived.GetSceneObject()); });
 }
 
 } // namespace Corvane::Rampart::Core::Fighting

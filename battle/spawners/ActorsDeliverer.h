@@ -67,8 +67,8 @@ private:
     // Made and started at the preset's spawn point, its death followed (the handler's id
     // in `diedSubscription`); null (logged) when that cannot be.
     ::Rampart::Combat::Enemies::DeliveryHelicopter* MakeHelicopter(const DeliveryPathPreset& preset,
-                                                                     Spawner& spawner, const ActorGroup& group,
-                                                                     int& diedSubscription);
+                                                                   Spawner& spawner, const ActorGroup& group,
+                                                                   int& diedSubscription);
     void ReportLost(int count);
 };
 

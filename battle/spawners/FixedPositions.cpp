@@ -15,7 +15,8 @@ Engine::Vector3 FixedPositions::GetPosition() {
     if (const Engine::Transform* point = _positions[static_cast<std::size_t>(index)].Get()) {
         return point->Position();
     }
-    Engine::Log::Warning("'{0}': its point {1} is gone; the actor appears at the holder itself", Name(), index);
+    Engine::Log::Warning("'{0}': its point {1} is gone; the actor appears at the holder itself", Name(),
+                         index);
     return GetTransform().Position();
 }
 

@@ -66,11 +66,12 @@ Engine::Vector3 Spawner::GetSpawnPos(SpawnType spawnType) const {
             break;
         }
         const int index = Engine::Random::Range(0, static_cast<int>(preset.PositionHolders.size()));
-        if (Positions::PositionHolder* holder = preset.PositionHolders[static_cast<std::size_t>(index)].Get()) {
+        if (Positions::PositionHolder* holder =
+                preset.PositionHolders[static_cast<std::size_t>(index)].Get()) {
             return holder->GetPosition();
         }
-        Engine::Log::Warning("'{0}': a spawn place of type {1} is gone; the actor appears at the origin", Name(),
-                             static_cast<int>(spawnType));
+        Engine::Log::Warning("'{0}': a spawn place of type {1} is gone; the actor appears at the origin",
+                             Name(), static_cast<int>(spawnType));
         return Engine::Vector3::Zero();
     }
     return Engine::Vector3::Zero();
@@ -78,8 +79,9 @@ Engine::Vector3 Spawner::GetSpawnPos(SpawnType spawnType) const {
 
 Spawner::ActorHolder* Spawner::MakeActorObject(const ActorConfig& actorConfig, SpawnType spawnType) {
     if (!VisualService) {
-        Engine::ContractFailed("'{0}' refused to make '{1}': it has no visual service; Init it before the fight",
-                               Name(), actorConfig.Name);
+        Engine::ContractFailed(
+            "'{0}' refused to make '{1}': it has no visual service; Init it before the fight", Name(),
+            actorConfig.Name);
         return nullptr;
     }
     if (!Engine::TemplateRegistry::Get().Has(actorConfig.Blueprint)) {
@@ -101,8 +103,8 @@ Spawner::ActorHolder* Spawner::MakeActorObject(const ActorConfig& actorConfig, S
 }
 
 void Spawner::RefuseActor(ActorHolder& actor, const ActorConfig& actorConfig) {
-    Engine::Log::Error("'{0}' cannot make '{1}': its template '{2}' holds another kind of actor ({3})", Name(),
-                       actorConfig.Name, actorConfig.Blueprint, actor.TypeName());
+    Engine::Log::Error("'{0}' cannot make '{1}': its template '{2}' holds another kind of actor ({3})",
+                       Name(), actorConfig.Name, actorConfig.Blueprint, actor.TypeName());
     Engine::Object::Destroy(actor.GetSceneObject());
 }
 

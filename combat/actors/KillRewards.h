@@ -18,8 +18,9 @@ public:
     virtual ~IKillRewardReceiver() = default;
 
     // `from` is valid for the call only.
-    virtual void ReceiveCurrency(const Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyRewardData& reward,
-                                 Engine::Transform& from) = 0;
+    virtual void
+    ReceiveCurrency(const Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyRewardData& reward,
+                    Engine::Transform& from) = 0;
 
 protected:
     IKillRewardReceiver() = default;

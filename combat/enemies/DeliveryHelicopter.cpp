@@ -6,6 +6,7 @@
 #include "combat/damage/DamageableLight.h"
 #include "combat/movement/MovementToTarget.h"
 #include "engine/log/Contract.h"
+#include "engine/log/Log.h"
 #include "engine/objects/Transform.h"
 
 #include <utility>
@@ -17,8 +18,8 @@ void DeliveryHelicopter::Init(const Actors::DeliverHelicopterConfig& config, Spa
     Damage::DamageableLight* damageable = _damageable.Get();
     Movement::MovementToTarget* movement = _movement.Get();
     if (!damageable || !movement) {
-        Engine::ContractFailed("DeliveryHelicopter '{0}' refused to start: wire its hittable and its movement",
-                               Name());
+        Engine::ContractFailed(
+            "DeliveryHelicopter '{0}' refused to start: wire its hittable and its movement", Name());
         return;
     }
     _config = &config;
@@ -40,7 +41,8 @@ void DeliveryHelicopter::Init(const Actors::DeliverHelicopterConfig& config, Spa
     movement->SetAngularSpeed(config.AngularSpeed.Value());
 }
 
-void DeliveryHelicopter::BeginMove(Engine::Transform& target, std::function<void(DeliveryHelicopter&)> action) {
+void DeliveryHelicopter::BeginMove(Engine::Transform& target,
+                                   std::function<void(DeliveryHelicopter&)> action) {
     _hasArrived = false;
     _arrivalAction = std::move(action);
     if (Movement::MovementToTarget* movement = _movement.Get()) {
@@ -94,7 +96,7 @@ void DeliveryHelicopter::SpawnGroup() {
         return;
     }
     if (!_spawner.IsAlive()) {
-        Engine::ContractFailed("DeliveryHelicopter '{0}' cannot unload: its spawner is gone", Name());
+        Engine::Log::Warning("DeliveryHelicopter '{0}' cannot unload: its spawner is gone", Name());
         return;
     }
     _isUnloading = true;

@@ -88,10 +88,12 @@ Engine::SceneObject& AddRotor(Engine::SceneObject& parent, Engine::Vector3 posit
     hub.GetTransform().SetLocalPosition(position);
     // The blades lie across the axis: along x for an upright rotor, along y otherwise.
     const bool upright = axis.y != 0.0f;
-    const Engine::Vector3 blade = upright ? Engine::Vector3{length, 0.04f, 0.2f} : Engine::Vector3{0.04f, length, 0.16f};
+    const Engine::Vector3 blade =
+        upright ? Engine::Vector3{length, 0.04f, 0.2f} : Engine::Vector3{0.04f, length, 0.16f};
     for (int i = 0; i < blades; ++i) {
         const float angle = 180.0f * static_cast<float>(i) / static_cast<float>(blades);
-        AddPart(hub, Engine::PrimitiveType::Cube, "Blade", {}, blade, look, Engine::Quaternion::AngleAxis(angle, axis));
+        AddPart(hub, Engine::PrimitiveType::Cube, "Blade", {}, blade, look,
+                Engine::Quaternion::AngleAxis(angle, axis));
     }
     AddPart(hub, Engine::PrimitiveType::Cylinder, "Hub", {}, {0.2f, 0.08f, 0.2f}, look,
             Engine::Quaternion::FromToRotation(Engine::Vector3::Up(), axis));

@@ -54,17 +54,17 @@ Actors::HelicopterDeathAnimation& AddWreck(Engine::SceneObject& root, Engine::Ri
 Engine::SceneObject& BuildHelicopter() {
     const Palette palette;
     Engine::SceneObject& root = Engine::SceneObject::Create(std::string(HelicopterTemplateName));
-    Renderers hull{AddPart(root, PrimitiveType::Sphere, "Hull", {}, {1.4f, 1.3f, 2.8f}, palette.Hull),
-                   AddPart(root, PrimitiveType::Cube, "TailBoom", {0.0f, 0.15f, -2.2f}, {0.3f, 0.3f, 2.4f},
-                           palette.Hull),
-                   AddPart(root, PrimitiveType::Cube, "Fin", {0.0f, 0.6f, -3.3f}, {0.08f, 0.8f, 0.5f},
-                           palette.Hull)};
+    Renderers hull{
+        AddPart(root, PrimitiveType::Sphere, "Hull", {}, {1.4f, 1.3f, 2.8f}, palette.Hull),
+        AddPart(root, PrimitiveType::Cube, "TailBoom", {0.0f, 0.15f, -2.2f}, {0.3f, 0.3f, 2.4f},
+                palette.Hull),
+        AddPart(root, PrimitiveType::Cube, "Fin", {0.0f, 0.6f, -3.3f}, {0.08f, 0.8f, 0.5f}, palette.Hull)};
     Renderers wreck = hull;
-    wreck.emplace_back(AddPart(root, PrimitiveType::Sphere, "Canopy", {0.0f, 0.25f, 0.85f}, {1.0f, 0.8f, 1.3f},
-                               palette.Glass));
+    wreck.emplace_back(AddPart(root, PrimitiveType::Sphere, "Canopy", {0.0f, 0.25f, 0.85f},
+                               {1.0f, 0.8f, 1.3f}, palette.Glass));
     for (float side : {-0.55f, 0.55f}) {
-        wreck.emplace_back(
-            AddPart(root, PrimitiveType::Cube, "Skid", {side, -0.9f, 0.0f}, {0.08f, 0.08f, 2.2f}, palette.Metal));
+        wreck.emplace_back(AddPart(root, PrimitiveType::Cube, "Skid", {side, -0.9f, 0.0f},
+                                   {0.08f, 0.08f, 2.2f}, palette.Metal));
         AddPart(root, PrimitiveType::Cube, "Strut", {side, -0.7f, 0.0f}, {0.06f, 0.4f, 0.06f}, palette.Metal);
     }
     Looks::AddRotor(root, {0.0f, 0.85f, 0.0f}, Vector3::Up(), 4.0f, 2, 5.5f, palette.Metal);
@@ -80,7 +80,8 @@ Engine::SceneObject& BuildHelicopter() {
 
     auto& collider = root.AddComponent<Engine::BoxCollider>();
     collider.SetSize({1.4f, 1.5f, 3.0f});
-    const Looks::Body body = Looks::MakeEnemyBody(root, "Helicopter", hull, {Engine::Ref<Engine::SceneObject>(root)});
+    const Looks::Body body =
+        Looks::MakeEnemyBody(root, "Helicopter", hull, {Engine::Ref<Engine::SceneObject>(root)});
 
     auto& patrolling = root.AddComponent<Movement::Patrolling>();
     auto& movement = root.AddComponent<Movement::MovementByPath>();
@@ -104,17 +105,19 @@ Engine::SceneObject& BuildDeliveryHelicopter() {
     Renderers hull{
         AddPart(root, PrimitiveType::Cube, "Hull", {}, {1.6f, 1.5f, 5.0f}, palette.Hull),
         AddPart(root, PrimitiveType::Sphere, "Nose", {0.0f, 0.0f, 2.5f}, {1.6f, 1.5f, 1.2f}, palette.Hull),
-        AddPart(root, PrimitiveType::Cube, "FrontPylon", {0.0f, 0.95f, 1.9f}, {0.5f, 0.5f, 0.8f}, palette.Hull),
-        AddPart(root, PrimitiveType::Cube, "RearPylon", {0.0f, 1.2f, -2.2f}, {0.5f, 0.9f, 0.8f}, palette.Hull)};
+        AddPart(root, PrimitiveType::Cube, "FrontPylon", {0.0f, 0.95f, 1.9f}, {0.5f, 0.5f, 0.8f},
+                palette.Hull),
+        AddPart(root, PrimitiveType::Cube, "RearPylon", {0.0f, 1.2f, -2.2f}, {0.5f, 0.9f, 0.8f},
+                palette.Hull)};
     Renderers wreck = hull;
-    wreck.emplace_back(
-        AddPart(root, PrimitiveType::Cube, "Windows", {0.0f, 0.35f, 2.85f}, {1.2f, 0.45f, 0.4f}, palette.Glass));
+    wreck.emplace_back(AddPart(root, PrimitiveType::Cube, "Windows", {0.0f, 0.35f, 2.85f},
+                               {1.2f, 0.45f, 0.4f}, palette.Glass));
     wreck.emplace_back(AddPart(root, PrimitiveType::Cube, "Ramp", {0.0f, -0.6f, -2.75f}, {1.4f, 0.1f, 0.8f},
                                palette.Metal, Engine::Quaternion::Euler(-20.0f, 0.0f, 0.0f)));
     for (float x : {-0.7f, 0.7f}) {
         for (float z : {-1.5f, 1.5f}) {
-            AddPart(root, PrimitiveType::Cylinder, "Wheel", {x, -0.85f, z}, {0.4f, 0.08f, 0.4f}, palette.Metal,
-                    Engine::Quaternion::FromToRotation(Vector3::Up(), Vector3::Right()));
+            AddPart(root, PrimitiveType::Cylinder, "Wheel", {x, -0.85f, z}, {0.4f, 0.08f, 0.4f},
+                    palette.Metal, Engine::Quaternion::FromToRotation(Vector3::Up(), Vector3::Right()));
         }
     }
     Looks::AddRotor(root, {0.0f, 1.3f, 1.9f}, Vector3::Up(), 3.0f, 3, 6.0f, palette.Metal);
@@ -154,7 +157,8 @@ void RegisterEnemyTemplates() {
     if (!Engine::TemplateRegistry::Get().Has(MarauderTemplateName)) {
         // Read once for every raider the run makes.
         std::shared_ptr<const Engine::AnimatorController> animator = LoadMarauderAnimator();
-        RegisterTemplate(MarauderTemplateName, [animator]() -> Engine::SceneObject& { return BuildMarauder(animator); });
+        RegisterTemplate(MarauderTemplateName,
+                         [animator]() -> Engine::SceneObject& { return BuildMarauder(animator); });
     }
 }
 

@@ -19,7 +19,8 @@
 namespace Rampart::Combat::Enemies {
 
 void Helicopter::Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
-                      Battle::Buffs::IBuffManager* buffManager, Core::Visuals::IVisualService& visualService) {
+                      Battle::Buffs::IBuffManager* buffManager,
+                      Core::Visuals::IVisualService& visualService) {
     ActorHolder::Init(handler, std::move(actorConfig), buffManager, visualService);
     _helicopterConfig = dynamic_cast<const Actors::HelicopterConfig*>(Config());
     Damage::DamageableLight* damageable = Damageable();

@@ -61,7 +61,8 @@ public:
     // target. A configuration of another kind, or a missing hittable, movement or gun,
     // is a broken contract: refused, and the helicopter stays idle.
     void Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
-              Battle::Buffs::IBuffManager* buffManager, Core::Visuals::IVisualService& visualService) override;
+              Battle::Buffs::IBuffManager* buffManager,
+              Core::Visuals::IVisualService& visualService) override;
 
     // The patrol's points, each shifted by `offset`; then StartMove sets off.
     void SetPath(const std::vector<Engine::Ref<Engine::Transform>>& points, Engine::Vector3 offset);

@@ -124,7 +124,9 @@ void Marauder::Retarget() {
 Engine::Routine Marauder::Attack() {
     // The throw's callback is installed with the first throw and serves every later one.
     if (Core::Animation::UnitAnimatorController* animator = _animator.Get()) {
-        animator->PlayAnimation(AnimType::ThrowMolotov, {{AnimEvent::Attack, [this] { ThrowBottle(); }}});
+        animator->PlayAnimation(AnimType::ThrowMolotov, {{AnimEvent::Attack, [this] {
+                                                              ThrowBottle();
+                                                          }}});
     }
     while (true) {
         co_await Engine::NextFrame();
@@ -144,7 +146,8 @@ bool Marauder::ThrowEnded() const {
         return true;
     }
     const Engine::AnimatorStateInfo state = engineAnimator->GetCurrentAnimatorStateInfo(0);
-    return state.ShortNameHash != animator->GetAnimHash(AnimType::ThrowMolotov) || state.NormalizedTime >= 1.0f;
+    return state.ShortNameHash != animator->GetAnimHash(AnimType::ThrowMolotov) ||
+           state.NormalizedTime >= 1.0f;
 }
 
 void Marauder::ThrowBottle() {
@@ -195,6 +198,15 @@ void Marauder::Die() {
     ReportDeath();
     if (_firingActorConfig) {
         Actors::KillRewards::Pay(_firingActorConfig->KillCost, GetTransform());
+    }
+}
+
+void Marauder::Start() {
+    if (!_isAttack && !_isDead) {
+        return;
+    }
+    if (Movement::MovementToTarget* movement = _movement.Get()) {
+        movement->StopMove();
     }
 }
 

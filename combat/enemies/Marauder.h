@@ -61,7 +61,8 @@ public:
     // speed and view radius from the configuration, then walking. A configuration of
     // another kind, or a missing hittable or movement, is a broken contract: refused.
     void Init(Actors::IActorsHandler& handler, std::unique_ptr<Actors::ActorConfig> actorConfig,
-              Battle::Buffs::IBuffManager* buffManager, Core::Visuals::IVisualService& visualService) override;
+              Battle::Buffs::IBuffManager* buffManager,
+              Core::Visuals::IVisualService& visualService) override;
 
     // What its walk adds to its target's position.
     void SetOffset(Engine::Vector3 offset);
@@ -70,6 +71,9 @@ public:
     bool IsAttacking() const { return _isAttack; }
     Damage::DamageableLight* Target() const { return _target.Get(); }
 
+    // The movement starts walking at its own first frame; a raider that stopped to
+    // attack (or died) before then stays where it is.
+    void Start() override;
     void OnDestroy() override;
 
     std::string TypeName() const override { return "Marauder"; }

@@ -58,7 +58,8 @@ Engine::MeshRenderer& BuildBottle(SceneObject& root) {
 } // namespace
 
 std::shared_ptr<const Engine::AnimatorController> LoadMarauderAnimator() {
-    std::shared_ptr<const Engine::AnimatorController> animator = Engine::AnimatorController::Load(AnimatorPath);
+    std::shared_ptr<const Engine::AnimatorController> animator =
+        Engine::AnimatorController::Load(AnimatorPath);
     if (!animator) {
         throw Core::Config::ConfigError(std::string("no animator \"") + AnimatorPath + "\" (resources/" +
                                         AnimatorPath + ".json) for the raider");
@@ -67,7 +68,8 @@ std::shared_ptr<const Engine::AnimatorController> LoadMarauderAnimator() {
 }
 
 Engine::SceneObject& BuildMolotov() {
-    return Weapons::MakeProjectile(MolotovTemplateName, 0.15f, Core::Visuals::MaterialType::Bullet, &BuildBottle);
+    return Weapons::MakeProjectile(MolotovTemplateName, 0.15f, Core::Visuals::MaterialType::Bullet,
+                                   &BuildBottle);
 }
 
 // Sizes in metres from the soldier's figure, root at the feet, facing +z.
@@ -93,7 +95,8 @@ Engine::SceneObject& BuildMarauder(const std::shared_ptr<const Engine::AnimatorC
     collider.SetCenter({0.0f, 0.92f, 0.0f});
     collider.SetHeight(1.84f);
     collider.SetRadius(0.35f);
-    const Looks::Body body = Looks::MakeEnemyBody(root, "Marauder", uniform, {Engine::Ref<SceneObject>(root)});
+    const Looks::Body body =
+        Looks::MakeEnemyBody(root, "Marauder", uniform, {Engine::Ref<SceneObject>(root)});
     body.Damageable->SetCenterBody(&Child(figure, "Torso").GetTransform());
 
     auto& movement = root.AddComponent<Movement::MovementToTarget>();

@@ -3,6 +3,7 @@
 #include "combat/movement/PathFinder.h"
 #include "engine/log/Log.h"
 #include "engine/objects/Transform.h"
+#include "engine/time/Time.h"
 
 namespace Rampart::Combat::Movement {
 
@@ -12,6 +13,21 @@ void MovementByPath::StartMove() {
 }
 
 void MovementByPath::Update() {
+    Step();
+    // After the step, as a routine's wait would end after the frame's updates: the mover
+    // heads for the next point from the next frame on.
+    if (_isPausing && Engine::Time::ScaledTime() >= _pauseEnd) {
+        _isPausing = false;
+        FindNextPoint();
+    }
+}
+
+void MovementByPath::OnDisable() {
+    // A pause ends with the component, as a routine of it would.
+    _isPausing = false;
+}
+
+void MovementByPath::Step() {
     if (!_isActive || !_pathFound) {
         return;
     }
@@ -43,12 +59,8 @@ void MovementByPath::OnPointReached() {
         FindNextPoint();
         return;
     }
-    StartCoroutine(PauseThenFindNextPoint());
-}
-
-Engine::Routine MovementByPath::PauseThenFindNextPoint() {
-    co_await Engine::WaitForSeconds(_stopTimeBetweenPoint);
-    FindNextPoint();
+    _isPausing = true;
+    _pauseEnd = Engine::Time::ScaledTime() + _stopTimeBetweenPoint;
 }
 
 } // namespace Rampart::Combat::Movement

@@ -7,12 +7,12 @@
 //
 // It is active from creation but has no point until `StartMove`. `StopMove` stills it;
 // a pause already running still ends by asking for the next point, and the mover heads
-// for it once started again.
+// for it once started again. The pause is timed in Update against the scaled clock, so
+// a patrol allocates nothing at its points.
 
 #include "combat/movement/MovementBehaviourBase.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
-#include "engine/routines/Routine.h"
 
 #include <string>
 
@@ -47,6 +47,7 @@ public:
     // While active with a point: a step toward it and a turn toward it; on reaching it,
     // the pause, then the next point.
     void Update() override;
+    void OnDisable() override;
 
     std::string TypeName() const override { return "MovementByPath"; }
 
@@ -54,11 +55,14 @@ private:
     // A missing path finder counts as one without points.
     void FindNextPoint();
     void OnPointReached();
-    Engine::Routine PauseThenFindNextPoint();
+    void Step();
 
     bool _isActive = true;
     bool _pathFound = false;
     Engine::Vector3 _targetPosition;
+    bool _isPausing = false;
+    // Scaled seconds at which the pause ends.
+    double _pauseEnd = 0.0;
 };
 
 } // namespace Rampart::Combat::Movement
