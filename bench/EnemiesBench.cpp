@@ -79,10 +79,12 @@ using Combat::Enemies::Marauder;
 using SpawnType = Corvane::Rampart::Core::Data::WaveConfig::SpawnType;
 
 constexpr float FightDelta = 1.0f / 60.0f;
-// 30 s of fight: the raiders have walked into range of the tower, every enemy has
-// attacked many times, the first projectiles have landed or expired (3 s at most) and
-// the pools and the engine's lists have grown to the fight's high-water mark.
-constexpr int FightWarmUpFrames = 1800;
+// 90 s of fight: the raiders have walked into range of the tower, every enemy has
+// attacked many times, the first projectiles have landed or expired (3 s at most), and
+// the pools and the engine's lists (the contacts of the projectiles' random spread
+// above all) have grown to the fight's high-water mark, which takes the better part of
+// a minute to be met.
+constexpr int FightWarmUpFrames = 5400;
 constexpr int Helicopters = 20;
 constexpr int Raiders = 40;
 // Of the four enemy towers, all but the money tower carry manual guns.
@@ -162,15 +164,6 @@ void BuildPlayerTower(EnemyFight& fight) {
         }
     }
     tower.UpdateConnectedTowerParts(true);
-    tower.PrepareForFight();
-    tower.StartAttack();
-    for (const Engine::Ref<TowerPart>& entry : tower.TowerParts()) {
-        if (DamageableLight* module = entry ? entry->Damageable() : nullptr) {
-            module->SetMaxHp(ModuleHp);
-            module->ResetHP();
-            fight.Modules.push_back(module);
-        }
-    }
     fight.Tower = &tower;
 }
 
@@ -262,10 +255,25 @@ void BuildFight(EnemyFight& fight) {
     Combat::Weapons::CreateAmmoPools(*fight.Pools);
     BuildPlayerTower(fight);
     BuildSpawners(fight);
+}
+
+// Once the scene is up, as the level's fight stage does: the tower readied for the
+// fight, then the enemies, which find the player's tower when they start.
+void StartFight(EnemyFight& fight) {
+    Battle::Tower::Tower& tower = *fight.Tower;
+    tower.PrepareForFight();
+    tower.StartAttack();
+    for (const Engine::Ref<TowerPart>& entry : tower.TowerParts()) {
+        if (DamageableLight* module = entry ? entry->Damageable() : nullptr) {
+            module->SetMaxHp(ModuleHp);
+            module->ResetHP();
+            fight.Modules.push_back(module);
+        }
+    }
     Spawn(fight.Spawners.Helicopters.Get(), "Helicopter", SpawnType::HelicopterRandom, Helicopters,
           fight.Helicopters);
     Spawn(fight.Spawners.Marauders.Get(), "Marauder", SpawnType::GroundRandom, Raiders, fight.Raiders);
-    //BuildEnemyTowers(fight);
+    BuildEnemyTowers(fight);
 }
 
 int InFlight(const EnemyFight& fight, std::string_view key) {
@@ -300,6 +308,7 @@ void BM_EnemiesFrame(benchmark::State& state) {
     if (!run.Load(state, [&fight] { BuildFight(fight); })) {
         return;
     }
+    StartFight(fight);
     if (fight.Modules.empty() || static_cast<int>(fight.Helicopters.size()) != Helicopters ||
         static_cast<int>(fight.Raiders.size()) != Raiders ||
         static_cast<int>(fight.Towers.size()) != EnemyTowers) {
@@ -353,8 +362,13 @@ void BM_EnemiesFrame(benchmark::State& state) {
         state.SkipWithError(message.c_str());
         return;
     }
-    if (rocketsPeak == 0 || bottlesPeak == 0 || bulletsPeak == 0 || DamageDealt(fight) == damageBefore) {
-        state.SkipWithError("no rocket, bottle or bullet flew, or nothing hit the tower");
+    const std::int64_t damage = DamageDealt(fight) - damageBefore;
+    if (rocketsPeak == 0 || bottlesPeak == 0 || bulletsPeak == 0 || damage == 0) {
+        const std::string message = "the fight did not happen: " + std::to_string(rocketsPeak) + " rockets, " +
+                                    std::to_string(bottlesPeak) + " bottles and " + std::to_string(bulletsPeak) +
+                                    " bullets in the air at most, " + std::to_string(damage) +
+                                    " damage to the tower";
+        state.SkipWithError(message.c_str());
         return;
     }
 

@@ -10,6 +10,7 @@
 #include "engine/scenes/TemplateRegistry.h"
 #include "engine/time/Random.h"
 
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -89,8 +90,16 @@ Spawner::ActorHolder* Spawner::MakeActorObject(const ActorConfig& actorConfig, S
                            actorConfig.Blueprint);
         return nullptr;
     }
-    Engine::SceneObject& object =
-        Engine::Instantiate(Engine::Template{actorConfig.Blueprint}, &GetSceneObject(), true);
+    Engine::SceneObject* made = nullptr;
+    try {
+        made = &Engine::Instantiate(Engine::Template{actorConfig.Blueprint}, &GetSceneObject(), true);
+    } catch (const std::exception& error) {
+        // Broken content of the template (its builder left nothing behind): this actor is
+        // not made, the fight goes on.
+        Engine::Log::Error("'{0}' cannot make '{1}': {2}", Name(), actorConfig.Name, error.what());
+        return nullptr;
+    }
+    Engine::SceneObject& object = *made;
     auto* actor = object.GetComponent<ActorHolder>();
     if (!actor) {
         Engine::Log::Error("'{0}' cannot make '{1}': its template '{2}' has no actor on its root", Name(),
@@ -108,14 +117,18 @@ void Spawner::RefuseActor(ActorHolder& actor, const ActorConfig& actorConfig) {
     Engine::Object::Destroy(actor.GetSceneObject());
 }
 
-void Spawner::InitActor(ActorHolder& actor, const ActorConfig& actorConfig) {
+std::unique_ptr<Spawner::ActorConfig> Spawner::BuffedCopy(const ActorConfig& actorConfig) {
     std::unique_ptr<ActorConfig> copy = actorConfig.GetCopy();
     if (BuffManager) {
         _buffs.clear();
         BuffManager->GetBuffs(_buffs);
         ::Rampart::Battle::Buffs::BuffUtils::ApplyBuffs(_buffs, *copy);
     }
-    actor.Init(*this, std::move(copy), BuffManager, *VisualService);
+    return copy;
+}
+
+void Spawner::InitActor(ActorHolder& actor, const ActorConfig& actorConfig) {
+    actor.Init(*this, BuffedCopy(actorConfig), BuffManager, *VisualService);
 }
 
 } // namespace Corvane::Rampart::Core::Fighting

@@ -26,6 +26,7 @@
 #include "engine/routines/Routine.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,11 +106,16 @@ protected:
         return actor;
     }
 
-private:
-    // The template made and placed, not yet started.
+    // The steps of CreateActor one by one, for a kind whose actor starts in a way of
+    // its own. The template made and placed, not yet started; null (logged, nothing
+    // left) without a visual service, a template or an actor on its root.
     ActorHolder* MakeActorObject(const ActorConfig& actorConfig, SpawnType spawnType);
-    // Destroyed again before it was started, so it reports no death.
+    // Destroyed again before it was started, so it reports no death (logged).
     void RefuseActor(ActorHolder& actor, const ActorConfig& actorConfig);
+    // A copy of the configuration with the enemies' present buffs applied.
+    std::unique_ptr<ActorConfig> BuffedCopy(const ActorConfig& actorConfig);
+
+private:
     void InitActor(ActorHolder& actor, const ActorConfig& actorConfig);
 
     static Engine::Routine SpawningGroupSteps(Engine::Ref<Spawner> self, ActorGroup group,

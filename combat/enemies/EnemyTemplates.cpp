@@ -149,17 +149,18 @@ void RegisterTemplate(std::string_view name, Engine::TemplateBuilder builder) {
 } // namespace
 
 void RegisterEnemyTemplates() {
-    Weapons::RegisterWeaponTemplates();
     Ragdoll::RegisterSoldierTemplates();
     RegisterTemplate(HelicopterTemplateName, &BuildHelicopter);
     RegisterTemplate(DeliveryHelicopterTemplateName, &BuildDeliveryHelicopter);
-    RegisterTemplate(MolotovTemplateName, &BuildMolotov);
-    if (!Engine::TemplateRegistry::Get().Has(MarauderTemplateName)) {
-        // Read once for every raider the run makes.
-        std::shared_ptr<const Engine::AnimatorController> animator = LoadMarauderAnimator();
-        RegisterTemplate(MarauderTemplateName,
-                         [animator]() -> Engine::SceneObject& { return BuildMarauder(animator); });
-    }
+    // The animator is read with the first raider and serves every later one.
+    RegisterTemplate(
+        MarauderTemplateName,
+        [animator = std::shared_ptr<const Engine::AnimatorController>()]() mutable -> Engine::SceneObject& {
+            if (!animator) {
+                animator = LoadMarauderAnimator();
+            }
+            return BuildMarauder(animator);
+        });
 }
 
 } // namespace Rampart::Combat::Enemies

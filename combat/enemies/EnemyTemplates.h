@@ -11,11 +11,9 @@
 //    without helmet and rifle, with a bandana and a fire bottle raised in its right
 //    hand, a view sphere that lists what it sees, and an animator whose throw raises
 //    the Attack event halfway through.
-//  - "Molotov": the thrown bottle, a green bottle with a burning rag; the ammunition
-//    "Molotov" names it, so the pool "MolotovPool" is made of it.
 // The helicopters' bodies are kinematic and without gravity until shot down; every
-// hittable sits on its side's layer, the view sphere on the default layer, which no
-// weapon hits.
+// hittable sits on its side's layer, the raider's view sphere on the "Detector" layer,
+// which no weapon hits and which meets the player's side only.
 
 #include <string_view>
 
@@ -24,12 +22,14 @@ namespace Rampart::Combat::Enemies {
 inline constexpr std::string_view HelicopterTemplateName = "Helicopter";
 inline constexpr std::string_view DeliveryHelicopterTemplateName = "DeliveryHelicopter";
 inline constexpr std::string_view MarauderTemplateName = "Marauder";
-inline constexpr std::string_view MolotovTemplateName = "Molotov";
 
-// Registers the four templates (and the soldier's and the weapons' that they are built
-// on) with the running engine; a second call does nothing. Reads the battle-field and
-// damage configurations and the raider's animator ("Animators/Marauder"), and throws
-// their errors.
+// The bottle a raider throws is the weapons' "Molotov" (combat/weapons), which the
+// ammunition "Molotov" names, so the pool "MolotovPool" is made of it.
+//
+// Registers the three templates (and the soldier's that the raider is built on) with
+// the running engine; a second call does nothing. Nothing is read until a template is
+// made: then the battle-field and damage configurations and, with the first raider, its
+// animator ("Animators/Marauder"), whose errors the making throws.
 void RegisterEnemyTemplates();
 
 } // namespace Rampart::Combat::Enemies

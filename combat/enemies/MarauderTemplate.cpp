@@ -18,6 +18,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -35,6 +36,7 @@ using Looks::AddPart;
 using Looks::SharedMaterial;
 
 constexpr const char* AnimatorPath = "Animators/Marauder";
+constexpr const char* DetectorLayerName = "Detector";
 // The bones that wear the uniform, which the side dyes and death greys.
 constexpr const char* UniformBones[] = {"Torso", "LeftArm", "RightArm", "LeftLeg", "RightLeg"};
 
@@ -44,15 +46,6 @@ SceneObject& Child(SceneObject& parent, const char* name) {
         throw std::logic_error(std::string("the soldier's figure has no '") + name + "'");
     }
     return *child;
-}
-
-// The bottle's look: green glass with the rag, which wears the thrower's side.
-Engine::MeshRenderer& BuildBottle(SceneObject& root) {
-    AddPart(root, PrimitiveType::Cylinder, "Glass", {}, {0.12f, 0.14f, 0.12f},
-            SharedMaterial("Molotov.Glass", {0.2f, 0.55f, 0.25f, 1.0f}),
-            Engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
-    return AddPart(root, PrimitiveType::Sphere, "Rag", {0.0f, 0.0f, 0.18f}, {0.1f, 0.1f, 0.12f},
-                   SharedMaterial("Molotov.Rag", {1.0f, 0.55f, 0.1f, 1.0f}));
 }
 
 } // namespace
@@ -65,11 +58,6 @@ std::shared_ptr<const Engine::AnimatorController> LoadMarauderAnimator() {
                                         AnimatorPath + ".json) for the raider");
     }
     return animator;
-}
-
-Engine::SceneObject& BuildMolotov() {
-    return Weapons::MakeProjectile(MolotovTemplateName, 0.15f, Core::Visuals::MaterialType::Bullet,
-                                   &BuildBottle);
 }
 
 // Sizes in metres from the soldier's figure, root at the feet, facing +z.
@@ -85,7 +73,7 @@ Engine::SceneObject& BuildMarauder(const std::shared_ptr<const Engine::AnimatorC
             SharedMaterial("Marauder.Bandana", {0.1f, 0.1f, 0.1f, 1.0f}));
     SceneObject& shootPoint = SceneObject::Create("ShootPoint", &root);
     shootPoint.GetTransform().SetLocalPosition({0.36f, 1.95f, 0.1f});
-    BuildBottle(shootPoint);
+    Weapons::BuildMolotovLook(shootPoint);
 
     std::vector<Engine::Ref<Engine::Renderer>> uniform;
     for (const char* bone : UniformBones) {
@@ -109,8 +97,10 @@ Engine::SceneObject& BuildMarauder(const std::shared_ptr<const Engine::AnimatorC
     root.AddComponent<Misc::AnimatorEventListener>();
     auto& unitAnimator = root.AddComponent<Core::Animation::UnitAnimatorController>();
 
-    // The view sphere stays on the default layer, which no weapon hits.
+    // The view sphere is on the detectors' layer, which no weapon hits and which meets
+    // only the player's side: a crowd of raiders does not watch itself.
     SceneObject& view = SceneObject::Create("View", &root);
+    view.SetLayer(Engine::LayerMask::NameToLayer(DetectorLayerName));
     auto& sphere = view.AddComponent<Engine::SphereCollider>();
     sphere.SetIsTrigger(true);
     auto& trigger = view.AddComponent<Core::Triggers::DamageableTrigger>();

@@ -1,6 +1,5 @@
 #pragma once
-// The raider's and its bottle's templates (see EnemyTemplates.h), for the registration
-// there.
+// The raider's template (see EnemyTemplates.h), for the registration there.
 
 #include <memory>
 
@@ -14,6 +13,5 @@ namespace Rampart::Combat::Enemies {
 // "Animators/Marauder"; throws ConfigError when it is missing, JsonError when broken.
 std::shared_ptr<const Engine::AnimatorController> LoadMarauderAnimator();
 Engine::SceneObject& BuildMarauder(const std::shared_ptr<const Engine::AnimatorController>& animator);
-Engine::SceneObject& BuildMolotov();
 
 } // namespace Rampart::Combat::Enemies

@@ -83,7 +83,8 @@ Engine::MeshRenderer& BuildBullet(Engine::SceneObject& root) {
 }
 
 Engine::MeshRenderer& BuildRocket(Engine::SceneObject& root) {
-    Engine::MeshRenderer& body = AddPart(root, Engine::PrimitiveType::Cylinder, "Body", {}, {0.22f, 0.35f, 0.22f}, {90.0f, 0, 0});
+    Engine::MeshRenderer& body =
+        AddPart(root, Engine::PrimitiveType::Cylinder, "Body", {}, {0.22f, 0.35f, 0.22f}, {90.0f, 0, 0});
     AddPart(root, Engine::PrimitiveType::Sphere, "Nose", {0, 0, 0.35f}, {0.22f, 0.22f, 0.3f}, {})
         .SetSharedMaterial(SharedMaterial("RocketNose", Engine::Color{0.95f, 0.95f, 0.95f, 1.0f}));
     for (float angle : {0.0f, 90.0f}) {
@@ -130,6 +131,15 @@ Engine::SceneObject& MakeProjectile(std::string_view name, float radius, Materia
     return root;
 }
 
+Engine::MeshRenderer& BuildMolotovLook(Engine::SceneObject& root) {
+    AddPart(root, Engine::PrimitiveType::Cylinder, "Glass", {}, {0.12f, 0.14f, 0.12f}, {90.0f, 0, 0})
+        .SetSharedMaterial(SharedMaterial("MolotovGlass", Engine::Color{0.2f, 0.55f, 0.25f, 1.0f}));
+    Engine::MeshRenderer& rag =
+        AddPart(root, Engine::PrimitiveType::Sphere, "Rag", {0, 0, 0.18f}, {0.1f, 0.1f, 0.12f}, {});
+    rag.SetSharedMaterial(SharedMaterial("MolotovRag", Engine::Color{1.0f, 0.55f, 0.1f, 1.0f}));
+    return rag;
+}
+
 void RegisterWeaponTemplates() {
     Core::Visuals::RegisterTeamMaterials(Battle::Tower::BattleFieldConfig::Instance().VisualSettings);
     RegisterTemplate(BulletTemplateName, []() -> Engine::SceneObject& {
@@ -137,6 +147,9 @@ void RegisterWeaponTemplates() {
     });
     RegisterTemplate(RocketTemplateName, []() -> Engine::SceneObject& {
         return MakeProjectile(RocketTemplateName, 0.25f, MaterialType::Rocket, &BuildRocket);
+    });
+    RegisterTemplate(MolotovTemplateName, []() -> Engine::SceneObject& {
+        return MakeProjectile(MolotovTemplateName, 0.15f, MaterialType::Bullet, &BuildMolotovLook);
     });
     RegisterTemplate(HitEffectTemplateName, []() -> Engine::SceneObject& {
         Engine::SceneObject& root = Engine::SceneObject::Create(std::string(HitEffectTemplateName));
@@ -188,8 +201,8 @@ WeaponBehaviour& CreateGun(Engine::SceneObject& parent, int muzzles) {
     RegisterWeaponTemplates();
     Engine::SceneObject& gun = Engine::SceneObject::Create("Gun", &parent);
     gun.SetActive(false);
-    AddPart(gun, Engine::PrimitiveType::Cube, "Body", {}, {0.6f, 0.4f + 0.3f * static_cast<float>(muzzles), 0.8f},
-            {})
+    AddPart(gun, Engine::PrimitiveType::Cube, "Body", {},
+            {0.6f, 0.4f + 0.3f * static_cast<float>(muzzles), 0.8f}, {})
         .SetSharedMaterial(SharedMaterial("GunBody", Engine::Color{0.45f, 0.47f, 0.5f, 1.0f}));
     auto& weapon = gun.AddComponent<WeaponBehaviour>();
     for (int i = 0; i < muzzles; ++i) {
@@ -197,7 +210,8 @@ WeaponBehaviour& CreateGun(Engine::SceneObject& parent, int muzzles) {
         const float y = (static_cast<float>(i) - 0.5f * static_cast<float>(muzzles - 1)) * 0.3f;
         muzzle.GetTransform().SetLocalPosition({0.0f, y, 0.5f});
         muzzle.AddComponent<Core::GameEffects::ShotPoint>();
-        Engine::SceneObject& flash = Engine::Instantiate(Engine::Template{std::string(MuzzleFlashTemplateName)}, &muzzle);
+        Engine::SceneObject& flash =
+            Engine::Instantiate(Engine::Template{std::string(MuzzleFlashTemplateName)}, &muzzle);
         weapon._shootEffects.emplace_back(*flash.GetComponent<Engine::ParticleSystem>());
     }
     weapon.Setup();

@@ -23,10 +23,16 @@ class WeaponBehaviour;
 
 inline constexpr std::string_view BulletTemplateName = "Bullet";
 inline constexpr std::string_view RocketTemplateName = "Rocket";
+// The raiders' fire bottle: green glass with a burning rag in the thrower's colour.
+inline constexpr std::string_view MolotovTemplateName = "Molotov";
 inline constexpr std::string_view HitEffectTemplateName = "HitEffect";
 inline constexpr std::string_view MuzzleFlashTemplateName = "MuzzleFlash";
 
-// Registers the four templates and the team materials when missing. Reads the
+// The bottle's look on `root` (also the one a raider holds up); the rag, which wears the
+// side's bullet material on a thrown bottle.
+Engine::MeshRenderer& BuildMolotovLook(Engine::SceneObject& root);
+
+// Registers the five templates and the team materials when missing. Reads the
 // battle-field configuration and throws its errors.
 void RegisterWeaponTemplates();
 

@@ -12,11 +12,14 @@
 #include "combat/movement/MovementToTarget.h"
 #include "combat/movement/Patrolling.h"
 #include "engine/resources/Resources.h"
+#include "engine/scenes/TemplateRegistry.h"
 #include "meta/upgrades/ParameterTypes.h"
 #include "meta/upgrades/UpgradeMode.h"
 #include "tests/battle/spawners/SpawnersTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace RampartTests {
 namespace {
@@ -38,6 +41,10 @@ protected:
         layout.MarauderPlaces = {{SpawnType::GroundLeft, {{0.0f, 0.0f, 40.0f}}, {}, {}}};
         layout.MarauderOffset = 2.0f;
         Lay(layout);
+        Engine::TemplateRegistry::Get().Register("Broken", []() -> Engine::SceneObject& {
+            Engine::SceneObject::Create("Half made");
+            throw std::runtime_error("the builder broke");
+        });
     }
 
     Helicopter& SpawnHelicopter(SpawnType type = SpawnType::HelicopterLeft) {
@@ -185,7 +192,8 @@ TEST_P(BadUnitTest, AUnitThatCannotBeMadeCountsAsDeadOnceAndTakesNoCallback) {
 INSTANTIATE_TEST_SUITE_P(Units, BadUnitTest,
                          ::testing::Values(BadUnitCase{"no template", "NoSuchTemplate"},
                                            BadUnitCase{"another kind of actor", "Marauder"},
-                                           BadUnitCase{"no actor on the root", "Bullet"}),
+                                           BadUnitCase{"no actor on the root", "Bullet"},
+                                           BadUnitCase{"a builder that throws", "Broken"}),
                          [](const auto& info) {
                              std::string name = info.param.Name;
                              std::erase(name, ' ');
