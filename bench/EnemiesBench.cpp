@@ -1,18 +1,21 @@
 // A fight's frame against the enemies of this game: 20 attack helicopters patrolling
 // their path and firing rockets at the player's tower and 40 raiders throwing fire
-// bottles at it, all made by the fight's spawners from the shipped layout, with their
-// pooled projectiles and hit effects, under a game context and a main camera as in
-// the game. The tower (a core, three guns and two links on the build grid) holds out:
-// its modules have health to outlast any run, and its guns hold their fire, so the
-// fight stays as it is. It shows what such a frame costs and that, once the pools are
-// warm, it allocates nothing (habit 10).
+// bottles at it, all made by the fight's spawners from the shipped layout, and the four
+// enemy towers (a boss and a mini-boss patrolling, an assault tower rolling in, a money
+// tower standing) firing their guns at it, with their pooled projectiles and hit
+// effects, under a game context and a main camera as in the game. The tower (a core,
+// three guns and two links on the build grid) holds out: its modules have health to
+// outlast any run, and its guns hold their fire, so the fight stays as it is. It shows
+// what such a frame costs and that, once the pools are warm, it allocates nothing
+// (habit 10).
 //
 // The scene is built in steps (the tower, the spawners, each kind of enemy) so that
 // other kinds of enemy join it as one more step.
 //
 // The benchmark fails with an error, rather than printing a number, when any timed
-// frame allocated, or when the fight it claims to measure did not happen: a helicopter
-// or a raider not fighting, no rocket or bottle in the air, or no damage dealt.
+// frame allocated, or when the fight it claims to measure did not happen: a helicopter,
+// a raider or an enemy tower's gun not fighting, an enemy tower dead, no rocket, bottle
+// or bullet in the air, or no damage dealt.
 
 #include "AllocationCounter.h"
 #include "FightScene.h"
@@ -24,15 +27,21 @@
 #include "battle/constructor/ConstructorTile.h"
 #include "battle/constructor/ConstructorTileTemplate.h"
 #include "battle/context/GameContext.h"
+#include "battle/enemytowers/AssaultTower.h"
+#include "battle/enemytowers/Boss.h"
+#include "battle/enemytowers/EnemyTowerTemplates.h"
+#include "battle/enemytowers/MiniBoss.h"
 #include "battle/level/ShootingPointBase.h"
 #include "battle/spawners/HelicopterSpawner.h"
 #include "battle/spawners/MarauderSpawner.h"
 #include "battle/spawners/SpawnersLayout.h"
 #include "battle/tower/ConstructorConfig.h"
+#include "battle/tower/ManualAttackingBlock.h"
 #include "battle/tower/Tower.h"
 #include "battle/tower/TowerPart.h"
 #include "battle/tower/TowerPartTemplates.h"
 #include "combat/actors/ActorsConfig.h"
+#include "combat/actors/IActorsHandler.h"
 #include "combat/ammo/AmmoHandler.h"
 #include "combat/damage/DamageableLight.h"
 #include "combat/enemies/EnemyTemplates.h"
@@ -49,6 +58,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -77,6 +87,9 @@ constexpr float FightDelta = 1.0f / 60.0f;
 constexpr int FightWarmUpFrames = 5400;
 constexpr int Helicopters = 20;
 constexpr int Raiders = 40;
+// Of the four enemy towers, all but the money tower carry manual guns.
+constexpr int EnemyTowers = 4;
+constexpr int ArmedEnemyTowers = 3;
 // Far enough to outlive any run of the benchmark.
 constexpr int ModuleHp = 1'000'000'000;
 
@@ -95,6 +108,13 @@ public:
     void GetBuffs(std::vector<const Battle::Buffs::BuffConfig*>&) const override {}
 };
 
+// The enemy towers' spawner, until the fight has spawners of their kinds: it only counts.
+class TowerDeathCount final : public Combat::Actors::IActorsHandler {
+public:
+    void Died(Combat::Actors::ActorHolder&) override { ++Count; }
+    int Count = 0;
+};
+
 struct EnemyFight {
     NoBuffs Buffs;
     Engine::SceneObject* Pools = nullptr;
@@ -103,6 +123,8 @@ struct EnemyFight {
     Fighting::Spawners Spawners;
     std::vector<Helicopter*> Helicopters;
     std::vector<Marauder*> Raiders;
+    TowerDeathCount TowerDeaths;
+    std::vector<Combat::EnemyTowers::ConstructorEnemy*> Towers;
 };
 
 Rampart::Core::Visuals::IVisualService& Visuals() {
@@ -170,6 +192,63 @@ void Spawn(Fighting::Spawner* spawner, std::string_view config, SpawnType type, 
     }
 }
 
+// The enemy tower of `name` (its template and configuration) on the ground at depth z,
+// brought to life as its spawner would.
+template <class T>
+T* SpawnTower(EnemyFight& fight, std::string_view name, float z) {
+    const Combat::Actors::ActorConfig* entry = Combat::Actors::ActorsConfig::Instance().Find(name);
+    if (!entry) {
+        return nullptr;
+    }
+    Engine::SceneObject& object = Engine::Instantiate(Engine::Template{std::string(name)}, {0.0f, 0.0f, z},
+                                                      Engine::Quaternion::Identity());
+    T* tower = object.GetComponent<T>();
+    if (tower) {
+        tower->Init(fight.TowerDeaths, entry->GetCopy(), &fight.Buffs, Visuals());
+        fight.Towers.push_back(tower);
+    }
+    return tower;
+}
+
+std::vector<Engine::Ref<Engine::Transform>> PathPoints(std::initializer_list<Engine::Vector3> positions) {
+    std::vector<Engine::Ref<Engine::Transform>> path;
+    for (const Engine::Vector3 position : positions) {
+        Engine::SceneObject& point = Engine::SceneObject::Create("PathPoint");
+        point.GetTransform().SetPosition(position);
+        path.emplace_back(point.GetTransform());
+    }
+    return path;
+}
+
+// The boss and the mini-boss patrol in front of the tower, the assault tower rolls in
+// to within its attack radius, the money tower stands.
+void BuildEnemyTowers(EnemyFight& fight) {
+    using namespace Combat::EnemyTowers;
+    RegisterEnemyTowerTemplates();
+    if (auto* boss = SpawnTower<Boss>(fight, BossTemplateName, 24.0f)) {
+        boss->SetPath(PathPoints({{0.0f, 0.0f, 22.0f}, {0.0f, 0.0f, 27.0f}}));
+        boss->StartMove();
+    }
+    if (auto* mini = SpawnTower<MiniBoss>(fight, MiniBossTemplateName, 16.0f)) {
+        mini->SetPath(PathPoints({{0.0f, 0.0f, 14.0f}, {0.0f, 0.0f, 19.0f}}));
+        mini->StartMove();
+    }
+    if (auto* assault = SpawnTower<AssaultTower>(fight, AssaultTowerTemplateName, 36.0f)) {
+        assault->SetEndPoint({0.0f, 0.0f, 12.0f});
+        assault->StartMove();
+    }
+    SpawnTower<ConstructorEnemy>(fight, MoneyTowerTemplateName, 31.0f);
+}
+
+// Enemy towers with a manual gun firing.
+int TowersFiring(const EnemyFight& fight) {
+    return static_cast<int>(std::count_if(fight.Towers.begin(), fight.Towers.end(), [](const auto* enemy) {
+        const auto& guns = enemy->Tower()->ManualAttackingBlocks();
+        return std::any_of(guns.begin(), guns.end(),
+                           [](const auto& gun) { return gun && gun->IsAttacking(); });
+    }));
+}
+
 void BuildFight(EnemyFight& fight) {
     Combat::Enemies::RegisterEnemyTemplates();
     fight.Pools = &Engine::SceneObject::Create("Pools");
@@ -194,6 +273,7 @@ void StartFight(EnemyFight& fight) {
     Spawn(fight.Spawners.Helicopters.Get(), "Helicopter", SpawnType::HelicopterRandom, Helicopters,
           fight.Helicopters);
     Spawn(fight.Spawners.Marauders.Get(), "Marauder", SpawnType::GroundRandom, Raiders, fight.Raiders);
+    BuildEnemyTowers(fight);
 }
 
 int InFlight(const EnemyFight& fight, std::string_view key) {
@@ -230,7 +310,8 @@ void BM_EnemiesFrame(benchmark::State& state) {
     }
     StartFight(fight);
     if (fight.Modules.empty() || static_cast<int>(fight.Helicopters.size()) != Helicopters ||
-        static_cast<int>(fight.Raiders.size()) != Raiders) {
+        static_cast<int>(fight.Raiders.size()) != Raiders ||
+        static_cast<int>(fight.Towers.size()) != EnemyTowers) {
         state.SkipWithError("the fight scene did not load whole");
         return;
     }
@@ -239,15 +320,19 @@ void BM_EnemiesFrame(benchmark::State& state) {
     const std::int64_t damageBefore = DamageDealt(fight);
     int rocketsPeak = 0;
     int bottlesPeak = 0;
+    int bulletsPeak = 0;
     std::int64_t flyingSum = 0;
     FrameAllocationWatch watch;
     const double frameUs = run.TimeFrames(state, FightDelta, watch, [&] {
         // Outside the timed part: the count walks the pools' lists.
         const int rockets = InFlight(fight, "RocketPool");
         const int bottles = InFlight(fight, Marauder::MolotovPoolName);
+        // Only the enemy towers' guns fire bullets: the tower's guns hold their fire.
+        const int bullets = InFlight(fight, "BulletPool");
         rocketsPeak = std::max(rocketsPeak, rockets);
         bottlesPeak = std::max(bottlesPeak, bottles);
-        flyingSum += rockets + bottles;
+        bulletsPeak = std::max(bulletsPeak, bullets);
+        flyingSum += rockets + bottles + bullets;
     });
 
     const auto frames = static_cast<double>(state.iterations());
@@ -269,11 +354,19 @@ void BM_EnemiesFrame(benchmark::State& state) {
         state.SkipWithError(message.c_str());
         return;
     }
+    const int towersFiring = TowersFiring(fight);
+    if (towersFiring != ArmedEnemyTowers || fight.TowerDeaths.Count != 0) {
+        const std::string message = std::to_string(towersFiring) + " enemy towers were firing, not " +
+                                    std::to_string(ArmedEnemyTowers) + ", and " +
+                                    std::to_string(fight.TowerDeaths.Count) + " died";
+        state.SkipWithError(message.c_str());
+        return;
+    }
     const std::int64_t damage = DamageDealt(fight) - damageBefore;
-    if (rocketsPeak == 0 || bottlesPeak == 0 || damage == 0) {
-        const std::string message = "the fight did not happen: " + std::to_string(rocketsPeak) +
-                                    " rockets and " + std::to_string(bottlesPeak) +
-                                    " bottles in the air at most, " + std::to_string(damage) +
+    if (rocketsPeak == 0 || bottlesPeak == 0 || bulletsPeak == 0 || damage == 0) {
+        const std::string message = "the fight did not happen: " + std::to_string(rocketsPeak) + " rockets, " +
+                                    std::to_string(bottlesPeak) + " bottles and " + std::to_string(bulletsPeak) +
+                                    " bullets in the air at most, " + std::to_string(damage) +
                                     " damage to the tower";
         state.SkipWithError(message.c_str());
         return;
@@ -283,8 +376,10 @@ void BM_EnemiesFrame(benchmark::State& state) {
     state.counters["in_flight"] = inFlight;
     state.counters["rockets_peak"] = rocketsPeak;
     state.counters["bottles_peak"] = bottlesPeak;
+    state.counters["bullets_peak"] = bulletsPeak;
     state.counters["helicopters"] = Helicopters;
     state.counters["raiders"] = Raiders;
+    state.counters["enemy_towers"] = EnemyTowers;
     state.counters["tower_modules"] = static_cast<double>(fight.Modules.size());
 }
 

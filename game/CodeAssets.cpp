@@ -2,6 +2,7 @@
 
 #include "app/sound/SoundClips.h"
 #include "battle/constructor/ConstructorAssets.h"
+#include "battle/enemytowers/EnemyTowerTemplates.h"
 #include "battle/tower/TowerPartTemplates.h"
 #include "combat/actors/ActorMaterials.h"
 #include "combat/enemies/EnemyTemplates.h"
@@ -20,6 +21,7 @@ void RegisterCodeAssets() {
     Combat::Skydivers::RegisterSkydiverTemplates();
     Battle::Tower::RegisterTowerPartTemplates();
     Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
+    Combat::EnemyTowers::RegisterEnemyTowerTemplates();
 }
 
 } // namespace Rampart::Game

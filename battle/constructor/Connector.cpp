@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace Corvane::Rampart::Core::Constructor {
 
@@ -56,6 +57,18 @@ void Connector::OnDestroy() {
     Connector* partner = _connectedConnector.Get();
     if (partner != nullptr && partner->_connectedConnector == this) {
         partner->SetConnectedConnector(nullptr);
+    }
+}
+
+void Connector::HideAll() {
+    std::vector<Engine::Ref<Engine::SceneObject>> joints;
+    for (Connector& connector : All()) {
+        joints.emplace_back(connector.GetSceneObject());
+    }
+    for (const Engine::Ref<Engine::SceneObject>& joint : joints) {
+        if (Engine::SceneObject* object = joint.Get()) {
+            object->SetActive(false);
+        }
     }
 }
 

@@ -90,6 +90,12 @@ public:
 
     void OnDestroy() override;
 
+    // Hides the object of every live joint, of every tower: from the fight on, joints
+    // are build-stage scenery. The joints are listed before any is hidden, since hiding
+    // one must not happen while the registry is walked; the list is made anew each
+    // time (a fight's start, an enemy tower's), never on a fight's frames.
+    static void HideAll();
+
     std::string TypeName() const override { return "Connector"; }
 
 private:

@@ -274,17 +274,7 @@ void Level::EnterConstructor() {
 
 void Level::EnterTransition() {
     Events.OnTransitionStarted.Invoke();
-    // The joints are build-stage scenery. Taken first: hiding one must not happen
-    // while the registry is walked.
-    std::vector<Engine::Ref<Engine::SceneObject>> joints;
-    for (Constructor::Connector& connector : Constructor::Connector::All()) {
-        joints.emplace_back(connector.GetSceneObject());
-    }
-    for (const auto& joint : joints) {
-        if (Engine::SceneObject* object = joint.Get()) {
-            object->SetActive(false);
-        }
-    }
+    Constructor::Connector::HideAll();
     _fightManager->PrepareForFight();
     if (Constructor::TowerConstructor* constructor = _towerConstructor.Get()) {
         constructor->IsSaveGrid = false;
