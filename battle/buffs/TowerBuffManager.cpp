@@ -14,6 +14,10 @@ void TowerBuffManager::Init(TowerBuffEffects* effects) {
     }
 }
 
+TowerBuffEffects* TowerBuffManager::Effects() const {
+    return _effects.Get();
+}
+
 void TowerBuffManager::AddBuff(const Buff& buff, Engine::Vector3 from) {
     const BuffConfig* config = buff.Config();
     if (config == nullptr) {

@@ -32,7 +32,8 @@ public:
     // (AddBuff) when it lands, provided this manager still lives then.
     void AddBuff(const Buff& buff, Engine::Vector3 from);
 
-    TowerBuffEffects* Effects() const { return _effects.Get(); }
+    // Null without effects (or once they are gone).
+    TowerBuffEffects* Effects() const;
 
     void Update() override;
 

@@ -1,6 +1,7 @@
 #include "battle/fight/FightManager.h"
 
 #include "app/camerarig/LrSettingsHandler.h"
+#include "battle/buffs/BuffSpawner.h"
 #include "battle/buffs/EnemyBuffApplier.h"
 #include "battle/buffs/EnemyBuffManager.h"
 #include "battle/fight/KillsModeHandler.h"
@@ -14,7 +15,8 @@ namespace Corvane::Rampart::Core::Fighting {
 
 using Levels::WinConditions::FightMode;
 
-void FightManager::Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings) {
+void FightManager::Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings,
+                        ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner) {
     if (!_tower) {
         Engine::ContractFailed(
             "FightManager::Init refused on '{0}': no tower; the level scene's builder sets "
@@ -30,7 +32,11 @@ void FightManager::Init(const FightSettings& settings, const ::Rampart::App::Con
     _cameraSettings =
         std::make_shared<::Rampart::App::CameraRig::LensrigCameraSettings>(settings.CameraSettings);
     if (settings.FightMode == FightMode::KillEveryone) {
-        _handler = std::make_unique<FightModes::KillsModeHandler>(_tower, _enemyBuffApplier, settings.Waves);
+        _handler = std::make_unique<FightModes::KillsModeHandler>(
+            _tower, _enemyBuffApplier,
+            buffSpawner != nullptr ? Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner>(*buffSpawner)
+                                   : Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner>(),
+            settings.Waves);
     } else {
         _handler = std::make_unique<FightModes::MoneyTowerModeHandler>(_tower, settings.Time);
     }

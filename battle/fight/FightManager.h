@@ -6,10 +6,12 @@
 // (FightModeHandler.h) and turns the mode's end into `FightEnded`, which the level
 // takes as a win. A loss never passes through here: it comes from the tower.
 //
-// This folder owns the manager, the fight modes and their handlers, and the fight
-// settings record. It uses the engine's objects and time, the events of the behaviour
-// bases (core/behaviours), the player's tower (battle/tower) and the fight camera's
-// settings handler (app/camerarig).
+// This folder owns the manager, the fight modes and their handlers, the fight
+// settings record and the drop points (PositionHolder.h). It uses the engine's objects,
+// time and chance, the events of the behaviour bases (core/behaviours), the player's
+// tower (battle/tower), the waves (battle/data), the enemies' buffs, their time-to-kill
+// balance and the buff crates (battle/buffs), the actors' configurations
+// (combat/actors) and the fight camera's settings handler (app/camerarig).
 // Main thread only.
 
 #include "app/config/TtkSettings.h"
@@ -27,6 +29,7 @@ namespace Rampart::App::CameraRig {
 class LrSettingsHandler;
 }
 namespace Rampart::Battle::Buffs {
+class BuffSpawner;
 class EnemyBuffApplier;
 class EnemyBuffManager;
 } // namespace Rampart::Battle::Buffs
@@ -57,10 +60,12 @@ public:
 
     // Keeps the settings and makes the mode's handler: the kill-everyone mode for
     // FightMode::KillEveryone (balanced by the enemy buff applier, initialised here
-    // with `ttkSettings` and the enemy buff manager), the money-tower mode for any other
-    // value. A second call (the level starting over) stops a running mode and replaces
-    // its handler.
-    void Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings = {});
+    // with `ttkSettings` and the enemy buff manager, and dropping the crates of
+    // `buffSpawner`, which may be null), the money-tower mode for any other value. A
+    // second call (the level starting over) stops a running mode and replaces its
+    // handler.
+    void Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings = {},
+              ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner = nullptr);
     bool IsInitialised() const { return _handler != nullptr; }
 
     // The transition: the mode's preparation (in which the tower drops its cut-off

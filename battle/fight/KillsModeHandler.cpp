@@ -1,5 +1,6 @@
 #include "battle/fight/KillsModeHandler.h"
 
+#include "battle/buffs/BuffSpawner.h"
 #include "battle/buffs/EnemyBuffApplier.h"
 #include "combat/actors/ActorsConfig.h"
 
@@ -9,8 +10,10 @@ namespace Corvane::Rampart::Core::Fighting::FightModes {
 
 KillsModeHandler::KillsModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower,
                                    Engine::Ref<::Rampart::Battle::Buffs::EnemyBuffApplier> enemyBuffApplier,
+                                   Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner> buffSpawner,
                                    std::vector<Data::WaveConfig> waves)
-    : FightModeHandler(std::move(tower)), _enemyBuffApplier(std::move(enemyBuffApplier)), _waves(std::move(waves)) {}
+    : FightModeHandler(std::move(tower)), _enemyBuffApplier(std::move(enemyBuffApplier)),
+      _buffSpawner(std::move(buffSpawner)), _waves(std::move(waves)) {}
 
 void KillsModeHandler::PrepareForMode() {
     PrepareTower();
@@ -23,10 +26,16 @@ void KillsModeHandler::PrepareForMode() {
 
 void KillsModeHandler::Start() {
     StartTowerAttack();
+    if (auto* crates = _buffSpawner.Get()) {
+        crates->StartSpawn();
+    }
 }
 
 void KillsModeHandler::Stop() {
     StopTowerAttack();
+    if (auto* crates = _buffSpawner.Get()) {
+        crates->StopSpawn();
+    }
 }
 
 } // namespace Corvane::Rampart::Core::Fighting::FightModes

@@ -7,6 +7,7 @@
 #include "app/sound/SoundPlayer.h"
 #include "battle/buffs/Buff.h"
 #include "battle/buffs/BuffConfig.h"
+#include "battle/buffs/BuffSpawner.h"
 #include "battle/buffs/TowerBuffEffects.h"
 #include "battle/buffs/TowerBuffManager.h"
 #include "battle/constructor/Connector.h"
@@ -194,12 +195,17 @@ void Level::Init(std::shared_ptr<const Data::LevelExtensionData> extensionData,
 
 void Level::InitParts() {
     // The order is the level's contract with its parts: each part may use the ones
-    // before it. The buffs first (the tower's buff manager and effects; the buff crates
-    // join here), then the loot boxes (the manager and the in-fight drops) once they
+    // before it. The buffs first (the tower's buff manager and effects, the buff
+    // crates), then the loot boxes (the manager and the in-fight drops) once they
     // exist; the tower's Init takes that buff manager and joins with it.
     ::Rampart::Battle::Buffs::TowerBuffManager* buffs = _towerBuffManager.Get();
+    const ::Rampart::App::Config::GameConfig& config = ::Rampart::App::Config::GameConfig::Instance();
+    ::Rampart::Battle::Buffs::BuffSpawner* crates = buffs != nullptr ? _buffSpawner.Get() : nullptr;
     if (buffs != nullptr) {
         buffs->Init(_towerBuffEffects.Get());
+    }
+    if (crates != nullptr) {
+        crates->Init(*buffs, config.BuffsSettings);
     }
     ::Rampart::Battle::Tower::Tower& tower = *_tower;
     if (buffs != nullptr) {
@@ -210,7 +216,7 @@ void Level::InitParts() {
     _allPartsDestroyedSubscription = tower.AllPartsDestroyed.Subscribe([this] { OnLost(); });
 
     Fighting::FightManager& fight = *_fightManager;
-    fight.Init(_extensionData->FightSettings, ::Rampart::App::Config::GameConfig::Instance().TtkSettings);
+    fight.Init(_extensionData->FightSettings, config.TtkSettings, crates);
     _fightEndedSubscription = fight.FightEnded.Subscribe([this] { OnWon(); });
 
     // The popup listeners hear the level-loaded event the loader raises right after

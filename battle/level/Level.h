@@ -48,6 +48,7 @@ namespace Corvane::Rampart::Core::Fighting::FightModes {
 class FightModeHandler;
 }
 namespace Rampart::Battle::Buffs {
+class BuffSpawner;
 class TowerBuffEffects;
 class TowerBuffManager;
 } // namespace Rampart::Battle::Buffs
@@ -81,6 +82,8 @@ public:
     // unbuffed (a level scene played without them).
     Engine::Ref<::Rampart::Battle::Buffs::TowerBuffManager> _towerBuffManager;
     Engine::Ref<::Rampart::Battle::Buffs::TowerBuffEffects> _towerBuffEffects;
+    // The fight's buff crates; none without it (or without the buff manager).
+    Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner> _buffSpawner;
     std::shared_ptr<LevelLoadedGameEvent> _levelLoadedGameEvent;
     std::shared_ptr<LevelStageGameEvent> _levelStageGameEvent;
     LevelEvents Events;
