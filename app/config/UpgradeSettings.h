@@ -1,20 +1,24 @@
 #pragma once
-// `UpgradeSettings`: the permanent-upgrade settings. The upgrade slots join the record
-// with the upgrade types.
+// `UpgradeSettings`: the permanent-upgrade settings: the slots, and the level a
+// duplicated module is raised to.
 
+#include "app/config/UpgradeSlot.h"
 #include "engine/json/Field.h"
 
 #include <tuple>
+#include <vector>
 
 namespace Rampart::App::Config {
 
 struct UpgradeSettings {
     // The level a module is raised to when the player gets a duplicate of it.
     int TargetLevelOnDuplicateModule = 3;
+    std::vector<UpgradeSlot> UpgradeSlots;
 
     static constexpr auto Fields() {
         return std::make_tuple(
-            Engine::Field("TargetLevelOnDuplicateModule", &UpgradeSettings::TargetLevelOnDuplicateModule));
+            Engine::Field("TargetLevelOnDuplicateModule", &UpgradeSettings::TargetLevelOnDuplicateModule),
+            Engine::Field("UpgradeSlots", &UpgradeSettings::UpgradeSlots));
     }
 };
 

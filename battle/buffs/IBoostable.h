@@ -1,10 +1,17 @@
 #pragma once
 // Buffs: temporary and permanent changes of the numbers of a side's modules and actors.
 //
-// This folder owns the buff vocabulary, the application of buffs (BuffUtils.h) and the
-// tower's buff applier (TowerBuffApplier.h). It uses the upgradeable parameters
-// (meta/upgrades) and the tower (battle/tower), which the applier drives. Main thread
-// only.
+// This folder owns the buff vocabulary (BuffConfig.h, Buff.h), the application of
+// buffs (BuffUtils.h), the buff managers of the tower and the enemies
+// (BuffManagerBase.h, TowerBuffManager.h, EnemyBuffManager.h), the tower's buff applier
+// (TowerBuffApplier.h), the effects and flying icon that show the tower's buffs
+// (TowerBuffEffects.h, BuffWidget.h, BuffReceivingAnimation.h), the buff crates
+// (BuffSpawner.h, BuffView.h) and the time-to-kill balance (EnemyBuffApplier.h). It
+// uses the upgradeable parameters (meta/upgrades), the tower (battle/tower), which the
+// applier drives, the fly-to-target tweens, the game configuration's records, the game
+// context's completed levels, the fight's drop points and waves, the actors'
+// configurations, the hittable objects, movement and ground checks of combat, and the
+// engine's objects, routines and sprites. Main thread only.
 //
 // `IBoostable`: anything whose numbers a buff changes. The buff system applies a buff
 // by changing the listed parameters, which therefore belong to a private copy (an

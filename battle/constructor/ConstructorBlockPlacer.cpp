@@ -60,7 +60,7 @@ void ConstructorBlockPlacer::UpgradeModule(ConstructorBlock* block) {
     if (block == nullptr) {
         return;
     }
-    block->SetLevel(block->LevelBase() + 1);
+    block->RaiseLevelBase();
     OnMerge(*block);
 }
 
@@ -70,7 +70,7 @@ void ConstructorBlockPlacer::OnMerge(ConstructorBlock& block) {
     ::Rampart::App::Haptics::VibrationManager::Vibrate(Engine::Services::HapticKind::MediumImpact);
     const int target =
         ::Rampart::App::Config::GameConfig::Instance().UpgradeSettings.TargetLevelOnDuplicateModule;
-    if (block.Level() == target) {
+    if (block.LevelBase() == target) {
         Tq::EventManager::EventManager::Invoke<Engine::Ref<ConstructorBlock>>(
             PopupsEnum::OpenDuplicateModule, Engine::Ref<ConstructorBlock>(block));
     }

@@ -65,7 +65,7 @@ public:
     // The block's base level + 1, then the merge's feedback. Nothing for none.
     void UpgradeModule(ConstructorBlock* block);
     // BlocksMerged, the merge sound and a medium haptic, and at the game configuration's
-    // TargetLevelOnDuplicateModule the offer to duplicate the module
+    // TargetLevelOnDuplicateModule (of the base level) the offer to duplicate the module
     // (PopupsEnum::OpenDuplicateModule with the block).
     void OnMerge(ConstructorBlock& block);
 

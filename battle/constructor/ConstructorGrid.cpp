@@ -56,11 +56,11 @@ bool ConstructorGrid::CanMerge(const ConstructorBlock* original, ::Rampart::Batt
     }
     const ConstructorBlock* target = tile->Content();
     return target != nullptr && target != original && target->Type() == type && level < target->MaxLevel() &&
-           level == target->Level();
+           level == target->LevelBase();
 }
 
 bool ConstructorGrid::CanMerge(const ConstructorBlock& original, int x, int y) const {
-    return CanMerge(&original, original.Type(), original.Level(), x, y);
+    return CanMerge(&original, original.Type(), original.LevelBase(), x, y);
 }
 
 bool ConstructorGrid::TryMerge(ConstructorBlock& original, int x, int y) {
@@ -68,7 +68,7 @@ bool ConstructorGrid::TryMerge(ConstructorBlock& original, int x, int y) {
         return false;
     }
     ConstructorBlock& target = *GetTile(x, y)->Content();
-    target.SetLevel(target.Level() + 1);
+    target.RaiseLevelBase();
     original.IsMerged = true;
     original.DestroyBlock();
     return true;

@@ -30,17 +30,18 @@ struct PossibleTilesRequest {
     bool ConsiderSelfBlock = false;
     ::Rampart::Battle::Tower::BlockType Type = ::Rampart::Battle::Tower::BlockType::Gun;
     Engine::Vector2Int Size{1, 1};
+    // A base level: merging compares levels without buffs.
     int Level = 1;
     ::Rampart::Battle::Constructor::PlacementMethod PlacementMethod =
         ::Rampart::Battle::Constructor::PlacementMethod::Default;
     int NeedConnectedJoints = 1;
 
-    // Kind, footprint, present level, rule and joint count of `plugBlock`.
+    // Kind, footprint, base level, rule and joint count of `plugBlock`.
     static PossibleTilesRequest ForBlock(ConstructorGrid& grid, ::Rampart::Battle::Tower::Tower& tower,
                                          const ConstructorBlock& plugBlock, bool allowMerge,
                                          int useSpecificResult, bool considerSelfBlock) {
         return ForSettings(grid, tower, plugBlock, allowMerge, useSpecificResult, considerSelfBlock,
-                           plugBlock.ConstructorSettings(), plugBlock.Level());
+                           plugBlock.ConstructorSettings(), plugBlock.LevelBase());
     }
     // The same from `settings` and `level`, for a module not made yet.
     static PossibleTilesRequest

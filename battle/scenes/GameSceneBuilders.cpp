@@ -1,10 +1,16 @@
 #include "battle/scenes/GameSceneBuilders.h"
 
 #include "app/startup/GameEnterPoint.h"
+#include "battle/buffs/BuffSpawner.h"
+#include "battle/buffs/EnemyBuffApplier.h"
+#include "battle/buffs/EnemyBuffManager.h"
+#include "battle/buffs/TowerBuffEffects.h"
+#include "battle/buffs/TowerBuffManager.h"
 #include "battle/constructor/ConstructorAssets.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
 #include "battle/fight/FightManager.h"
+#include "battle/fight/PositionHolder.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/scenes/TowerConstructorBuilder.h"
@@ -29,6 +35,9 @@ constexpr Engine::Color SkyColor{0.56f, 0.76f, 0.92f, 1.0f};
 constexpr Engine::Color GroundColor{0.42f, 0.62f, 0.32f, 1.0f};
 // The primitive plane is 10 × 10 metres; the ground reaches past the camera's view.
 constexpr float GroundScale = 6.0f;
+// World units: where buff crates start falling, and how far to each side of the middle.
+constexpr float CrateDropHeight = 14.0f;
+constexpr float CrateDropHalfWidth = 6.0f;
 
 } // namespace
 
@@ -81,9 +90,26 @@ Level& BuildLevel(const std::string& name) {
     level._towerConstructor = constructor;
     level._tower = constructor._tower;
 
+    // The tower's buffs, and the enemies' with their time-to-kill balance beside the
+    // fight manager that holds them.
+    Engine::SceneObject& buffs = Engine::SceneObject::Create("Buffs", &root);
+    level._towerBuffManager = buffs.AddComponent<::Rampart::Battle::Buffs::TowerBuffManager>();
+    level._towerBuffEffects = buffs.AddComponent<::Rampart::Battle::Buffs::TowerBuffEffects>();
+    // Crates fall from a band high over the field in front of the tower.
+    auto& crates = buffs.AddComponent<::Rampart::Battle::Buffs::BuffSpawner>();
+    Engine::SceneObject& dropArea = Engine::SceneObject::Create("BuffDropArea", &buffs);
+    dropArea.GetTransform().SetPosition({0.0f, CrateDropHeight, 0.0f});
+    auto& dropPoints = dropArea.AddComponent<Fighting::Positions::RangePositions>();
+    dropPoints._range = {CrateDropHalfWidth, 0.0f, 0.0f};
+    crates._positionHolders.emplace_back(dropPoints);
+    crates._container = Engine::Ref<Engine::Transform>(buffs.GetTransform());
+    level._buffSpawner = crates;
+
     Engine::SceneObject& fight = Engine::SceneObject::Create("FightManager", &root);
     auto& fightManager = fight.AddComponent<Fighting::FightManager>();
     fightManager._tower = level._tower;
+    fightManager._enemyBuffManager = fight.AddComponent<::Rampart::Battle::Buffs::EnemyBuffManager>();
+    fightManager._enemyBuffApplier = fight.AddComponent<::Rampart::Battle::Buffs::EnemyBuffApplier>();
     level._fightManager = fightManager;
     return level;
 }

@@ -225,19 +225,26 @@ TEST_F(ConstructorGridTest, MergingOntoAnEmptyTileOrOutsideTheGridIsRefused) {
     EXPECT_FALSE(gun.IsMerged);
 }
 
-// Levels compare with the bonuses of buffs; the raised base is that level plus one.
-TEST_F(ConstructorGridTest, MergeLevelsIncludeBuffBonuses) {
+// Levels compare and rise on the base level: a level buff's bonus counts for neither,
+// so it is never kept for good.
+TEST_F(ConstructorGridTest, MergeLevelsCompareAndRaiseTheBaseLevel) {
     MakeGrid(2, 1);
     auto level = std::make_shared<Rampart::Meta::Upgrades::IntUpgradeableParameter>(1);
     level->AdditionalBaseAmount = 1.0f;
     ConstructorBlock& target = MakeBlock("Target", {.Level = 1, .MaxLevel = 4});
     target.Init(target.ConstructorSettings(), level);
-    ConstructorBlock& original = MakeBlock("Original", {.Level = 2});
+    ConstructorBlock& buffedLevel = MakeBlock("BuffedLevel", {.Level = 2});
+    ConstructorBlock& original = MakeBlock("Original", {.Level = 1});
     ASSERT_TRUE(grid->TryPlace(target, 1, 0));
-    EXPECT_FALSE(grid->CanMerge(&original, BlockType::Gun, 1, 1, 0)) << "the base level alone does not count";
+    ASSERT_EQ(target.Level(), 2);
+    EXPECT_FALSE(grid->CanMerge(&buffedLevel, BlockType::Gun, 2, 1, 0)) << "the buffed level does not count";
+    EXPECT_FALSE(grid->TryMerge(buffedLevel, 1, 0));
+    EXPECT_TRUE(grid->CanMerge(&original, BlockType::Gun, 1, 1, 0));
     ASSERT_TRUE(grid->TryMerge(original, 1, 0));
-    EXPECT_EQ(target.LevelBase(), 3);
-    EXPECT_EQ(target.Level(), 4);
+    EXPECT_EQ(target.LevelBase(), 2);
+    EXPECT_EQ(target.Level(), 3) << "the bonus stays a bonus";
+    level->Reset();
+    EXPECT_EQ(target.Level(), 2) << "and goes with its buff";
 }
 
 TEST_F(ConstructorGridTest, ClustersSkipCellsOutsideTheGrid) {

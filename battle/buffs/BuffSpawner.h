@@ -1,0 +1,82 @@
+#pragma once
+// `BuffSpawner`: the buff crates of a level's fight. On the levels it drops on, it drops
+// crates on its schedule at random drop points while a kill-everyone fight runs; a crate
+// the tower shoots down gives the tower one of the settings' buffs at random, whose icon
+// flies from the crate to the tower first (TowerBuffManager::AddBuff with a position).
+//
+// Drop levels (`CanSpawn`), with C the completed levels: C at least BeginDropLevel and a
+// multiple of DropLevelStep. The multiples of 0 are 0 alone, and a negative step counts
+// as its size, so every step has an answer.
+//
+// Schedule: before crate i, wait TimesForSpawnBooster[i] seconds (scaled), from the
+// previous crate or the start; no more crates after the list. The count of crates
+// dropped is kept for the level, so a restarted schedule goes on with the next time.
+//
+// Lifetimes: the tower buff manager is followed by reference; a crate shot after it is
+// gone gives nothing.
+
+#include "app/config/BuffsSettings.h"
+#include "battle/buffs/IBuffHolder.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Ref.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scenes/TemplateRegistry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Transform;
+}
+namespace Corvane::Rampart::Core::Fighting::Positions {
+class PositionHolder;
+}
+
+namespace Rampart::Battle::Buffs {
+
+class TowerBuffManager;
+struct BuffConfig;
+
+class BuffSpawner final : public Engine::Behaviour, public IBuffHolder {
+public:
+    // Set in the builder. The template's root carries a BuffView.
+    Engine::Template _buffBlueprint;
+    // The crates' parent; unset: the scene's root.
+    Engine::Ref<Engine::Transform> _container;
+    std::vector<Engine::Ref<Corvane::Rampart::Core::Fighting::Positions::PositionHolder>> _positionHolders;
+
+    // Keeps the manager and the settings and loads the settings' buffs; a buff that does
+    // not read is left out, logged with its path.
+    void Init(TowerBuffManager& towerBuffManager, const App::Config::BuffsSettings& settings);
+
+    // For the game context's completed levels (false without a context).
+    bool CanSpawn() const;
+    bool CanSpawn(int completedLevels) const;
+    // Starts the schedule when CanSpawn; nothing while it runs.
+    void StartSpawn();
+    // Stops the schedule when it runs.
+    void StopSpawn();
+    bool IsSpawning() const { return _routine.IsRunning(); }
+    // One crate under the container at a random drop point, with the template's rotation.
+    // Without a template or a drop point, a data error: logged, no crate.
+    void SpawnBuff();
+    void BuffHit(BuffView& view) override;
+
+    int SpawnedBuffCount() const { return _spawnedBuffCount; }
+    const std::vector<std::shared_ptr<const BuffConfig>>& DroppingBuffs() const { return _droppingBuffs; }
+
+    std::string TypeName() const override { return "BuffSpawner"; }
+
+private:
+    Engine::Routine DropRoutine();
+
+    Engine::Ref<TowerBuffManager> _towerBuffManager;
+    App::Config::BuffsSettings _settings;
+    std::vector<std::shared_ptr<const BuffConfig>> _droppingBuffs;
+    int _spawnedBuffCount = 0;
+    Engine::RoutineHandle _routine;
+};
+
+} // namespace Rampart::Battle::Buffs
