@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scenes/TemplateRegistry.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "meta/currency/CurrenciesManager.h"
 #include "tests/meta/currency/HubTestSupport.h"
@@ -72,6 +73,8 @@ TEST_F(RewardEffectsTest, AGainAlwaysArrivesOnceAndInFull) {
         int Amount;
         // True: the arrivals cover the amount before the emitter ends.
         bool ByArrivals;
+        // Claimed while the game stands still (a popup's pause).
+        bool Paused = false;
     };
     const Case cases[] = {
         {"enough particles for the steps", 12, 10, 75, true},
@@ -81,10 +84,12 @@ TEST_F(RewardEffectsTest, AGainAlwaysArrivesOnceAndInFull) {
         {"fewer particles than steps", 4, 10, 75, false},
         {"no particles", 0, 10, 30, false},
         {"a huge amount", 12, 10, 2'000'000'000, true},
+        {"claimed while the game is paused", 12, 10, 75, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         UseGain(c.Particles, c.Steps);
+        Engine::Time::SetTimeScale(c.Paused ? 0.0f : 1.0f);
         money->SetCount(100);
         int ended = 0;
         std::vector<int> fieldTexts;
@@ -121,10 +126,11 @@ TEST_F(RewardEffectsTest, AGainAlwaysArrivesOnceAndInFull) {
         }
         EXPECT_EQ(hub->GetSceneObject().GetComponentInChildren<CurrencyGainParticle>(true), nullptr)
             << "the copy removes itself";
+        EXPECT_EQ(hub->GetSceneObject().FindChild("Money Counter")->GetComponent<DigitalCounter>()->TargetValue(),
+                  100 + c.Amount)
+            << "the counter heads for the whole count";
     }
-    EXPECT_EQ(hub->GetSceneObject().FindChild("Money Counter")->GetComponent<DigitalCounter>()->TargetValue(),
-              100 + 2'000'000'000)
-        << "the counter heads for the whole count";
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(RewardEffectsTest, AGainCutShortLandsItsRestWithoutItsEnd) {
