@@ -6,10 +6,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scenes/TemplateRegistry.h"
+#include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "meta/currency/CurrenciesManager.h"
 #include "tests/meta/currency/HubTestSupport.h"
+#include "ui/currency/CollectedStar.h"
 #include "ui/currency/CurrencyGainParticle.h"
 #include "ui/currency/CurrencyHudBuilder.h"
 #include "ui/currency/DigitalCounter.h"
@@ -17,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RampartTests {
@@ -196,6 +201,53 @@ TEST_F(StarsTest, StarsStillFlyingLandWhenTheHandlerGoes) {
     Frames(90, Frame);
     EXPECT_EQ(stars->Count(), 5) << "nothing lands twice";
     EXPECT_EQ(CounterText("Stars Counter"), "5");
+}
+
+// Draws the given floats in turn, whatever the range.
+class ScriptedRandom : public Engine::RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<float> draws) : _draws(std::move(draws)) { Engine::Random::SetSource(this); }
+    int Range(int minInclusive, int) override { return minInclusive; }
+    float Range(float, float) override { return _draws.at(_next++); }
+    float Value() override { return 0.0f; }
+    void InitState(std::uint32_t) override {}
+
+private:
+    std::vector<float> _draws;
+    std::size_t _next = 0;
+};
+
+TEST_F(StarsTest, EachStarStartsFromThePreviousStartPlusANewOffset) {
+    // Offsets per star along x, y, z; with a range of (1, 0, 0) only x moves.
+    ScriptedRandom random({0.5f, 0.0f, 0.0f, -1.0f, 0.0f, 0.0f, 0.25f, 0.0f, 0.0f});
+    handler->_range = {1.0f, 0.0f, 0.0f};
+    // So slow that the stars are still where they started.
+    handler->_speed = 1e-6f;
+    CurrenciesManager::ReceiveCurrency(CurrencyRewardData{CurrencyType::Stars, 3, 0}, &enemy->GetTransform());
+
+    std::vector<Engine::Vector3> starts;
+    hub->GetSceneObject().VisitHierarchy([&starts](Engine::SceneObject& object) {
+        if (object.GetComponent<CollectedStar>() != nullptr && object.ActiveSelf()) {
+            starts.push_back(object.GetTransform().Position());
+        }
+        return true;
+    });
+    ASSERT_EQ(starts.size(), 3u);
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const float expectedX[] = {0.5f, -0.5f, -0.25f};
+    std::vector<float> expected;
+    for (float x : expectedX) {
+        expected.push_back(camera.WorldToScreenPoint({x, 0.0f, 10.0f}).x);
+    }
+    std::vector<float> shown;
+    for (const Engine::Vector3& start : starts) {
+        shown.push_back(start.x);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(shown.begin(), shown.end());
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(shown[i], expected[i], 0.01f);
+    }
 }
 
 } // namespace
