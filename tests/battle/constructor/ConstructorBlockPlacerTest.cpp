@@ -11,6 +11,8 @@
 #include "battle/constructor/GridHighlightingController.h"
 #include "battle/constructor/IConstructorHandler.h"
 #include "combat/drag/DragObject.h"
+#include "core/events/EventManager.h"
+#include "core/events/PopupsEnum.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputState.h"
@@ -21,7 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RampartTests {
@@ -38,6 +44,10 @@ using Rampart::Combat::Drag::DragObject;
 using Modules = std::vector<BlockSavingData>;
 
 const BlockSavingData Core{BlockType::Core, 1, {3, 0}};
+const BlockSavingData Link{BlockType::LinkingBlock, 1, {3, 1}};
+const BlockSavingData GunOnLink{BlockType::Gun, 1, {3, 2}};
+const BlockSavingData GunOnCore{BlockType::Gun, 1, {3, 1}};
+const BlockSavingData GunLeftOfCore{BlockType::Gun, 1, {2, 0}};
 
 class ConstructorBlockPlacerTest : public TowerConstructorFixture {
 protected:
@@ -146,6 +156,190 @@ TEST_F(ConstructorBlockPlacerTest, ANewModuleDroppedOnAPossibleTileJoinsTheTower
     EXPECT_EQ(HighlightOf(2, 0), PlacementMode::None);
     EXPECT_FALSE(store->HasUnsavedChanges()) << "the module the shop charged for was left for a save-all";
     EXPECT_EQ(SavedTower(), (Modules{Core, {BlockType::Gun, 1, {3, 1}}}));
+}
+
+// Letting go anywhere but a possible tile puts the module back: one from the grid onto
+// its own tiles, joined to the tower again (there is no swapping with a module it cannot
+// merge with); a new one is thrown away, and its copy is free again at once.
+struct PutBackCase {
+    const char* Name;
+    // A module picked up from this tile, or (none) a new gun from the shop.
+    std::optional<Engine::Vector2Int> From;
+    // Where it is let go; none: over nothing of the grid.
+    std::optional<Engine::Vector2Int> Over;
+};
+
+class PutBackTest : public ConstructorBlockPlacerTest, public ::testing::WithParamInterface<PutBackCase> {};
+
+TEST_P(PutBackTest, AModuleLetGoWhereItCannotStandGoesBack) {
+    const PutBackCase& c = GetParam();
+    const Modules tower{Core, Link, GunOnLink};
+    StartWith(tower);
+    const auto* gunEntry = Config().GetBlockConfig(BlockType::Gun);
+    const int installed = gunEntry->InstalledBlocks();
+    TowerPart* part = nullptr;
+    if (c.From) {
+        part = ModuleAt(c.From->x, c.From->y);
+        ASSERT_NE(part, nullptr);
+        PickUp(*part);
+    } else {
+        part = &FromShop(BlockType::Gun);
+    }
+    const Engine::Ref<TowerPart> carried(*part);
+    if (c.Over) {
+        CarryTo(c.Over->x, c.Over->y);
+        const bool occupied = Grid().GetTile(c.Over->x, c.Over->y)->Content() != nullptr;
+        if (!occupied) {
+            EXPECT_EQ(HighlightOf(c.Over->x, c.Over->y), PlacementMode::Blocked)
+                << "a tile where the module may not go is painted so";
+        }
+    } else {
+        PointAway();
+        Frames(3);
+        EXPECT_EQ(Placer().SelectedTile(), nullptr);
+    }
+    // Let go outside a frame: what the release does is done before the frame ends.
+    part->GetComponent<DragObject>()->EndDrag();
+
+    if (c.From) {
+        EXPECT_EQ(ModuleAt(c.From->x, c.From->y), part);
+        EXPECT_EQ(part->GetTransform().Position(), Grid().GetTilePosition(c.From->x, c.From->y));
+        EXPECT_TRUE(part->IsConnectedToTower()) << "the module holds to the tower again";
+        EXPECT_EQ(gunEntry->InstalledBlocks(), installed);
+    } else {
+        EXPECT_TRUE(part->GetSceneObject().IsDestroying()) << "a new module that found no place is thrown away";
+        EXPECT_EQ(gunEntry->InstalledBlocks(), installed) << "its copy is free at once";
+    }
+    Frames(1);
+    EXPECT_EQ(Standing(), tower);
+    EXPECT_EQ(carried.Get() == nullptr, !c.From.has_value());
+    for (int x = 0; x < Grid().Width(); ++x) {
+        for (int y = 0; y < Grid().Height(); ++y) {
+            ASSERT_NE(HighlightOf(x, y), PlacementMode::PossiblePlace) << "painting left on (" << x << ", " << y << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, PutBackTest,
+    ::testing::Values(PutBackCase{"FromTheGridOntoAnImpossibleTile", Engine::Vector2Int{3, 2}, Engine::Vector2Int{1, 3}},
+                      PutBackCase{"FromTheGridOverNothing", Engine::Vector2Int{3, 2}, std::nullopt},
+                      PutBackCase{"FromTheGridOntoAModuleItCannotMergeWith", Engine::Vector2Int{3, 2},
+                                  Engine::Vector2Int{3, 1}},
+                      PutBackCase{"NewOntoAnImpossibleTile", std::nullopt, Engine::Vector2Int{1, 3}},
+                      PutBackCase{"NewOverNothing", std::nullopt, std::nullopt}),
+    [](const ::testing::TestParamInfo<PutBackCase>& testInfo) { return std::string(testInfo.param.Name); });
+
+// A module let go on an equal one merges into it: the target goes one level up on its own
+// tile, the carried module is gone from the grid, and the record says so at once. Merging
+// forbidden, the same drop puts the module back.
+TEST_F(ConstructorBlockPlacerTest, AMergeRaisesTheTargetOnItsTileAndIsSavedAtOnce) {
+    StartWith({Core, GunOnCore, GunLeftOfCore});
+    ASSERT_TRUE(store->Save());
+    int merged = 0;
+    Placer().BlocksMerged.Subscribe([&merged] { ++merged; });
+    TowerPart* target = ModuleAt(3, 1);
+    TowerPart* carried = ModuleAt(2, 0);
+    const int installed = Config().GetBlockConfig(BlockType::Gun)->InstalledBlocks();
+
+    Placer().BlockMerge = true;
+    PickUp(*carried);
+    DropOn(3, 1);
+    EXPECT_EQ(ModuleAt(2, 0), carried) << "with merging forbidden the module goes back";
+    EXPECT_EQ(merged, 0);
+
+    Placer().BlockMerge = false;
+    PickUp(*carried);
+    EXPECT_EQ(HighlightOf(3, 1), PlacementMode::PossibleMerge);
+    DropOn(3, 1);
+
+    EXPECT_EQ(merged, 1);
+    EXPECT_EQ(ModuleAt(3, 1), target);
+    EXPECT_EQ(target->Constructor()->LevelBase(), 2);
+    EXPECT_EQ(ModuleAt(2, 0), nullptr) << "the carried module's tile is free";
+    EXPECT_EQ(Config().GetBlockConfig(BlockType::Gun)->InstalledBlocks(), installed - 1);
+    const Modules after{Core, {BlockType::Gun, 2, {3, 1}}};
+    EXPECT_EQ(Standing(), after);
+    EXPECT_FALSE(store->HasUnsavedChanges()) << "the merge was left for a save-all";
+    EXPECT_EQ(SavedTower(), after);
+}
+
+// A merge that reaches the game configuration's level for it offers to duplicate the
+// module; a lower one does not.
+TEST_F(ConstructorBlockPlacerTest, AMergeToTheDuplicateLevelOffersTheDuplicate) {
+    StartWith({Core, {BlockType::Gun, 2, {3, 1}}, {BlockType::Gun, 1, {2, 0}}, {BlockType::Gun, 1, {4, 0}}});
+    std::vector<int> offered;
+    auto subscription = Tq::EventManager::EventManager::Add<Engine::Ref<Build::ConstructorBlock>>(
+        PopupsEnum::OpenDuplicateModule,
+        [&offered](const Engine::Ref<Build::ConstructorBlock>& block) { offered.push_back(block->LevelBase()); });
+    PickUp(*ModuleAt(2, 0));
+    DropOn(4, 0);
+    EXPECT_TRUE(offered.empty()) << "level 2 is below the duplicate level";
+    PickUp(*ModuleAt(4, 0));
+    DropOn(3, 1);
+    EXPECT_EQ(offered, std::vector<int>{3});
+    subscription.Invoke();
+}
+
+// The selection of the last drag is not this one's: a module let go before its first
+// tile check (one frame after the start) has no tile, even if the last drag ended over
+// one where it could merge.
+TEST_F(ConstructorBlockPlacerTest, ADragLetGoBeforeItsFirstCheckHasNoTile) {
+    StartWith({Core});
+    FromShop(BlockType::Gun);
+    DropOn(3, 1);
+    ASSERT_NE(ModuleAt(3, 1), nullptr);
+
+    const Engine::Ref<TowerPart> second(FromShop(BlockType::Gun));
+    EXPECT_EQ(Placer().SelectedTile(), nullptr);
+    Release();
+    EXPECT_EQ(ModuleAt(3, 1)->Constructor()->LevelBase(), 1) << "it merged on the last drag's tile";
+    EXPECT_EQ(second.Get(), nullptr) << "a new module with no tile is thrown away";
+}
+
+// A module picked up from the tower still stands in its list, but its own joints are not
+// the tower's: a gun beside a gun on the core is never offered the tile above its old
+// place, where only its own old top joint would face it.
+TEST_F(ConstructorBlockPlacerTest, APickedUpModuleNeverPairsWithItself) {
+    StartWith({Core, GunOnCore, GunLeftOfCore});
+    PickUp(*ModuleAt(2, 0));
+    std::set<std::pair<int, int>> places;
+    if (const auto* tiles = Placer().DragResult().TilesDict.Find(PlacementMode::PossiblePlace)) {
+        for (const auto& tile : *tiles) {
+            places.emplace(tile->X(), tile->Y());
+        }
+    }
+    EXPECT_EQ(places, (std::set<std::pair<int, int>>{{2, 0}, {4, 0}, {3, 2}}));
+    Release();
+}
+
+// A module killed leaves the tower and gives its tiles back at once, so the restore of
+// what the fight destroyed can stand it there again.
+TEST_F(ConstructorBlockPlacerTest, AModuleThatLeavesTheTowerFreesItsTiles) {
+    Build::TowerConstructor& built = StartWith({Core, Link, GunOnLink});
+    built.SaveTowerBeforeFight();
+    ModuleAt(3, 2)->ForceKill();
+    EXPECT_EQ(Grid().GetTile(3, 2)->Content(), nullptr);
+    Frames(1);
+    built.SaveActualTower();
+    EXPECT_EQ(built.GetCostOfRestoringBlocks(), 30);
+    const auto money = Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyAssets::Find("Money");
+    money->SetCount(100);
+    built.RestoreTowerBeforeFight();
+    EXPECT_EQ(Standing(), (Modules{Core, Link, GunOnLink}));
+    EXPECT_EQ(money->Count(), 70);
+}
+
+// The drag hub goes on after a build stage is gone; what it reports then reaches no
+// placer and changes nothing.
+TEST_F(ConstructorBlockPlacerTest, DragsAfterTheBuildStageIsGoneDoNothing) {
+    StartWith({Core});
+    Stop();
+    Engine::SceneObject& other = Engine::SceneObject::Create("Other");
+    auto& drag = other.AddComponent<DragObject>();
+    Build::DragManager::StartDrag(drag);
+    Build::DragManager::EndDrag();
+    SUCCEED();
 }
 
 } // namespace
