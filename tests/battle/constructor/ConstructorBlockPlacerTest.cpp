@@ -62,6 +62,13 @@ protected:
         return built;
     }
 
+    // A build stage on what the store holds now, as the next start of the game reads it.
+    Build::TowerConstructor& StartFromStore() {
+        Build::TowerConstructor& built = Start();
+        MakeEye();
+        return built;
+    }
+
     Build::ConstructorBlockPlacer& Placer() const { return *constructor->_blockPlacer; }
 
     // The main camera, in front of the grid's middle and looking at it, as the build
@@ -340,6 +347,140 @@ TEST_F(ConstructorBlockPlacerTest, DragsAfterTheBuildStageIsGoneDoNothing) {
     Build::DragManager::StartDrag(drag);
     Build::DragManager::EndDrag();
     SUCCEED();
+}
+
+// --- Tap -------------------------------------------------------------------------
+
+// The constructor as the tap placer sees it.
+Build::IConstructorHandler& Handler(Build::TowerConstructor& built) {
+    return built;
+}
+
+// A tap on a possible tile places the kind there (saved at once); on an equal module it
+// merges into it. With copy prices a placement needs a copy left and a merge none; a
+// module out of a loot box needs neither.
+TEST_F(ConstructorBlockPlacerTest, ATapPlacesWhileACopyIsLeftAndMergesWithout) {
+    Build::IConstructorHandler& handler = Handler(StartWith({Core}));
+    ASSERT_TRUE(store->Save());
+    const auto* gun = Config().GetBlockConfig(BlockType::Gun);
+    ASSERT_EQ(gun->LeftBlocks(), 2) << "the shipped gun comes with two free copies";
+    const Rampart::Battle::Tower::BlockInfo gunInfo{BlockType::Gun, 1};
+    ASSERT_TRUE(handler.SelectPossibleTiles(gunInfo));
+    EXPECT_EQ(HighlightOf(3, 1), PlacementMode::PossiblePlace);
+    EXPECT_EQ(HighlightOf(1, 1), PlacementMode::None);
+
+    const auto tap = [&](int x, int y, PlacementPayment payment = PlacementPayment::Shop) {
+        Build::ConstructorTile* root = nullptr;
+        if (!handler.TryPlaceBlockInTile(*Grid().GetTile(x, y), {1, 1}, root)) {
+            return TapPlacementResult::NotPossible;
+        }
+        return handler.PlaceBlock(gunInfo, *root, payment);
+    };
+    EXPECT_EQ(tap(3, 1), TapPlacementResult::Placed);
+    EXPECT_FALSE(store->HasUnsavedChanges()) << "the placement was left for a save-all";
+    EXPECT_EQ(SavedTower(), (Modules{Core, GunOnCore}));
+    EXPECT_EQ(tap(1, 1), TapPlacementResult::NotPossible) << "no place there";
+    EXPECT_EQ(tap(2, 0), TapPlacementResult::Placed);
+    ASSERT_EQ(gun->LeftBlocks(), 0);
+    EXPECT_EQ(tap(4, 0), TapPlacementResult::CannotPay) << "no copy is left";
+    EXPECT_EQ(ModuleAt(4, 0), nullptr);
+    EXPECT_EQ(tap(3, 1), TapPlacementResult::Merged) << "a merge uses no copy";
+    EXPECT_EQ(ModuleAt(3, 1)->Constructor()->LevelBase(), 2);
+    EXPECT_EQ(tap(4, 0, PlacementPayment::Free), TapPlacementResult::Placed);
+    EXPECT_EQ(SavedTower(), (Modules{Core, {BlockType::Gun, 2, {3, 1}}, GunLeftOfCore, {BlockType::Gun, 1, {4, 0}}}));
+
+    handler.UnselectPossibleTiles();
+    EXPECT_EQ(HighlightOf(3, 2), PlacementMode::None);
+    EXPECT_EQ(handler.PlaceBlock(gunInfo, *Grid().GetTile(3, 2), PlacementPayment::Free),
+              TapPlacementResult::Placed)
+        << "the placement searches again for itself";
+}
+
+// With fixed prices the shop's currency must still hold the level's price when the tap
+// comes (it may have been spent since the selection), for a merge as for a placement.
+TEST_F(ConstructorBlockPlacerTest, AFixedPriceIsCheckedAgainWhenTheTapComes) {
+    auto& shop = const_cast<Rampart::Battle::Constructor::ConstructorShopConfig&>(Config().ShopConfig);
+    struct Restore {
+        Rampart::Battle::Constructor::ConstructorShopConfig& Shop;
+        ~Restore() { Shop.IsFixedPriceForBlock = false; }
+    } restore{shop};
+    shop.IsFixedPriceForBlock = true;
+    Build::IConstructorHandler& handler = Handler(StartWith({Core, GunOnCore}));
+    const auto money = Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyAssets::Find("Money");
+    const Rampart::Battle::Tower::BlockInfo gunInfo{BlockType::Gun, 1};
+    ASSERT_TRUE(handler.SelectPossibleTiles(gunInfo));
+
+    money->SetCount(29);
+    EXPECT_EQ(handler.PlaceBlock(gunInfo, *Grid().GetTile(2, 0), PlacementPayment::Shop),
+              TapPlacementResult::CannotPay);
+    EXPECT_EQ(handler.PlaceBlock(gunInfo, *Grid().GetTile(3, 1), PlacementPayment::Shop),
+              TapPlacementResult::CannotPay);
+    EXPECT_EQ(Standing(), (Modules{Core, GunOnCore}));
+    money->SetCount(30);
+    EXPECT_EQ(handler.PlaceBlock(gunInfo, *Grid().GetTile(2, 0), PlacementPayment::Shop),
+              TapPlacementResult::Placed);
+    EXPECT_EQ(money->Count(), 30) << "the charge is the shop's";
+}
+
+// A tap on any tile a footprint would cover picks that footprint, the root nearest to
+// the tap first: a 1 × 2 rail gun tapped on the upper of its two tiles stands on both.
+TEST_F(ConstructorBlockPlacerTest, ATapPicksTheFootprintThatCoversTheTile) {
+    Build::IConstructorHandler& handler = Handler(StartWith({Core}));
+    ASSERT_TRUE(handler.SelectPossibleTiles({BlockType::RailGun, 1}));
+    Build::ConstructorTile* root = nullptr;
+    ASSERT_TRUE(handler.TryPlaceBlockInTile(*Grid().GetTile(3, 2), {1, 2}, root));
+    EXPECT_EQ(root, Grid().GetTile(3, 1));
+    ASSERT_TRUE(handler.TryPlaceBlockInTile(*Grid().GetTile(2, 1), {1, 2}, root));
+    EXPECT_EQ(root, Grid().GetTile(2, 0));
+    EXPECT_FALSE(handler.TryPlaceBlockInTile(*Grid().GetTile(1, 3), {1, 2}, root));
+    EXPECT_EQ(root, nullptr);
+    EXPECT_EQ(handler.PlaceBlock({BlockType::RailGun, 1}, *Grid().GetTile(3, 1), PlacementPayment::Free),
+              TapPlacementResult::Placed);
+    EXPECT_EQ(Grid().GetTile(3, 2)->Content(), ModuleAt(3, 1)->Constructor());
+}
+
+// A drag during a tap selection has its own search; once it is over, the selection is
+// searched and painted again for the tower it left.
+TEST_F(ConstructorBlockPlacerTest, ATapSelectionFollowsTheTowerADragChanged) {
+    Build::IConstructorHandler& handler = Handler(StartWith({Core}));
+    ASSERT_TRUE(handler.SelectPossibleTiles({BlockType::LinkingBlock, 1}));
+    Build::ConstructorTile* root = nullptr;
+    ASSERT_FALSE(handler.TryPlaceBlockInTile(*Grid().GetTile(3, 2), {1, 1}, root));
+
+    FromShop(BlockType::LinkingBlock);
+    EXPECT_EQ(HighlightOf(3, 1), PlacementMode::PossiblePlace);
+    DropOn(3, 1);
+
+    EXPECT_EQ(Placer().TapSelection(), (Rampart::Battle::Tower::BlockInfo{BlockType::LinkingBlock, 1}));
+    EXPECT_EQ(HighlightOf(3, 1), PlacementMode::PossibleMerge);
+    EXPECT_EQ(HighlightOf(3, 2), PlacementMode::PossiblePlace);
+    ASSERT_TRUE(handler.TryPlaceBlockInTile(*Grid().GetTile(3, 2), {1, 1}, root));
+    EXPECT_EQ(handler.PlaceBlock({BlockType::LinkingBlock, 1}, *root, PlacementPayment::Free),
+              TapPlacementResult::Placed);
+}
+
+// What the player built, by drag, by tap and with a zone bought, is the tower and the
+// zones the next start rebuilds.
+TEST_F(ConstructorBlockPlacerTest, TheTowerBuiltComesBackAfterARestart) {
+    Build::TowerConstructor& built = StartWith({Core});
+    const auto money = Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyAssets::Find("Money");
+    money->SetCount(1000);
+    FromShop(BlockType::LinkingBlock);
+    DropOn(3, 1);
+    ASSERT_TRUE(Handler(built).SelectPossibleTiles({BlockType::Gun, 1}));
+    ASSERT_EQ(Handler(built).PlaceBlock({BlockType::Gun, 1}, *Grid().GetTile(3, 2), PlacementPayment::Shop),
+              TapPlacementResult::Placed);
+    Zones().BuyZone(Build::GridSide::Right);
+    const Modules before = Standing();
+    ASSERT_EQ(before, (Modules{Core, Link, GunOnLink}));
+    ASSERT_TRUE(SaveSystem::SaveAll());
+    Stop();
+
+    StartFromStore();
+    EXPECT_EQ(Standing(), before);
+    EXPECT_EQ(constructor->SavingData().TilesUnlockerData, (Build::GridTilesUnlockerData{0, 1, 0}));
+    EXPECT_EQ(Zones().MaxOpenXIndex(), 6);
+    EXPECT_TRUE(ModuleAt(3, 2)->IsConnectedToTower());
 }
 
 } // namespace
