@@ -20,10 +20,17 @@
 #include "engine/math/Quaternion.h"
 #include "meta/currency/Currency.h"
 #include "tests/battle/constructor/TowerConstructorTestSupport.h"
+#include "tests/engine/platform/TempDirectory.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -482,6 +489,114 @@ TEST_F(ConstructorBlockPlacerTest, TheTowerBuiltComesBackAfterARestart) {
     EXPECT_EQ(Zones().MaxOpenXIndex(), 6);
     EXPECT_TRUE(ModuleAt(3, 2)->IsConnectedToTower());
 }
+
+// --- A run killed right after a purchase ---------------------------------------------
+
+// How the player pays for something on the build stage.
+enum class Purchase { Zone, DraggedModule, TappedModule };
+
+struct KilledPurchaseCase {
+    const char* Name;
+    Purchase Kind;
+    int Price;
+    Build::GridTilesUnlockerData Zones;
+    Modules Tower;
+};
+
+class KilledPurchaseTest : public ConstructorBlockPlacerTest,
+                           public ::testing::WithParamInterface<KilledPurchaseCase> {
+protected:
+    // In the child: the purchase on a store in `file`, then a word to the parent, then
+    // nothing until the kill.
+    [[noreturn]] void PurchaseThenWait(const std::filesystem::path& file, int ready) {
+        std::unique_ptr<Engine::PrefsStore> onFile = Engine::PrefsStore::TryOpen(file);
+        if (onFile == nullptr) {
+            _exit(2);
+        }
+        Engine::PlayerPrefs::Uninstall();
+        Engine::PlayerPrefs::Install(*onFile);
+        SaveSystem::ResetForTests();
+        const auto money = Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyAssets::Find("Money");
+        money->SetCount(1000);
+        Build::TowerConstructor& built = StartWith({Core});
+        if (!onFile->Save()) {
+            _exit(3);
+        }
+        // The shop's charge, as it takes it: once a dragged module has landed, and after a
+        // tap has placed one (then saving the purchase).
+        switch (GetParam().Kind) {
+        case Purchase::Zone:
+            Zones().BuyZone(Build::GridSide::Left);
+            break;
+        case Purchase::DraggedModule: {
+            TowerPart& gun = FromShop(BlockType::Gun);
+            gun.Constructor()->StateInGridChanged.Subscribe([&gun, money] {
+                if (gun.Constructor()->IsInGrid()) {
+                    money->Add(-30);
+                }
+            });
+            DropOn(3, 1);
+            break;
+        }
+        case Purchase::TappedModule:
+            Handler(built).SelectPossibleTiles({BlockType::Gun, 1});
+            if (Handler(built).PlaceBlock({BlockType::Gun, 1}, *Grid().GetTile(3, 1), PlacementPayment::Shop) !=
+                TapPlacementResult::Placed) {
+                _exit(4);
+            }
+            money->Add(-30);
+            Handler(built).SavePurchase();
+            break;
+        }
+        const char word = 'P';
+        if (write(ready, &word, 1) != 1) {
+            _exit(5);
+        }
+        for (;;) {
+            pause();
+        }
+    }
+};
+
+// The money a purchase took and what it bought are on the file together the moment the
+// purchase is done: a run killed then (the phone kills it, the battery dies) neither
+// keeps the money nor loses the purchase.
+TEST_P(KilledPurchaseTest, ARunKilledRightAfterAPurchaseKeepsThePurchaseAndTheMoney) {
+    const KilledPurchaseCase& c = GetParam();
+    Engine::Testing::TempDirectory directory;
+    const std::filesystem::path file = directory.Path() / "killed.sqlite";
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(ends[0]);
+        PurchaseThenWait(file, ends[1]);
+    }
+    close(ends[1]);
+    char word = 0;
+    const ssize_t got = read(ends[0], &word, 1);
+    close(ends[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(got, 1) << "the child ended before its purchase, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    std::unique_ptr<Engine::PrefsStore> reopened = Engine::PrefsStore::TryOpen(file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("Currency.Money", -1), 1000 - c.Price) << "the money taken";
+    const ConstructorSavingData saved = ConstructorSavingData::Read(reopened->GetString("ConstructorData", ""));
+    EXPECT_EQ(saved.TilesUnlockerData, c.Zones);
+    EXPECT_EQ(saved.SavedActualTower, c.Tower) << "what it bought";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, KilledPurchaseTest,
+    ::testing::Values(KilledPurchaseCase{"Zone", Purchase::Zone, 100, {1, 0, 0}, {Core}},
+                      KilledPurchaseCase{"DraggedModule", Purchase::DraggedModule, 30, {}, {Core, GunOnCore}},
+                      KilledPurchaseCase{"TappedModule", Purchase::TappedModule, 30, {}, {Core, GunOnCore}}),
+    [](const ::testing::TestParamInfo<KilledPurchaseCase>& testInfo) { return std::string(testInfo.param.Name); });
 
 } // namespace
 } // namespace RampartTests
