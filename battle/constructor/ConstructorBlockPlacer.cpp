@@ -366,15 +366,13 @@ void ConstructorBlockPlacer::UpgradeModule(ConstructorBlock* block) {
     if (block == nullptr) {
         return;
     }
-    block->SetLevel(block->LevelBase() + 1);
+    block->RaiseLevelBase();
     OnMerge(*block);
 }
 
 void ConstructorBlockPlacer::OnMerge(ConstructorBlock& block) {
-    // The raised module's parameters start again from its new base, with the buffs on top.
-    if (::Rampart::Battle::Tower::Tower* tower = _tower.Get()) {
-        tower->UpdateTowerParameters();
-    }
+    // The buffs are on the new level already: the raised block's level change has its
+    // tower apply them to it again (Tower::ReapplyBuffs).
     BlocksMerged.Raise();
     ::Rampart::App::Sound::SoundPlayer::PlaySoundFx(::Rampart::App::Sound::SoundType::MergeSound);
     ::Rampart::App::Haptics::VibrationManager::Vibrate(Engine::Services::HapticKind::MediumImpact);

@@ -445,8 +445,9 @@ TapPlacementResult TowerConstructor::PlaceBlock(::Rampart::Battle::Tower::BlockI
         ::Rampart::App::Haptics::VibrationManager::Vibrate(Engine::Services::HapticKind::MediumImpact);
         result = TapPlacementResult::Placed;
     }
+    // The buffs reach the new module as it registers, and the raised one as its level
+    // changes (Tower::ReapplyBuffs).
     _tower->UpdateConnectedTowerParts(true);
-    _tower->UpdateTowerParameters();
     if (result == TapPlacementResult::Placed) {
         SavePurchase();
     }
