@@ -10,6 +10,7 @@
 #include "battle/constructor/DragManager.h"
 #include "battle/constructor/GridHighlightingController.h"
 #include "battle/constructor/IConstructorHandler.h"
+#include "battle/constructor/TileStatusHandler.h"
 #include "combat/drag/DragObject.h"
 #include "core/events/EventManager.h"
 #include "core/events/PopupsEnum.h"
@@ -150,8 +151,14 @@ protected:
 TEST_F(ConstructorBlockPlacerTest, ANewModuleDroppedOnAPossibleTileJoinsTheTowerAndIsSaved) {
     StartWith({Core});
     ASSERT_TRUE(store->Save());
+    // The purchasable ring left of the open zone.
+    const auto ringShown = [this] {
+        return Grid().GetTile(0, 0)->GetComponent<Build::TileStatusHandler>()->_canUnlockObj->ActiveSelf();
+    };
+    ASSERT_TRUE(ringShown());
     TowerPart& gun = FromShop(BlockType::Gun);
     EXPECT_TRUE(Placer().IsPlacingBlock());
+    EXPECT_FALSE(ringShown()) << "the ring hides while a module is carried";
     EXPECT_EQ(HighlightOf(3, 1), PlacementMode::PossiblePlace);
     EXPECT_EQ(HighlightOf(2, 0), PlacementMode::PossiblePlace);
     EXPECT_EQ(HighlightOf(1, 3), PlacementMode::None);
@@ -162,6 +169,7 @@ TEST_F(ConstructorBlockPlacerTest, ANewModuleDroppedOnAPossibleTileJoinsTheTower
     Release();
 
     EXPECT_FALSE(Placer().IsPlacingBlock());
+    EXPECT_TRUE(ringShown());
     EXPECT_EQ(ModuleAt(3, 1), &gun);
     EXPECT_TRUE(gun.IsConnectedToTower());
     EXPECT_TRUE(gun.Constructor()->InCorrectPos);
