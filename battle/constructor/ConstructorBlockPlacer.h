@@ -88,8 +88,9 @@ public:
     // configuration the run's), gives the highlight controller the grid and follows the
     // drag hub until this component is destroyed. A missing highlight controller is a
     // broken contract: refused, nothing stored. A second Init replaces the first.
-    void Init(const ::Rampart::Battle::Tower::ConstructorConfig& config, ::Rampart::Battle::Tower::Tower& tower,
-              ConstructorGrid& grid, GridTilesUnlocker& gridTilesUnlocker);
+    void Init(const ::Rampart::Battle::Tower::ConstructorConfig& config,
+              ::Rampart::Battle::Tower::Tower& tower, ConstructorGrid& grid,
+              GridTilesUnlocker& gridTilesUnlocker);
     bool IsInitialised() const;
 
     // The grid allows merges and BlockMerge is off.

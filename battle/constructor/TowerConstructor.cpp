@@ -431,9 +431,10 @@ TapPlacementResult TowerConstructor::PlaceBlock(::Rampart::Battle::Tower::BlockI
         return TapPlacementResult::NotPossible;
     }
     if (!CanPayForPlacement(blockInfo, mode, payment)) {
-        Engine::Log::Info("TowerConstructor: a module of kind {} at level {} is not placed on ({}, {}): it can "
-                          "no longer be paid for",
-                          static_cast<int>(blockInfo.Type), blockInfo.Level, tile.X(), tile.Y());
+        Engine::Log::Info(
+            "TowerConstructor: a module of kind {} at level {} is not placed on ({}, {}): it can "
+            "no longer be paid for",
+            static_cast<int>(blockInfo.Type), blockInfo.Level, tile.X(), tile.Y());
         return TapPlacementResult::CannotPay;
     }
     TapPlacementResult result = TapPlacementResult::NotPossible;

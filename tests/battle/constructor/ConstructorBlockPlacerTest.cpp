@@ -229,7 +229,8 @@ TEST_P(PutBackTest, AModuleLetGoWhereItCannotStandGoesBack) {
         EXPECT_TRUE(part->IsConnectedToTower()) << "the module holds to the tower again";
         EXPECT_EQ(gunEntry->InstalledBlocks(), installed);
     } else {
-        EXPECT_TRUE(part->GetSceneObject().IsDestroying()) << "a new module that found no place is thrown away";
+        EXPECT_TRUE(part->GetSceneObject().IsDestroying())
+            << "a new module that found no place is thrown away";
         EXPECT_EQ(gunEntry->InstalledBlocks(), installed) << "its copy is free at once";
     }
     Frames(1);
@@ -237,14 +238,16 @@ TEST_P(PutBackTest, AModuleLetGoWhereItCannotStandGoesBack) {
     EXPECT_EQ(carried.Get() == nullptr, !c.From.has_value());
     for (int x = 0; x < Grid().Width(); ++x) {
         for (int y = 0; y < Grid().Height(); ++y) {
-            ASSERT_NE(HighlightOf(x, y), PlacementMode::PossiblePlace) << "painting left on (" << x << ", " << y << ")";
+            ASSERT_NE(HighlightOf(x, y), PlacementMode::PossiblePlace)
+                << "painting left on (" << x << ", " << y << ")";
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, PutBackTest,
-    ::testing::Values(PutBackCase{"FromTheGridOntoAnImpossibleTile", Engine::Vector2Int{3, 2}, Engine::Vector2Int{1, 3}},
+    ::testing::Values(PutBackCase{"FromTheGridOntoAnImpossibleTile", Engine::Vector2Int{3, 2},
+                                  Engine::Vector2Int{1, 3}},
                       PutBackCase{"FromTheGridOverNothing", Engine::Vector2Int{3, 2}, std::nullopt},
                       PutBackCase{"FromTheGridOntoAModuleItCannotMergeWith", Engine::Vector2Int{3, 2},
                                   Engine::Vector2Int{3, 1}},
@@ -292,8 +295,9 @@ TEST_F(ConstructorBlockPlacerTest, AMergeToTheDuplicateLevelOffersTheDuplicate) 
     StartWith({Core, {BlockType::Gun, 2, {3, 1}}, {BlockType::Gun, 1, {2, 0}}, {BlockType::Gun, 1, {4, 0}}});
     std::vector<int> offered;
     auto subscription = Tq::EventManager::EventManager::Add<Engine::Ref<Build::ConstructorBlock>>(
-        PopupsEnum::OpenDuplicateModule,
-        [&offered](const Engine::Ref<Build::ConstructorBlock>& block) { offered.push_back(block->LevelBase()); });
+        PopupsEnum::OpenDuplicateModule, [&offered](const Engine::Ref<Build::ConstructorBlock>& block) {
+            offered.push_back(block->LevelBase());
+        });
     PickUp(*ModuleAt(2, 0));
     DropOn(4, 0);
     EXPECT_TRUE(offered.empty()) << "level 2 is below the duplicate level";
@@ -402,7 +406,8 @@ TEST_F(ConstructorBlockPlacerTest, ATapPlacesWhileACopyIsLeftAndMergesWithout) {
     EXPECT_EQ(tap(3, 1), TapPlacementResult::Merged) << "a merge uses no copy";
     EXPECT_EQ(ModuleAt(3, 1)->Constructor()->LevelBase(), 2);
     EXPECT_EQ(tap(4, 0, PlacementPayment::Free), TapPlacementResult::Placed);
-    EXPECT_EQ(SavedTower(), (Modules{Core, {BlockType::Gun, 2, {3, 1}}, GunLeftOfCore, {BlockType::Gun, 1, {4, 0}}}));
+    EXPECT_EQ(SavedTower(),
+              (Modules{Core, {BlockType::Gun, 2, {3, 1}}, GunLeftOfCore, {BlockType::Gun, 1, {4, 0}}}));
 
     handler.UnselectPossibleTiles();
     EXPECT_EQ(HighlightOf(3, 2), PlacementMode::None);
@@ -548,8 +553,8 @@ protected:
         }
         case Purchase::TappedModule:
             Handler(built).SelectPossibleTiles({BlockType::Gun, 1});
-            if (Handler(built).PlaceBlock({BlockType::Gun, 1}, *Grid().GetTile(3, 1), PlacementPayment::Shop) !=
-                TapPlacementResult::Placed) {
+            if (Handler(built).PlaceBlock({BlockType::Gun, 1}, *Grid().GetTile(3, 1),
+                                          PlacementPayment::Shop) != TapPlacementResult::Placed) {
                 _exit(4);
             }
             money->Add(-30);
@@ -594,7 +599,8 @@ TEST_P(KilledPurchaseTest, ARunKilledRightAfterAPurchaseKeepsThePurchaseAndTheMo
     std::unique_ptr<Engine::PrefsStore> reopened = Engine::PrefsStore::TryOpen(file);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->GetInt("Currency.Money", -1), 1000 - c.Price) << "the money taken";
-    const ConstructorSavingData saved = ConstructorSavingData::Read(reopened->GetString("ConstructorData", ""));
+    const ConstructorSavingData saved =
+        ConstructorSavingData::Read(reopened->GetString("ConstructorData", ""));
     EXPECT_EQ(saved.TilesUnlockerData, c.Zones);
     EXPECT_EQ(saved.SavedActualTower, c.Tower) << "what it bought";
 }
@@ -604,7 +610,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KilledPurchaseCase{"Zone", Purchase::Zone, 100, {1, 0, 0}, {Core}},
                       KilledPurchaseCase{"DraggedModule", Purchase::DraggedModule, 30, {}, {Core, GunOnCore}},
                       KilledPurchaseCase{"TappedModule", Purchase::TappedModule, 30, {}, {Core, GunOnCore}}),
-    [](const ::testing::TestParamInfo<KilledPurchaseCase>& testInfo) { return std::string(testInfo.param.Name); });
+    [](const ::testing::TestParamInfo<KilledPurchaseCase>& testInfo) {
+        return std::string(testInfo.param.Name);
+    });
 
 } // namespace
 } // namespace RampartTests

@@ -44,8 +44,8 @@ TEST(DamagedTowerBootTest, TheGameStartsOnADamagedTowerAndKeepsItsText) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetString(std::string(ConstructorSavingData::BackupKey), ""), damaged);
     bool unreadable = true;
-    const ConstructorSavingData saved =
-        ConstructorSavingData::Read(store->GetString(std::string(ConstructorSavingData::SaveKey), ""), unreadable);
+    const ConstructorSavingData saved = ConstructorSavingData::Read(
+        store->GetString(std::string(ConstructorSavingData::SaveKey), ""), unreadable);
     EXPECT_FALSE(unreadable) << "the tower saved on quitting reads whole";
     ASSERT_EQ(saved.SavedActualTower.size(), 1u) << "the core alone";
     EXPECT_EQ(saved.SavedActualTower.front().BlockType, Rampart::Battle::Tower::BlockType::Core);

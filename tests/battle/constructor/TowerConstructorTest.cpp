@@ -185,7 +185,9 @@ TEST_F(TowerConstructorTest, ADamagedRecordIsKeptAsABackupAndTheGameStillOpens) 
          true},
         {"a zone count below 0", R"({"TilesUnlockerData":{"BoughtExtraCellsOnLeftSide":-3}})", {Core}, true},
         {"a number where the record belongs", "7", {Core}, true},
-        {"intact", R"({"SavedActualTower":[)" + core + "," + gun + "]}", {Core, {BlockType::Gun, 1, {3, 1}}},
+        {"intact",
+         R"({"SavedActualTower":[)" + core + "," + gun + "]}",
+         {Core, {BlockType::Gun, 1, {3, 1}}},
          false},
     };
     for (const Case& c : cases) {
@@ -205,8 +207,9 @@ TEST_F(TowerConstructorTest, ADamagedRecordIsKeptAsABackupAndTheGameStillOpens) 
             EXPECT_FALSE(store->HasUnsavedChanges()) << "the backup was left for a save-all";
         }
         ASSERT_TRUE(SaveSystem::SaveAll());
-        EXPECT_EQ(ConstructorSavingData::Read(SaveSystem::LoadRaw(ConstructorSavingData::SaveKey)).SavedActualTower,
-                  c.Expected)
+        EXPECT_EQ(
+            ConstructorSavingData::Read(SaveSystem::LoadRaw(ConstructorSavingData::SaveKey)).SavedActualTower,
+            c.Expected)
             << "the next save writes what stands";
         Stop();
         SaveSystem::DeleteKey(ConstructorSavingData::SaveKey);
@@ -215,7 +218,9 @@ TEST_F(TowerConstructorTest, ADamagedRecordIsKeptAsABackupAndTheGameStillOpens) 
 
 // However many cores a record names, the tower has exactly one, locked on its tile.
 TEST_F(TowerConstructorTest, TheTowerHasExactlyOneLockedCore) {
-    const Modules records[] = {{}, {{BlockType::Gun, 1, {3, 1}}}, {Core, {BlockType::Core, 1, {1, 0}}},
+    const Modules records[] = {{},
+                               {{BlockType::Gun, 1, {3, 1}}},
+                               {Core, {BlockType::Core, 1, {1, 0}}},
                                {{BlockType::Core, 1, {2, 0}}, Core}};
     for (const Modules& saved : records) {
         SCOPED_TRACE(saved.size());
