@@ -1,6 +1,8 @@
 #include "battle/constructor/TowerConstructor.h"
 
+#include "app/haptics/VibrationManager.h"
 #include "app/saving/SaveSystem.h"
+#include "app/sound/SoundPlayer.h"
 #include "battle/constructor/ConstructorBlock.h"
 #include "battle/constructor/ConstructorBlockPlacer.h"
 #include "battle/constructor/ConstructorGrid.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace Corvane::Rampart::Core::Constructor {
 namespace {
@@ -85,7 +88,7 @@ void TowerConstructor::Init(::Rampart::Core::Visuals::IVisualService& visualServ
 void TowerConstructor::InitCollaborators(const ::Rampart::Battle::Tower::ConstructorConfig& config) {
     // In this order: each may use the ones before it. The tap placer (with this object
     // as its IConstructorHandler) comes first, before the placer, once it exists.
-    _blockPlacer->Init(config, *_tower, *_grid);
+    _blockPlacer->Init(config, *_tower, *_grid, *_gridTilesUnlocker);
     // Then the loot-slot bar (with the shop's module selector) and the block shop (the
     // shop configuration, this object, the tap placer, the selector and the tower), once
     // they exist; the shop starts the catalogue entries for the level.
@@ -97,8 +100,15 @@ void TowerConstructor::Subscribe() {
     Unsubscribe();
     _followedTower = _tower;
     _towerChangedSubscription = _tower->TowerChanged.Subscribe([this] { OnTowerChanged(); });
+    _partDestroyedSubscription =
+        _tower->TowerPartDestroyed.Subscribe([this](TowerPart& part) { OnTowerPartDestroyed(part); });
+    // The shop has charged for a module by the time it lands or merges.
     _followedPlacer = _blockPlacer;
-    _mergedSubscription = _blockPlacer->BlocksMerged.Subscribe([this] { SetAllowRestoreBlocks(false); });
+    _mergedSubscription = _blockPlacer->BlocksMerged.Subscribe([this] {
+        SetAllowRestoreBlocks(false);
+        SavePurchase();
+    });
+    _placedSubscription = _blockPlacer->BlockPlaced.Subscribe([this] { SavePurchase(); });
     // The money of a zone is taken from the saved currency at once; the zone must be on
     // the file as soon.
     _followedUnlocker = _gridTilesUnlocker;
@@ -111,9 +121,11 @@ void TowerConstructor::Subscribe() {
 void TowerConstructor::Unsubscribe() {
     if (auto* tower = _followedTower.Get()) {
         tower->TowerChanged.Unsubscribe(_towerChangedSubscription);
+        tower->TowerPartDestroyed.Unsubscribe(_partDestroyedSubscription);
     }
     if (auto* placer = _followedPlacer.Get()) {
         placer->BlocksMerged.Unsubscribe(_mergedSubscription);
+        placer->BlockPlaced.Unsubscribe(_placedSubscription);
     }
     if (auto* unlocker = _followedUnlocker.Get()) {
         unlocker->TilesUnlocked.Unsubscribe(_unlockedSubscription);
@@ -122,7 +134,8 @@ void TowerConstructor::Unsubscribe() {
     _followedTower.Reset();
     _followedPlacer.Reset();
     _followedUnlocker.Reset();
-    _towerChangedSubscription = _mergedSubscription = _unlockedSubscription = _dragStartedSubscription = 0;
+    _towerChangedSubscription = _partDestroyedSubscription = _mergedSubscription = _placedSubscription = 0;
+    _unlockedSubscription = _dragStartedSubscription = 0;
 }
 
 void TowerConstructor::OnDisable() {
@@ -133,6 +146,14 @@ void TowerConstructor::OnDisable() {
 void TowerConstructor::OnTowerChanged() {
     if (GridTilesUnlocker* unlocker = _gridTilesUnlocker.Get()) {
         unlocker->SetBlockUnlocking(!_tower->HasAttackBlocks());
+    }
+}
+
+void TowerConstructor::OnTowerPartDestroyed(TowerPart& part) {
+    // A module sold or merged away has freed its tiles already; one killed in the fight
+    // has not, and its wreck would keep a restore (or a new module) off them.
+    if (ConstructorBlock* block = part.Constructor(); block != nullptr && block->IsInGrid()) {
+        block->ReleaseTiles();
     }
 }
 
@@ -341,6 +362,107 @@ TowerConstructor::TowerPart* TowerConstructor::CreateBlock(::Rampart::Battle::To
     return part;
 }
 
+bool TowerConstructor::SelectPossibleTiles(::Rampart::Battle::Tower::BlockInfo blockInfo) {
+    if (!_initialised) {
+        Engine::ContractFailed("TowerConstructor '{}': SelectPossibleTiles refused before Init", Name());
+        return false;
+    }
+    return _blockPlacer->SelectPossibleTiles(blockInfo);
+}
+
+void TowerConstructor::UnselectPossibleTiles() {
+    if (ConstructorBlockPlacer* placer = _blockPlacer.Get()) {
+        placer->UnSelectPossibleTiles();
+    }
+}
+
+bool TowerConstructor::TryPlaceBlockInTile(const ConstructorTile& selectedTile, Engine::Vector2Int size,
+                                           ConstructorTile*& resultTile) const {
+    resultTile = nullptr;
+    const ConstructorBlockPlacer* placer = _blockPlacer.Get();
+    const ConstructorGrid* grid = _grid.Get();
+    if (placer == nullptr || grid == nullptr) {
+        return false;
+    }
+    for (int i = 0; i < size.y; ++i) {
+        for (int j = 0; j < size.x; ++j) {
+            ConstructorTile* tile = nullptr;
+            if (grid->TryGetTile(selectedTile.X() - j, selectedTile.Y() - i, tile) &&
+                placer->IsTilePossibleToPlace(*tile)) {
+                resultTile = tile;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TowerConstructor::CanPayForPlacement(::Rampart::Battle::Tower::BlockInfo blockInfo, PlacementMode mode,
+                                          PlacementPayment payment) const {
+    if (payment == PlacementPayment::Free) {
+        return true;
+    }
+    const BlockConfig* config = _config != nullptr ? _config->GetBlockConfig(blockInfo.Type) : nullptr;
+    if (config == nullptr) {
+        return false;
+    }
+    const auto& shop = _config->ShopConfig;
+    if (!shop.IsFixedPriceForBlock) {
+        return mode == PlacementMode::PossibleMerge || config->LeftBlocks() > 0;
+    }
+    const std::optional<int> price = config->GetPrice(blockInfo.Level);
+    return price.has_value() && shop.Currency != nullptr && shop.Currency->Count() >= *price;
+}
+
+TapPlacementResult TowerConstructor::PlaceBlock(::Rampart::Battle::Tower::BlockInfo blockInfo,
+                                                ConstructorTile& tile, PlacementPayment payment) {
+    if (!_initialised) {
+        Engine::ContractFailed("TowerConstructor '{}': PlaceBlock refused before Init", Name());
+        return TapPlacementResult::NotPossible;
+    }
+    ConstructorBlockPlacer& placer = *_blockPlacer;
+    // The answer kept since the selection may be out of date: a drag, a sale or another
+    // tap may have changed the tower since.
+    if (!placer.SelectPossibleTiles(blockInfo)) {
+        return TapPlacementResult::NotPossible;
+    }
+    const PlacementMode mode = placer.GetTypeOfPlacement(tile);
+    if (mode != PlacementMode::PossiblePlace && mode != PlacementMode::PossibleMerge) {
+        return TapPlacementResult::NotPossible;
+    }
+    if (!CanPayForPlacement(blockInfo, mode, payment)) {
+        Engine::Log::Info(
+            "TowerConstructor: a module of kind {} at level {} is not placed on ({}, {}): it can "
+            "no longer be paid for",
+            static_cast<int>(blockInfo.Type), blockInfo.Level, tile.X(), tile.Y());
+        return TapPlacementResult::CannotPay;
+    }
+    TapPlacementResult result = TapPlacementResult::NotPossible;
+    if (mode == PlacementMode::PossibleMerge) {
+        placer.UpgradeModule(tile.Content());
+        result = TapPlacementResult::Merged;
+    } else if (SetBlockInGrid({blockInfo.Type, blockInfo.Level, tile.XY()}, false) != nullptr) {
+        ::Rampart::App::Sound::SoundPlayer::PlaySoundFx(::Rampart::App::Sound::SoundType::PlaceModule);
+        ::Rampart::App::Haptics::VibrationManager::Vibrate(Engine::Services::HapticKind::MediumImpact);
+        result = TapPlacementResult::Placed;
+    }
+    // The buffs reach the new module as it registers, and the raised one as its level
+    // changes (Tower::ReapplyBuffs).
+    _tower->UpdateConnectedTowerParts(true);
+    if (result == TapPlacementResult::Placed) {
+        SavePurchase();
+    }
+    return result;
+}
+
+void TowerConstructor::SavePurchase() {
+    if (!_initialised) {
+        Engine::ContractFailed("TowerConstructor '{}': SavePurchase refused before Init", Name());
+        return;
+    }
+    SaveSystem::SaveNow(*this);
+}
+
 bool TowerConstructor::IsPlacingBlock() const {
     const ConstructorBlockPlacer* placer = _blockPlacer.Get();
     return placer != nullptr && placer->IsPlacingBlock();
@@ -432,9 +554,31 @@ ConstructorGrid* TowerConstructor::Grid() const {
 }
 
 void TowerConstructor::LoadSave() {
-    _savingData =
-        ConstructorSavingData::Read(SaveSystem::Load(ConstructorSavingData::SaveKey, std::string{}));
+    std::string text = SaveSystem::Load(ConstructorSavingData::SaveKey, std::string{});
+    // A value of another kind reads as no text at all; its own text is what to keep.
+    if (text.empty() && SaveSystem::HasKey(ConstructorSavingData::SaveKey)) {
+        text = SaveSystem::LoadRaw(ConstructorSavingData::SaveKey);
+    }
+    bool damaged = false;
+    _savingData = ConstructorSavingData::Read(text, damaged);
+    if (damaged) {
+        KeepBackup(text);
+    }
     SetAllowRestoreBlocks(_savingData.AllowRestoreBlocks == 1);
+}
+
+void TowerConstructor::KeepBackup(const std::string& text) {
+    // The next save replaces the record with what could be read of it: the text must be
+    // on the file first.
+    SaveSystem::Save(ConstructorSavingData::BackupKey, text);
+    std::string why;
+    if (!SaveSystem::TryCommit(ConstructorSavingData::BackupKey, why)) {
+        Engine::Log::Error("TowerConstructor: the damaged saved tower could not be kept under \"{}\": {}",
+                           ConstructorSavingData::BackupKey, why);
+        return;
+    }
+    Engine::Log::Warning("TowerConstructor: the saved tower was damaged; its text is kept under \"{}\"",
+                         ConstructorSavingData::BackupKey);
 }
 
 void TowerConstructor::Save() {

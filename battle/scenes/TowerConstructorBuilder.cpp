@@ -5,6 +5,7 @@
 #include "battle/constructor/ConstructorTileTemplate.h"
 #include "battle/constructor/GridBoundsSetter.h"
 #include "battle/constructor/GridCameraFraming.h"
+#include "battle/constructor/GridHighlightingController.h"
 #include "battle/constructor/GridTilesUnlocker.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/tower/Tower.h"
@@ -27,6 +28,7 @@ Constructor::TowerConstructor& BuildTowerConstructor(Engine::SceneObject& levelR
     SceneObject& build = SceneObject::Create("TowerConstructor", &levelRoot);
     auto& constructor = build.AddComponent<Constructor::TowerConstructor>();
     auto& placer = build.AddComponent<Constructor::ConstructorBlockPlacer>();
+    placer._gridHighlightController = build.AddComponent<Constructor::GridHighlightingController>();
     auto& unlocker = build.AddComponent<Constructor::GridTilesUnlocker>();
 
     // Rows rise along the world's up axis and columns run along its depth, x toward -z;
