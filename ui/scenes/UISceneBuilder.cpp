@@ -2,12 +2,20 @@
 
 #include "core/screen/GameCanvas.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/popups/GameScreen.h"
+#include "ui/widgets/WidgetLooks.h"
 
 namespace Rampart::UI::Scenes {
 
 void BuildUIScene(Engine::Scene&) {
     Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
     Core::Screen::GameCanvas::AddTo(canvas);
+    // The popup layer covers the canvas, so that backdrops veil all of it.
+    Engine::RectTransform& popups = Engine::RectTransform::Create("Popups", &canvas);
+    Widgets::WidgetLooks::Stretch(popups);
+    canvas.AddComponent<Popups::GameScreen>().popupsParentToScale = &popups.GetTransform();
 }
 
 } // namespace Rampart::UI::Scenes

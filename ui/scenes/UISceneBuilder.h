@@ -1,10 +1,11 @@
 #pragma once
 // The user-interface scene's builder: the screen-space canvas that the game's screens
-// and popups are placed on. It is loaded once at start-up beside the game scene and
-// stays loaded for the run.
+// and popups are placed on, with the game screen (ui/popups) on it and its popup layer
+// over the whole canvas. It is loaded once at start-up beside the game scene and stays
+// loaded for the run.
 //
-// This folder owns the interface scene builders. It uses the engine's UI model and the
-// game's canvas scaler (core/screen).
+// This folder owns the interface scene builders. It uses the engine's UI model, the
+// game's canvas scaler (core/screen), the popup framework and the widgets' look.
 
 namespace Engine {
 class Scene;
