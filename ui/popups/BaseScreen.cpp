@@ -22,6 +22,12 @@ const PopupsConfig& BaseScreen::Catalogue() const {
     return _popupsConfig != nullptr ? *_popupsConfig : PopupsConfig::Instance();
 }
 
+void BaseScreen::RefuseOpened(const Popup& popup) {
+    Engine::Log::Error("Popup '{0}' is not of the class its template was registered with; its opener was not "
+                       "called: register the template with the class its builder makes",
+                       popup.GetSceneObject().Name());
+}
+
 void BaseScreen::Request(const std::string& templateName, Opened onOpened, std::function<void()> onClose,
                          bool skipBlackButton, bool needFast) {
     ++_pending;

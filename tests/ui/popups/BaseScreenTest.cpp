@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "tests/ui/popups/PopupsTestSupport.h"
+#include "ui/popups/LoaderScreen.h"
 #include "ui/popups/ViewPopup.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +277,30 @@ TEST_F(BaseScreenTest, AClosingPopupWithoutAParentUsesTheGameScreenOrOnlyHidesIt
     lone.GetComponent<Popup>()->Callbacks.Closed.AddListener([&closed] { ++closed; });
     lone.GetComponent<Popup>()->Close();
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BaseScreenTest, APopupClosedByItsOpenerRightAwayTakesItsBackdropWithIt) {
+    screen->OpenPopup<Popup>("First", [](Popup& popup) { popup.CloseMute(); });
+    Frames(1, FrameSeconds);
+    EXPECT_EQ(screen->PopupCount(), 0);
+    Frames(1, FrameSeconds);
+    EXPECT_TRUE(Backdrops().empty());
+    EXPECT_EQ(layer.GetSceneObject().ChildCount(), 0);
+}
+
+TEST_F(BaseScreenTest, TheLoaderScreenIsReachedWhileItLives) {
+    Engine::SceneObject& loader = Engine::SceneObject::Create("Loader");
+    auto& loaderScreen = loader.AddComponent<Rampart::UI::Popups::LoaderScreen>();
+    loaderScreen._popupsConfig = &catalogue;
+    EXPECT_EQ(Rampart::UI::Popups::LoaderScreen::Instance(), &loaderScreen);
+    loaderScreen.OpenPopup<Popup>("First");
+    Frames(1, FrameSeconds);
+    EXPECT_EQ(loaderScreen.PopupCount(), 1);
+    EXPECT_EQ(screen->PopupCount(), 0);
+    EXPECT_EQ(loader.ChildCount(), 2) << "made under the screen's own object without a popup layer";
+    Engine::Object::Destroy(loader);
+    Frames(1, FrameSeconds);
+    EXPECT_EQ(Rampart::UI::Popups::LoaderScreen::Instance(), nullptr);
 }
 
 TEST_F(BaseScreenTest, CurrentClosesDoNothingWithoutPopups) {
