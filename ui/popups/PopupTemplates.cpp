@@ -60,7 +60,8 @@ Engine::SceneObject& BuildViewPopup() {
     provider->_root = &root.GetTransform();
     popup._root = std::move(provider);
 
-    Engine::RectTransform& panel = WidgetLooks::Panel("Panel", root.GetSceneObject(), ViewPanelSize, WidgetPalette::Panel);
+    Engine::RectTransform& panel =
+        WidgetLooks::Panel("Panel", root.GetSceneObject(), ViewPanelSize, WidgetPalette::Panel);
     Engine::RectTransform& title = Engine::RectTransform::Create("Title", &panel.GetSceneObject());
     title.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     title.SetPivot({0.5f, 1.0f});
@@ -72,11 +73,11 @@ Engine::SceneObject& BuildViewPopup() {
     message.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     message.SetSizeDelta({-100.0f, -360.0f});
     message.SetAnchoredPosition({0.0f, 20.0f});
-    WidgetLooks::Label(message.GetSceneObject(), "The enemy is coming. Build your tower!", WidgetTextSizes::Body,
-                       WidgetPalette::TextLight);
+    WidgetLooks::Label(message.GetSceneObject(), "The enemy is coming. Build your tower!",
+                       WidgetTextSizes::Body, WidgetPalette::TextLight);
 
-    Engine::RectTransform& ok = WidgetLooks::Panel("OkButton", panel.GetSceneObject(), OkButtonSize,
-                                                   WidgetPalette::Accept);
+    Engine::RectTransform& ok =
+        WidgetLooks::Panel("OkButton", panel.GetSceneObject(), OkButtonSize, WidgetPalette::Accept);
     ok.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     ok.SetPivot({0.5f, 0.0f});
     ok.SetAnchoredPosition({0.0f, 50.0f});

@@ -206,7 +206,8 @@ class BaseScreenTapTest : public BaseScreenTest, public testing::WithParamInterf
 TEST_P(BaseScreenTapTest, ATapOnTheBackdropClosesThePopupOnlyWhenAllowed) {
     const TapCase& c = GetParam();
     int closes = 0;
-    screen->OpenPopup<Popup>("First", {}, [&closes] { ++closes; }, c.SkipBlackButton);
+    screen->OpenPopup<Popup>(
+        "First", {}, [&closes] { ++closes; }, c.SkipBlackButton);
     Frames(2, FrameSeconds);
     Tap({540, 960}); // on the popup's panel: never a backdrop tap
     EXPECT_EQ(screen->PopupCount(), 1);
@@ -218,7 +219,9 @@ TEST_P(BaseScreenTapTest, ATapOnTheBackdropClosesThePopupOnlyWhenAllowed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BaseScreenTapTest,
                          testing::Values(TapCase{"Allowed", false, true}, TapCase{"Skipped", true, false}),
-                         [](const testing::TestParamInfo<TapCase>& tested) { return std::string(tested.param.Name); });
+                         [](const testing::TestParamInfo<TapCase>& tested) {
+                             return std::string(tested.param.Name);
+                         });
 
 TEST_F(BaseScreenTest, FastOpeningSpeedsUpOnlyAPopupThatHasAnAnimator) {
     screen->OpenPopup<Popup>("Animated", {}, {}, false, true);
@@ -235,9 +238,8 @@ TEST_F(BaseScreenTest, FastOpeningSpeedsUpOnlyAPopupThatHasAnAnimator) {
 TEST_F(BaseScreenTest, APopupWithoutARootStillOpensAndSaysSo) {
     Engine::LogCapture log;
     int shown = 0;
-    screen->OpenPopup<Popup>("NoRoot", [&shown](Popup& popup) {
-        popup.Callbacks.Opened.AddListener([&shown] { ++shown; });
-    });
+    screen->OpenPopup<Popup>(
+        "NoRoot", [&shown](Popup& popup) { popup.Callbacks.Opened.AddListener([&shown] { ++shown; }); });
     Frames(2, FrameSeconds);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(heard, (Strings{"NoRoot awake", "NoRoot start"}));
