@@ -217,7 +217,10 @@ TEST_F(PopupOverInterfacePictureTest, APagedPopupOpensOverTheDimmedInterfaceAndA
     EXPECT_EQ(screen->PopupCount(), 0) << "one frame after the request";
     runtime.Step(FrameSeconds);
     ASSERT_EQ(screen->PopupCount(), 1);
-    runtime.Step(FrameSeconds);
+    // The backdrop's fade, a fifth of a second.
+    for (int i = 0; i < 15; ++i) {
+        runtime.Step(FrameSeconds);
+    }
     Draw();
 
     // The backdrop veils the interface; the cards of the first page show.

@@ -5,6 +5,8 @@
 #include "ui/popups/BaseScreen.h"
 
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/ui/popups/PopupsTestSupport.h"
 #include "ui/popups/LoaderScreen.h"
 #include "ui/popups/ViewPopup.h"
@@ -50,6 +52,18 @@ TEST_F(BaseScreenTest, AnOpenByTypeIsCarriedOutOneFrameLaterAndThePopupStartsThe
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(opened->_root->IsActive());
     EXPECT_EQ(counts, std::vector<int>{1});
+}
+
+TEST_F(BaseScreenTest, TheGamesBackdropFadesInInRealTime) {
+    Engine::Time::SetTimeScale(0.0f);
+    screen->OpenPopup<Popup>("First");
+    Frames(1, FrameSeconds);
+    Engine::CanvasGroup* group = Backdrops()[0]->CanvasGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_LT(group->Alpha(), 0.5f);
+    Frames(15, FrameSeconds);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(BaseScreenTest, ByNameTheEntryMustMakeTheAskedClassAndAMissingOneMakesNothing) {
