@@ -9,6 +9,7 @@
 #include "combat/props/PropTemplates.h"
 #include "combat/ragdoll/SoldierTemplate.h"
 #include "combat/skydivers/SkydiverTemplate.h"
+#include "ui/popups/PopupTemplates.h"
 
 namespace Rampart::Game {
 
@@ -22,6 +23,7 @@ void RegisterCodeAssets() {
     Battle::Tower::RegisterTowerPartTemplates();
     Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
     Combat::EnemyTowers::RegisterEnemyTowerTemplates();
+    UI::Popups::RegisterPopupTemplates();
 }
 
 } // namespace Rampart::Game

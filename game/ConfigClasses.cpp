@@ -26,6 +26,7 @@
 #include "core/effects/FakeShadowConfig.h"
 #include "core/emoji/EmojyConfig.h"
 #include "meta/currency/CurrencyConfig.h"
+#include "ui/popups/PopupsConfig.h"
 
 #include <vector>
 
@@ -56,6 +57,7 @@ std::span<const ConfigClassEntry> ConfigClassList() {
         ConfigClassEntry::Of<Rampart::Battle::Tower::BattleFieldConfig>(),
         ConfigClassEntry::Of<Rampart::Battle::Tower::ConstructorConfig>(),
         ConfigClassEntry::Of<Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig>(),
+        ConfigClassEntry::Of<Rampart::UI::Popups::PopupsConfig>(),
     };
     return entries;
 }

@@ -3,6 +3,10 @@
 #include "core/screen/GameCanvas.h"
 #include "engine/objects/SceneObject.h"
 #include "ui/currency/CurrencyHudBuilder.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/popups/GameScreen.h"
+#include "ui/widgets/WidgetLooks.h"
 
 namespace Rampart::UI::Scenes {
 
@@ -10,6 +14,10 @@ void BuildUIScene(Engine::Scene&) {
     Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
     Core::Screen::GameCanvas::AddTo(canvas);
     Economic::BuildCurrencyHub(canvas);
+    // The popup layer covers the canvas, so that backdrops veil all of it.
+    Engine::RectTransform& popups = Engine::RectTransform::Create("Popups", &canvas);
+    Widgets::WidgetLooks::Stretch(popups);
+    canvas.AddComponent<Popups::GameScreen>().popupsParentToScale = &popups.GetTransform();
 }
 
 } // namespace Rampart::UI::Scenes
