@@ -24,6 +24,7 @@
 // prompt (app/rate), the sound player and background music (app/sound), the event bus
 // and the scriptable events (core/events, core/scriptable). Main thread only.
 
+#include "battle/level/IFightStarter.h"
 #include "battle/level/LevelStage.h"
 #include "battle/levels/LevelBase.h"
 #include "engine/objects/Ref.h"
@@ -57,7 +58,7 @@ namespace Corvane::Rampart::Core {
 class LevelLoadedGameEvent;
 class LevelStageGameEvent;
 
-class Level : public Levels::LevelBase {
+class Level : public Levels::LevelBase, public IFightStarter {
 public:
     // The builder-wired events of the stages, invoked first among each stage's entry
     // actions.
@@ -98,7 +99,7 @@ public:
 
     // The start-fight button: enters the transition, only while the tower has an
     // attacking block (otherwise nothing).
-    void GoToFight();
+    void GoToFight() override;
     // Whether the tower has an attacking block, which the fight needs.
     bool CanStartFight() const;
     // Enters the transition without asking for an attacking block (scene wiring).

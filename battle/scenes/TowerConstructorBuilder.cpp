@@ -2,10 +2,13 @@
 
 #include "battle/constructor/ConstructorBlockPlacer.h"
 #include "battle/constructor/ConstructorGrid.h"
+#include "battle/constructor/ConstructorShopController.h"
 #include "battle/constructor/ConstructorTileTemplate.h"
 #include "battle/constructor/GridBoundsSetter.h"
 #include "battle/constructor/GridCameraFraming.h"
 #include "battle/constructor/GridTilesUnlocker.h"
+#include "battle/constructor/ModuleTapPlacer.h"
+#include "battle/constructor/ShopModuleSelector.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/tower/Tower.h"
 #include "engine/math/Quaternion.h"
@@ -28,6 +31,10 @@ Constructor::TowerConstructor& BuildTowerConstructor(Engine::SceneObject& levelR
     auto& constructor = build.AddComponent<Constructor::TowerConstructor>();
     auto& placer = build.AddComponent<Constructor::ConstructorBlockPlacer>();
     auto& unlocker = build.AddComponent<Constructor::GridTilesUnlocker>();
+    auto& shop = build.AddComponent<Constructor::ConstructorShopController>();
+    auto& selector = build.AddComponent<Constructor::ShopModuleSelector>();
+    auto& tapPlacer = build.AddComponent<Constructor::ModuleTapPlacer>();
+    tapPlacer._shopModuleSelector = selector;
 
     // Rows rise along the world's up axis and columns run along its depth, x toward -z;
     // the tiles face -x, where the build camera stands.
@@ -52,6 +59,9 @@ Constructor::TowerConstructor& BuildTowerConstructor(Engine::SceneObject& levelR
     constructor._tower = tower;
     constructor._gridTilesUnlocker = unlocker;
     constructor._blockPlacer = placer;
+    constructor._shopController = shop;
+    constructor._moduleTapPlacer = tapPlacer;
+    constructor._shopModuleSelector = selector;
     return constructor;
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/screen/GameCanvas.h"
 #include "engine/objects/SceneObject.h"
+#include "ui/constructor/ConstructorInterfaceBuilder.h"
 
 namespace Rampart::UI::Scenes {
 
 void BuildUIScene(Engine::Scene&) {
     Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
     Core::Screen::GameCanvas::AddTo(canvas);
+    Constructor::BuildConstructorInterface(canvas);
 }
 
 } // namespace Rampart::UI::Scenes

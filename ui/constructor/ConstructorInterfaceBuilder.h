@@ -1,0 +1,23 @@
+#pragma once
+// The build stage's interface on the game's canvas, laid out for the portrait picture
+// (canvas units of the 1080 × 1920 reference screen): the shop strip along the bottom
+// with its page snap, gesture reader, layout switch and page dots; the start-fight
+// button in the top right; the restore offer under the money counter in the top left.
+// Each piece starts with the block shop when a level starts it (IShopView). The two
+// templates the strip copies, one page and one module button, are registered with the
+// running engine on the first build.
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Rampart::UI::Constructor {
+
+// The page of shop buttons and the shop button, as the strip names them.
+inline constexpr const char* ShopPageTemplateName = "UI.ShopPage";
+inline constexpr const char* ShopModuleButtonTemplateName = "UI.ShopModuleButton";
+
+// Builds the build stage's controls under `canvas` (a screen-space canvas's object).
+void BuildConstructorInterface(Engine::SceneObject& canvas);
+
+} // namespace Rampart::UI::Constructor
