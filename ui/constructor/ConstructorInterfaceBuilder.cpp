@@ -19,6 +19,7 @@
 #include "ui/constructor/StartFightButton.h"
 #include "ui/constructor/TowerPartsRestoreButton.h"
 #include "ui/constructor/UnlockTilesButton.h"
+#include "ui/widgets/WidgetLooks.h"
 
 #include <string>
 #include <type_traits>
@@ -84,6 +85,13 @@ Engine::Image& Paint(RectTransform& rect, Color color, bool takesHits = false) {
     return image;
 }
 
+// A plate with the interface's rounded corners.
+Engine::Image& Rounded(RectTransform& rect, Color color, bool takesHits = false) {
+    Engine::Image& image = Widgets::WidgetLooks::AddRounded(rect.GetSceneObject(), color);
+    image.SetRaycastTarget(takesHits);
+    return image;
+}
+
 Engine::Text& Label(RectTransform& rect, const std::string& text, int size, Color color = Color::White(),
                     Engine::TextAlignment alignment = Engine::TextAlignment::MiddleCenter) {
     auto& label = rect.GetSceneObject().AddComponent<Engine::Text>();
@@ -114,7 +122,7 @@ void CoinIcon(SceneObject& parent) {
 
 // A padlock over a dimmed button.
 void LockIcon(SceneObject& parent) {
-    Paint(Stretched("Shade", parent, {0.0f, 0.0f}, {1.0f, 1.0f}), LockShade);
+    Rounded(Stretched("Shade", parent, {0.0f, 0.0f}, {1.0f, 1.0f}), LockShade);
     SceneObject& lock = Stretched("Padlock", parent, {0.36f, 0.42f}, {0.64f, 0.72f}).GetSceneObject();
     Paint(Stretched("ShackleLeft", lock, {0.12f, 0.5f}, {0.28f, 1.0f}), LockMetal);
     Paint(Stretched("ShackleRight", lock, {0.72f, 0.5f}, {0.88f, 1.0f}), LockMetal);
@@ -137,19 +145,19 @@ SceneObject& BuildShopModuleButton() {
     RectTransform& root = RectTransform::Create("ShopModuleButton");
     root.SetSizeDelta(Cell);
     SceneObject& object = root.GetSceneObject();
-    Paint(root, Plate, true);
+    Rounded(root, Plate, true);
     object.AddComponent<Engine::Button>();
     auto& button = object.AddComponent<ShopModuleButton>();
 
-    Paint(Stretched("Inner", object, {0.03f, 0.2f}, {0.97f, 0.97f}), PlateInner);
+    Rounded(Stretched("Inner", object, {0.03f, 0.2f}, {0.97f, 0.97f}), PlateInner);
     button._image = Stretched("Icon", object, {0.18f, 0.36f}, {0.82f, 0.86f}).GetSceneObject();
 
     RectTransform& level = Stretched("Level", object, {0.05f, 0.86f}, {0.38f, 0.96f});
-    Paint(level, Badge);
+    Rounded(level, Badge);
     button._levelText = Label(Stretched("Text", level.GetSceneObject(), {0, 0}, {1, 1}), "Lv 1", 26);
 
     RectTransform& copies = Stretched("Copies", object, {0.6f, 0.86f}, {0.95f, 0.96f});
-    Paint(copies, Badge);
+    Rounded(copies, Badge);
     button._leftPartsGo = copies.GetSceneObject();
     button._leftPartsText =
         Label(Stretched("Text", copies.GetSceneObject(), {0, 0}, {1, 1}), "x0", 30, Highlight);
@@ -157,7 +165,7 @@ SceneObject& BuildShopModuleButton() {
     button._nameText = Label(Stretched("Name", object, {0.02f, 0.21f}, {0.98f, 0.36f}), "", 28);
 
     RectTransform& cost = Stretched("Price", object, {0.05f, 0.03f}, {0.95f, 0.18f});
-    Paint(cost, PriceBack);
+    Rounded(cost, PriceBack);
     CoinIcon(Stretched("Coin", cost.GetSceneObject(), {0.06f, 0.12f}, {0.3f, 0.88f}).GetSceneObject());
     button._costSceneNode = cost.GetSceneObject();
     button._costText = Label(Stretched("Text", cost.GetSceneObject(), {0.3f, 0.0f}, {0.98f, 1.0f}), "0", 40,
@@ -228,9 +236,9 @@ template <class T>
 T& CommandButton(SceneObject& canvas, const std::string& name, Vector2 anchor, Vector2 size, Vector2 offset,
                  const std::string& caption, int fontSize, Color face, Color shade) {
     RectTransform& rect = Placed(name, canvas, anchor, size, offset);
-    Engine::Image& back = Paint(rect, shade, true);
+    Engine::Image& back = Rounded(rect, shade, true);
     SceneObject& object = rect.GetSceneObject();
-    Engine::Image& top = Paint(Stretched("Face", object, {0.0f, 0.12f}, {1.0f, 1.0f}), face);
+    Engine::Image& top = Rounded(Stretched("Face", object, {0.0f, 0.12f}, {1.0f, 1.0f}), face);
     Label(Stretched("Caption", object, {0.0f, 0.12f}, {1.0f, 1.0f}), caption, fontSize);
     object.AddComponent<Engine::Button>();
     auto& handler = object.AddComponent<T>();
@@ -262,8 +270,8 @@ void BuildZoneButtons(SceneObject& canvas) {
         RectTransform& rect = Placed("UnlockTilesButton", zones.GetSceneObject(), {0.0f, 0.0f}, {150.0f, 64.0f});
         rect.SetPivot({0.5f, 0.5f});
         SceneObject& object = rect.GetSceneObject();
-        Paint(rect, CoinRim, true);
-        Paint(Stretched("Face", object, {0.04f, 0.1f}, {0.96f, 0.92f}), PriceBack);
+        Rounded(rect, CoinRim, true);
+        Rounded(Stretched("Face", object, {0.04f, 0.1f}, {0.96f, 0.92f}), PriceBack);
         CoinIcon(Stretched("Coin", object, {0.06f, 0.16f}, {0.34f, 0.84f}).GetSceneObject());
         Engine::Text& price = Label(Stretched("Price", object, {0.34f, 0.0f}, {0.98f, 1.0f}), "0", 36);
         object.AddComponent<Engine::Button>();

@@ -19,6 +19,7 @@
 #include "battle/tower/BattleFieldConfig.h"
 #include "battle/tower/BlockConfig.h"
 #include "battle/tower/ConstructorConfig.h"
+#include "battle/tower/Tower.h"
 #include "battle/tower/TowerPart.h"
 #include "battle/tower/TowerPartTemplates.h"
 #include "core/visuals/TeamMaterials.h"
