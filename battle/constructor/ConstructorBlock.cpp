@@ -99,6 +99,10 @@ void ConstructorBlock::AddOccupiedTile(ConstructorTile& tile) {
 
 void ConstructorBlock::FreeOccupiedTile() {
     UpdateView(PlacementMode::None);
+    ReleaseTiles();
+}
+
+void ConstructorBlock::ReleaseTiles() {
     for (const Engine::Ref<ConstructorTile>& tile : _occupiedTiles) {
         if (ConstructorTile* live = tile.Get()) {
             live->Free();

@@ -124,9 +124,12 @@ public:
 
     // Appends the tile unless the list holds it already.
     void AddOccupiedTile(ConstructorTile& tile);
-    // The look back to normal (UpdateView(None)), then every occupied tile emptied and
-    // the list cleared.
+    // The look back to normal (UpdateView(None)), then ReleaseTiles.
     void FreeOccupiedTile();
+    // Every occupied tile emptied and the list cleared, the look left as it is: for a
+    // module that leaves its tower some other way (killed in the fight, its wreck
+    // keeping its own look), whose tiles must not stay taken.
+    void ReleaseTiles();
     // Raises StateInGridChanged.
     void OnPlacedInGrid();
     // Frees the tiles, then raises StateInGridChanged, then Destroing: listeners find

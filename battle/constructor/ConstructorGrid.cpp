@@ -55,12 +55,14 @@ bool ConstructorGrid::CanMerge(const ConstructorBlock* original, ::Rampart::Batt
         return false;
     }
     const ConstructorBlock* target = tile->Content();
-    return target != nullptr && target != original && target->Type() == type && level < target->MaxLevel() &&
-           level == target->Level();
+    // Base levels: a buff's bonus lifts a module for as long as the buff stands, and
+    // merging by it would keep the bonus for good once the buff is gone.
+    return target != nullptr && target != original && target->Type() == type &&
+           level < target->MaxLevel() && level == target->LevelBase();
 }
 
 bool ConstructorGrid::CanMerge(const ConstructorBlock& original, int x, int y) const {
-    return CanMerge(&original, original.Type(), original.Level(), x, y);
+    return CanMerge(&original, original.Type(), original.LevelBase(), x, y);
 }
 
 bool ConstructorGrid::TryMerge(ConstructorBlock& original, int x, int y) {
@@ -68,7 +70,7 @@ bool ConstructorGrid::TryMerge(ConstructorBlock& original, int x, int y) {
         return false;
     }
     ConstructorBlock& target = *GetTile(x, y)->Content();
-    target.SetLevel(target.Level() + 1);
+    target.SetLevel(target.LevelBase() + 1);
     original.IsMerged = true;
     original.DestroyBlock();
     return true;

@@ -64,6 +64,15 @@ public:
             }
         }
         _handlers = tower.AllTowerConnectorHandlers();
+        // A module picked up from the tower still stands in its list: its joints must not
+        // count as the tower's, or it would pair with itself at its old place.
+        if (const TowerPart* plug = _request.PlugBlock->GetComponent<TowerPart>()) {
+            if (const ConnectorsHandler* own = plug->ConnectorsHandler()) {
+                std::erase_if(_handlers, [own](const Engine::Ref<ConnectorsHandler>& handler) {
+                    return handler.Get() == own;
+                });
+            }
+        }
         if (const TowerPart* core = tower.MainBlock(); core != nullptr && core->Constructor() != nullptr) {
             Visit(*core->Constructor());
         }

@@ -6,7 +6,8 @@
 // - Default (joined through joints): the tower is walked depth first from its core
 //   along paired joints; beside each joint of each block reached, the tile where a block
 //   of the request's size would face that joint is tried, and a place there also needs
-//   enough joint pairs on one side (ConnectorUtils::CanConnectBlocks). Then the root
+//   enough joint pairs on one side (ConnectorUtils::CanConnectBlocks) with the joints of
+//   the tower's other modules (a module picked up never pairs with itself). Then the root
 //   tiles of the blocks the walk did not reach are tried for merges only (a place on an
 //   occupied root never passes).
 // - InAir: the tiles above the ground row that are empty or hold the block itself, and

@@ -30,17 +30,19 @@ struct PossibleTilesRequest {
     bool ConsiderSelfBlock = false;
     ::Rampart::Battle::Tower::BlockType Type = ::Rampart::Battle::Tower::BlockType::Gun;
     Engine::Vector2Int Size{1, 1};
+    // The base level the merge test compares.
     int Level = 1;
     ::Rampart::Battle::Constructor::PlacementMethod PlacementMethod =
         ::Rampart::Battle::Constructor::PlacementMethod::Default;
     int NeedConnectedJoints = 1;
 
-    // Kind, footprint, present level, rule and joint count of `plugBlock`.
+    // Kind, footprint, base level (merges compare base levels), rule and joint count of
+    // `plugBlock`.
     static PossibleTilesRequest ForBlock(ConstructorGrid& grid, ::Rampart::Battle::Tower::Tower& tower,
                                          const ConstructorBlock& plugBlock, bool allowMerge,
                                          int useSpecificResult, bool considerSelfBlock) {
         return ForSettings(grid, tower, plugBlock, allowMerge, useSpecificResult, considerSelfBlock,
-                           plugBlock.ConstructorSettings(), plugBlock.Level());
+                           plugBlock.ConstructorSettings(), plugBlock.LevelBase());
     }
     // The same from `settings` and `level`, for a module not made yet.
     static PossibleTilesRequest

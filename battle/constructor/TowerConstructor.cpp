@@ -1,6 +1,8 @@
 #include "battle/constructor/TowerConstructor.h"
 
+#include "app/haptics/VibrationManager.h"
 #include "app/saving/SaveSystem.h"
+#include "app/sound/SoundPlayer.h"
 #include "battle/constructor/ConstructorBlock.h"
 #include "battle/constructor/ConstructorBlockPlacer.h"
 #include "battle/constructor/ConstructorGrid.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace Corvane::Rampart::Core::Constructor {
 namespace {
@@ -91,7 +94,7 @@ void TowerConstructor::InitCollaborators(const ::Rampart::Battle::Tower::Constru
     if (tapPlacer != nullptr) {
         tapPlacer->Init(*this);
     }
-    _blockPlacer->Init(config, *_tower, *_grid);
+    _blockPlacer->Init(config, *_tower, *_grid, *_gridTilesUnlocker);
     // Then the loot-slot bar (with the shop's module selector), once it exists, and the
     // block shop, which starts the catalogue entries for the level before the saved
     // tower's modules are counted.
@@ -112,8 +115,15 @@ void TowerConstructor::Subscribe() {
     Unsubscribe();
     _followedTower = _tower;
     _towerChangedSubscription = _tower->TowerChanged.Subscribe([this] { OnTowerChanged(); });
+    _partDestroyedSubscription =
+        _tower->TowerPartDestroyed.Subscribe([this](TowerPart& part) { OnTowerPartDestroyed(part); });
+    // The shop has charged for a module by the time it lands or merges.
     _followedPlacer = _blockPlacer;
-    _mergedSubscription = _blockPlacer->BlocksMerged.Subscribe([this] { SetAllowRestoreBlocks(false); });
+    _mergedSubscription = _blockPlacer->BlocksMerged.Subscribe([this] {
+        SetAllowRestoreBlocks(false);
+        SavePurchase();
+    });
+    _placedSubscription = _blockPlacer->BlockPlaced.Subscribe([this] { SavePurchase(); });
     // The money of a zone is taken from the saved currency at once; the zone must be on
     // the file as soon.
     _followedUnlocker = _gridTilesUnlocker;
@@ -130,9 +140,11 @@ void TowerConstructor::Subscribe() {
 void TowerConstructor::Unsubscribe() {
     if (auto* tower = _followedTower.Get()) {
         tower->TowerChanged.Unsubscribe(_towerChangedSubscription);
+        tower->TowerPartDestroyed.Unsubscribe(_partDestroyedSubscription);
     }
     if (auto* placer = _followedPlacer.Get()) {
         placer->BlocksMerged.Unsubscribe(_mergedSubscription);
+        placer->BlockPlaced.Unsubscribe(_placedSubscription);
     }
     if (auto* unlocker = _followedUnlocker.Get()) {
         unlocker->TilesUnlocked.Unsubscribe(_unlockedSubscription);
@@ -145,8 +157,8 @@ void TowerConstructor::Unsubscribe() {
     _followedPlacer.Reset();
     _followedUnlocker.Reset();
     _followedShop.Reset();
-    _towerChangedSubscription = _mergedSubscription = _unlockedSubscription = _dragStartedSubscription = 0;
-    _partsSoldSubscription = 0;
+    _towerChangedSubscription = _partDestroyedSubscription = _mergedSubscription = _placedSubscription = 0;
+    _unlockedSubscription = _dragStartedSubscription = _partsSoldSubscription = 0;
 }
 
 void TowerConstructor::OnDisable() {
@@ -157,6 +169,14 @@ void TowerConstructor::OnDisable() {
 void TowerConstructor::OnTowerChanged() {
     if (GridTilesUnlocker* unlocker = _gridTilesUnlocker.Get()) {
         unlocker->SetBlockUnlocking(!_tower->HasAttackBlocks());
+    }
+}
+
+void TowerConstructor::OnTowerPartDestroyed(TowerPart& part) {
+    // A module sold or merged away has freed its tiles already; one killed in the fight
+    // has not, and its wreck would keep a restore (or a new module) off them.
+    if (ConstructorBlock* block = part.Constructor(); block != nullptr && block->IsInGrid()) {
+        block->ReleaseTiles();
     }
 }
 
@@ -363,6 +383,105 @@ TowerConstructor::TowerPart* TowerConstructor::CreateBlock(::Rampart::Battle::To
     part->SetIsLock(false);
     part->Constructor()->ForceStartDrag();
     return part;
+}
+
+bool TowerConstructor::SelectPossibleTiles(::Rampart::Battle::Tower::BlockInfo blockInfo) {
+    if (!_initialised) {
+        Engine::ContractFailed("TowerConstructor '{}': SelectPossibleTiles refused before Init", Name());
+        return false;
+    }
+    return _blockPlacer->SelectPossibleTiles(blockInfo);
+}
+
+void TowerConstructor::UnselectPossibleTiles() {
+    if (ConstructorBlockPlacer* placer = _blockPlacer.Get()) {
+        placer->UnSelectPossibleTiles();
+    }
+}
+
+bool TowerConstructor::TryPlaceBlockInTile(const ConstructorTile& selectedTile, Engine::Vector2Int size,
+                                           ConstructorTile*& resultTile) const {
+    resultTile = nullptr;
+    const ConstructorBlockPlacer* placer = _blockPlacer.Get();
+    const ConstructorGrid* grid = _grid.Get();
+    if (placer == nullptr || grid == nullptr) {
+        return false;
+    }
+    for (int i = 0; i < size.y; ++i) {
+        for (int j = 0; j < size.x; ++j) {
+            ConstructorTile* tile = nullptr;
+            if (grid->TryGetTile(selectedTile.X() - j, selectedTile.Y() - i, tile) &&
+                placer->IsTilePossibleToPlace(*tile)) {
+                resultTile = tile;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TowerConstructor::CanPayForPlacement(::Rampart::Battle::Tower::BlockInfo blockInfo, PlacementMode mode,
+                                          PlacementPayment payment) const {
+    if (payment == PlacementPayment::Free) {
+        return true;
+    }
+    const BlockConfig* config = _config != nullptr ? _config->GetBlockConfig(blockInfo.Type) : nullptr;
+    if (config == nullptr) {
+        return false;
+    }
+    const auto& shop = _config->ShopConfig;
+    // A merge by tap with copy prices makes no new module, so it uses up no copy.
+    if (!shop.IsFixedPriceForBlock && mode == PlacementMode::PossibleMerge) {
+        return true;
+    }
+    return shop.CanSpawnBlock(*config, blockInfo.Level);
+}
+
+TapPlacementResult TowerConstructor::PlaceBlock(::Rampart::Battle::Tower::BlockInfo blockInfo,
+                                                ConstructorTile& tile, PlacementPayment payment) {
+    if (!_initialised) {
+        Engine::ContractFailed("TowerConstructor '{}': PlaceBlock refused before Init", Name());
+        return TapPlacementResult::NotPossible;
+    }
+    ConstructorBlockPlacer& placer = *_blockPlacer;
+    // The answer kept since the selection may be out of date: a drag, a sale or another
+    // tap may have changed the tower since.
+    if (!placer.SelectPossibleTiles(blockInfo)) {
+        return TapPlacementResult::NotPossible;
+    }
+    const PlacementMode mode = placer.GetTypeOfPlacement(tile);
+    if (mode != PlacementMode::PossiblePlace && mode != PlacementMode::PossibleMerge) {
+        return TapPlacementResult::NotPossible;
+    }
+    if (!CanPayForPlacement(blockInfo, mode, payment)) {
+        Engine::Log::Info("TowerConstructor: a module of kind {} at level {} is not placed on ({}, {}): it can "
+                          "no longer be paid for",
+                          static_cast<int>(blockInfo.Type), blockInfo.Level, tile.X(), tile.Y());
+        return TapPlacementResult::CannotPay;
+    }
+    TapPlacementResult result = TapPlacementResult::NotPossible;
+    if (mode == PlacementMode::PossibleMerge) {
+        placer.UpgradeModule(tile.Content());
+        result = TapPlacementResult::Merged;
+    } else if (SetBlockInGrid({blockInfo.Type, blockInfo.Level, tile.XY()}, false) != nullptr) {
+        ::Rampart::App::Sound::SoundPlayer::PlaySoundFx(::Rampart::App::Sound::SoundType::PlaceModule);
+        ::Rampart::App::Haptics::VibrationManager::Vibrate(Engine::Services::HapticKind::MediumImpact);
+        result = TapPlacementResult::Placed;
+    }
+    _tower->UpdateConnectedTowerParts(true);
+    _tower->UpdateTowerParameters();
+    if (result == TapPlacementResult::Placed) {
+        SavePurchase();
+    }
+    return result;
+}
+
+void TowerConstructor::SavePurchase() {
+    if (!_initialised) {
+        Engine::ContractFailed("TowerConstructor '{}': SavePurchase refused before Init", Name());
+        return;
+    }
+    SaveSystem::SaveNow(*this);
 }
 
 bool TowerConstructor::IsPlacingBlock() const {

@@ -18,8 +18,14 @@
 //
 // Saving: save-all writes the record (refreshing the current tower from the scene while
 // IsSaveGrid holds: the level clears it when the fight begins, so that saves during the
-// fight keep the tower the fight started with). A zone bought and a restore paid for are
-// written at once, together with the money they took.
+// fight keep the tower the fight started with). Every purchase is written at once,
+// together with the money it took: a zone bought, a restore paid for, a module placed
+// or merged by drag or tap, and an upgrade (SavePurchase for a charge that comes later).
+//
+// Placement: the drag is the placer's (ConstructorBlockPlacer.h); the tap goes through
+// IConstructorHandler. A module that leaves the tower some other way than through its
+// block (killed in the fight) gives its tiles back at once, so a restore or a new module
+// may stand there.
 //
 // Collaborators join Init in one place (InitCollaborators): the tap placer, the block
 // shop with its module selector, and, with later work, the loot-slot bar and the module
@@ -29,6 +35,7 @@
 #include "app/saving/ISaveable.h"
 #include "battle/constructor/ConstructorSavingData.h"
 #include "battle/constructor/IConstructorHandler.h"
+#include "battle/constructor/PlacementMode.h"
 #include "core/behaviours/Multicast.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -89,9 +96,26 @@ public:
     void Init(::Rampart::Core::Visuals::IVisualService& visualService);
     bool IsInitialised() const { return _initialised; }
 
-    // IConstructorHandler.
+    // IConstructorHandler (see there).
     TowerPart* CreateBlock(::Rampart::Battle::Tower::BlockInfo blockInfo, Engine::Vector3 position) override;
+    bool SelectPossibleTiles(::Rampart::Battle::Tower::BlockInfo blockInfo) override;
+    void UnselectPossibleTiles() override;
+    bool TryPlaceBlockInTile(const ConstructorTile& selectedTile, Engine::Vector2Int size,
+                             ConstructorTile*& resultTile) const override;
+    // Refused before Init (NotPossible). The module placed is unlocked and joins the
+    // tower, which is joined again and re-buffed; a placement saves the record at once
+    // (a merge saves through the placer's BlocksMerged).
+    TapPlacementResult PlaceBlock(::Rampart::Battle::Tower::BlockInfo blockInfo, ConstructorTile& tile,
+                                  PlacementPayment payment) override;
     bool IsPlacingBlock() const override;
+    void SavePurchase() override;
+
+    // Whether `payment` still covers a tap placement of `blockInfo` in `mode`: always
+    // when free; with the shop's fixed prices, its currency holds the level's price
+    // (a merge is charged as a placement is); with copy prices, a placement needs a copy
+    // left of the kind and a merge none.
+    bool CanPayForPlacement(::Rampart::Battle::Tower::BlockInfo blockInfo, PlacementMode mode,
+                            PlacementPayment payment) const;
 
     // Builds the modules of `savingBlocks` (see above) and joins and re-buffs the tower;
     // with `grabMoney` each module made costs its preset's price in the shop's currency.
@@ -151,6 +175,7 @@ private:
     TowerPart* MakeModule(::Rampart::Battle::Tower::BlockConfig& config, int level, Engine::Vector3 position);
     std::vector<BlockSavingData> GetSavedBlocksData() const;
     void OnTowerChanged();
+    void OnTowerPartDestroyed(TowerPart& part);
 
     const ::Rampart::Battle::Tower::ConstructorConfig* _config = nullptr;
     ::Rampart::Core::Visuals::IVisualService* _visualService = nullptr;
@@ -162,6 +187,8 @@ private:
     int _towerChangedSubscription = 0;
     Engine::Ref<ConstructorBlockPlacer> _followedPlacer;
     int _mergedSubscription = 0;
+    int _placedSubscription = 0;
+    int _partDestroyedSubscription = 0;
     Engine::Ref<GridTilesUnlocker> _followedUnlocker;
     int _unlockedSubscription = 0;
     int _dragStartedSubscription = 0;

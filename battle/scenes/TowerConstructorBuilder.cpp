@@ -6,6 +6,7 @@
 #include "battle/constructor/ConstructorTileTemplate.h"
 #include "battle/constructor/GridBoundsSetter.h"
 #include "battle/constructor/GridCameraFraming.h"
+#include "battle/constructor/GridHighlightingController.h"
 #include "battle/constructor/GridTilesUnlocker.h"
 #include "battle/constructor/ModuleTapPlacer.h"
 #include "battle/constructor/ShopModuleSelector.h"
@@ -30,6 +31,7 @@ Constructor::TowerConstructor& BuildTowerConstructor(Engine::SceneObject& levelR
     SceneObject& build = SceneObject::Create("TowerConstructor", &levelRoot);
     auto& constructor = build.AddComponent<Constructor::TowerConstructor>();
     auto& placer = build.AddComponent<Constructor::ConstructorBlockPlacer>();
+    placer._gridHighlightController = build.AddComponent<Constructor::GridHighlightingController>();
     auto& unlocker = build.AddComponent<Constructor::GridTilesUnlocker>();
     auto& shop = build.AddComponent<Constructor::ConstructorShopController>();
     auto& selector = build.AddComponent<Constructor::ShopModuleSelector>();

@@ -347,6 +347,11 @@ void TowerPart::OnLevelChanged() {
 }
 
 void TowerPart::OnBlockDestroying() {
+    // The copy is free again now, not only once the object goes at the end of the frame:
+    // the shop may count its copies before then.
+    if (BlockConfig* config = Config()) {
+        config->UnregisterInstance(*this);
+    }
     if (ITowerPartsHandler* tower = TowerPartsHandler()) {
         tower->UnRegisterBlock(*this);
     }

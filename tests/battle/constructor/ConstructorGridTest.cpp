@@ -225,19 +225,25 @@ TEST_F(ConstructorGridTest, MergingOntoAnEmptyTileOrOutsideTheGridIsRefused) {
     EXPECT_FALSE(gun.IsMerged);
 }
 
-// Levels compare with the bonuses of buffs; the raised base is that level plus one.
-TEST_F(ConstructorGridTest, MergeLevelsIncludeBuffBonuses) {
+// Levels compare and rise by their bases: a buff's bonus lasts only while the buff
+// stands, so a merge by it, or a raise from it, would keep it for good.
+TEST_F(ConstructorGridTest, MergesCompareAndRaiseBaseLevelsWhateverTheBuffs) {
     MakeGrid(2, 1);
     auto level = std::make_shared<Rampart::Meta::Upgrades::IntUpgradeableParameter>(1);
     level->AdditionalBaseAmount = 1.0f;
     ConstructorBlock& target = MakeBlock("Target", {.Level = 1, .MaxLevel = 4});
     target.Init(target.ConstructorSettings(), level);
-    ConstructorBlock& original = MakeBlock("Original", {.Level = 2});
+    ASSERT_EQ(target.Level(), 2) << "the buff lifts the target";
+    ConstructorBlock& buffedEqual = MakeBlock("Original", {.Level = 2});
+    ConstructorBlock& baseEqual = MakeBlock("Equal", {.Level = 1});
     ASSERT_TRUE(grid->TryPlace(target, 1, 0));
-    EXPECT_FALSE(grid->CanMerge(&original, BlockType::Gun, 1, 1, 0)) << "the base level alone does not count";
-    ASSERT_TRUE(grid->TryMerge(original, 1, 0));
-    EXPECT_EQ(target.LevelBase(), 3);
-    EXPECT_EQ(target.Level(), 4);
+
+    EXPECT_FALSE(grid->CanMerge(buffedEqual, 1, 0)) << "level 2 only with the bonus";
+    EXPECT_FALSE(grid->TryMerge(buffedEqual, 1, 0));
+    EXPECT_EQ(target.LevelBase(), 1);
+    ASSERT_TRUE(grid->TryMerge(baseEqual, 1, 0));
+    EXPECT_EQ(target.LevelBase(), 2);
+    EXPECT_EQ(target.Level(), 3) << "the bonus stays on top of the new base";
 }
 
 TEST_F(ConstructorGridTest, ClustersSkipCellsOutsideTheGrid) {
