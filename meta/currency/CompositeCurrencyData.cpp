@@ -1,8 +1,32 @@
 #include "meta/currency/CompositeCurrencyData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace Corvane::Rampart::Core::Meta::Economic::Currencies {
+
+namespace {
+
+// Truncated toward zero and held to the int range: a float past it (a large ratio, a
+// sum of large parts) has no int value, and converting it is undefined. NaN counts 0.
+int TruncateToInt(float value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    // 2^31 is exact in a float; the largest int is not.
+    constexpr float limit = 2147483648.0f;
+    if (value >= limit) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value < -limit) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(value);
+}
+
+} // namespace
 
 RewardType RewardTypeOf(RewardOwner owner) {
     switch (owner) {
@@ -25,7 +49,10 @@ void CompositeCurrencyData::Add(RewardOwner owner, int amount) {
     auto part =
         std::find_if(_rewards.begin(), _rewards.end(), [owner](const Part& p) { return p.first == owner; });
     if (part != _rewards.end()) {
-        part->second.Amount += amount;
+        // Held to the int range: a sum past it would wrap round.
+        const std::int64_t sum = std::int64_t{part->second.Amount} + amount;
+        part->second.Amount = static_cast<int>(
+            std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         return;
     }
     _rewards.emplace_back(owner, RewardData{owner, RewardTypeOf(owner), amount});
@@ -40,7 +67,7 @@ bool CompositeCurrencyData::TryGetRewardCount(RewardOwner owner, int& value) con
     }
     const RewardData& reward = part->second;
     value = reward.Type == RewardType::Common
-                ? static_cast<int>(RatioCount * static_cast<float>(reward.Amount))
+                ? TruncateToInt(RatioCount * static_cast<float>(reward.Amount))
                 : reward.Amount;
     return true;
 }
@@ -63,11 +90,11 @@ float CompositeCurrencyData::Sum(float ratio) const {
 }
 
 int CompositeCurrencyData::Count() const {
-    return static_cast<int>(Sum(1.0f));
+    return TruncateToInt(Sum(1.0f));
 }
 
 int CompositeCurrencyData::GetTotalRewardCount(int ratio) const {
-    return static_cast<int>(Sum(static_cast<float>(ratio)));
+    return TruncateToInt(Sum(static_cast<float>(ratio)));
 }
 
 } // namespace Corvane::Rampart::Core::Meta::Economic::Currencies

@@ -46,15 +46,16 @@ public:
     // Multiplier of the Common parts; the win popup scales it by the reward buff.
     float RatioCount = 1.0f;
 
-    // An amount of 0 changes nothing; an existing part grows (its type stays);
-    // otherwise a part of the owner's type is added.
+    // An amount of 0 changes nothing; an existing part grows (its type stays, its
+    // amount stops at the int limits); otherwise a part of the owner's type is added.
     void Add(RewardOwner owner, int amount);
 
     // No part of that owner: false and 0. A Common part: RatioCount × Amount, truncated
     // toward zero; the other types: Amount.
     bool TryGetRewardCount(RewardOwner owner, int& value) const;
     // Common parts scaled by RatioCount plus the DontModifier parts; Specific parts
-    // count 0. The float sum is truncated toward zero.
+    // count 0. The float sum is truncated toward zero and held to the int range (so are
+    // the other counts here).
     int Count() const;
     // As Count, with the Common parts scaled by RatioCount × `ratio`.
     int GetTotalRewardCount(int ratio) const;

@@ -1,6 +1,7 @@
 #include "meta/currency/Currency.h"
 
 #include "app/saving/SaveSystem.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,6 +26,13 @@ void Currency::SetCount(int value) {
     const int old = Count();
     const int stored = std::max(value, 0);
     ::Rampart::App::Saving::SaveSystem::Save<int>(PrefsKey(), stored);
+    // Committed at once: a purchase or a gain must survive the run being killed right
+    // after it, not wait for the next save-all.
+    std::string why;
+    if (!::Rampart::App::Saving::SaveSystem::TryCommit(PrefsKey(), why)) {
+        Engine::Log::Error("Currency '{0}': the count {1} is not on the file ({2}); it may be lost", _name, stored,
+                           why);
+    }
     InvokeCountChangeEvent(Difference(stored, old));
 }
 

@@ -11,10 +11,12 @@
 // Around the currencies stands the purchase vocabulary of the editor-set assets: prices
 // (IPrice.h), rewards (IReward.h) and products (IProduct.h).
 //
-// This folder owns the currencies, their configuration, the purchase vocabulary and the
-// fight's reward bundle. It uses the save system, the saved win count, the event bus, the
-// scriptable event assets, the configuration assets and the engine's objects, resources
-// and JSON records. Main thread only.
+// This folder owns the currencies, their configuration, the purchase vocabulary, the
+// fight's reward bundle and the currency hub (CurrenciesManager.h) with its registry of
+// currencies by type (CurrencyRegistry.h). It uses the save system, the saved win count,
+// the event bus, the scriptable event assets, the configuration assets and the engine's
+// objects, resources, templates and JSON records; the hub also reads the level from the
+// game context. Main thread only.
 //
 // `Currency`: a saved count that never drops below 0 and announces every change. Every
 // read goes to the save store (nothing is cached), so two holders of the asset always
@@ -67,7 +69,8 @@ public:
 
     // The saved count, or StartCount when nothing is saved.
     virtual int Count() const;
-    // Stores `value` at once, 0 in place of a negative value, then raises CountChanged.
+    // Stores `value` and commits the save store at once, 0 in place of a negative value,
+    // then raises CountChanged. A commit that fails is logged.
     virtual void SetCount(int value);
 
     // The count plus `amount`, summed in 64 bits and held to the int range before it is
