@@ -19,6 +19,9 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/objects/Transform.h"
+#include "engine/render/Screen.h"
+#include "meta/currency/CurrenciesManager.h"
 #include "meta/currency/Currency.h"
 
 #include <cmath>
@@ -146,8 +149,8 @@ void ConstructorShopController::FollowFirstLanding(TowerPart& part) {
         if (shop == nullptr || landed->IsBought || !(landed->IsInGrid() || landed->IsMerged)) {
             return;
         }
-        if (const auto* part = landed->GetComponent<TowerPart>(); part != nullptr && part->BlockPreset()) {
-            shop->BuyTowerPart(*part->BlockPreset());
+        if (const auto* module = landed->GetComponent<TowerPart>(); module != nullptr && module->BlockPreset()) {
+            shop->BuyTowerPart(*module->BlockPreset());
         }
         landed->IsBought = true;
     });
@@ -208,11 +211,12 @@ void ConstructorShopController::SellTowerPart(TowerPart& part) {
         return;
     }
     const int price = GetSellPriceForPart(part);
+    const Engine::Vector3 from = part.GetTransform().Position();
     RemovePart(part);
     SaveTrade();
     PartsSold.Raise();
     ::Rampart::App::Sound::SoundPlayer::PlaySoundFx(::Rampart::App::Sound::SoundType::SellSound);
-    PayOut(price);
+    PayOut(price, from, true);
 }
 
 void ConstructorShopController::SellAllTowerParts(float multiplier) {
@@ -233,7 +237,10 @@ void ConstructorShopController::SellAllTowerParts(float multiplier) {
     }
     SaveTrade();
     PartsSold.Raise();
-    PayOut(sum);
+    // From the middle of the screen.
+    const Engine::Vector3 centre{static_cast<float>(Engine::Screen::Width() / 2),
+                                 static_cast<float>(Engine::Screen::Height() / 2), 0.0f};
+    PayOut(sum, centre, false);
 }
 
 void ConstructorShopController::SellAllTowerPartsFree() {
@@ -307,16 +314,17 @@ void ConstructorShopController::ReturnMoneyForDestroyingBlocks() {
     }
 }
 
-void ConstructorShopController::PayOut(int amount) {
-    if (amount <= 0 || _config == nullptr) {
+void ConstructorShopController::PayOut(int amount, Engine::Vector3 from, bool isWorldPosition) {
+    if (amount <= 0) {
         return;
     }
-    if (_config->Currency == nullptr) {
-        Engine::Log::Error("ConstructorShopController: the shop configuration names no currency; {} is not paid",
-                           amount);
-        return;
-    }
-    _config->Currency->Add(amount);
+    namespace Currencies = Corvane::Rampart::Core::Meta::Economic::Currencies;
+    Currencies::CurrencyGainParticleData gain;
+    gain.CurrencyType = Currencies::CurrencyType::Money;
+    gain.Amount = amount;
+    gain.StartParticlePosition = from;
+    gain.IsWorldPosition = isWorldPosition;
+    Currencies::CurrenciesManager::AddCurrency(gain);
 }
 
 void ConstructorShopController::SaveTrade() const {

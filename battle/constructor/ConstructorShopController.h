@@ -119,8 +119,9 @@ private:
     // Takes the module out of the level: its copy is released at once, then its block
     // and object are destroyed.
     void RemovePart(TowerPart& part);
-    // Pays `amount` of the shop currency into the player's money.
-    void PayOut(int amount);
+    // Pays `amount` of money through the currency hub, flying from `from` (a world
+    // point, or with `isWorldPosition` false a screen point) into the money counter.
+    static void PayOut(int amount, Engine::Vector3 from, bool isWorldPosition);
     // The tower and the money on the file now.
     void SaveTrade() const;
     void Unsubscribe();

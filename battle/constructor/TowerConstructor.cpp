@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <optional>
 
 namespace Corvane::Rampart::Core::Constructor {
 namespace {

@@ -10,6 +10,7 @@
 #include "battle/constructor/ConstructorShopConfig.h"
 #include "battle/tower/BlockPreset.h"
 #include "engine/json/Json.h"
+#include "engine/log/Contract.h"
 #include "tests/battle/constructor/ShopTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,8 @@ TEST_F(FixedPriceShopTest, AModuleThrownAwayIsNotChargedAndOneMergedIsChargedOnc
     ASSERT_NE(thrown, nullptr);
     thrown->Constructor()->DestroyBlock();
     EXPECT_EQ(Money().Count(), 100);
+    // The drag ends with the module's object.
+    Frames(1);
 
     Part* standing = Stand(BlockType::Gun, 1, 3, 1);
     ASSERT_NE(standing, nullptr);
@@ -178,7 +181,10 @@ TEST_F(ConstructorShopControllerTest, TheCoreIsNeverSoldNorCounted) {
     ASSERT_NE(core, nullptr);
     Money().SetCount(0);
 
-    Shop().SellTowerPart(*core);
+    {
+        Engine::ContractAbortSuspension refusal;
+        Shop().SellTowerPart(*core);
+    }
     EXPECT_EQ(Shop().GetIncomeAmountForFreeSell(), 0);
     Shop().SellAllTowerPartsFree();
     Frames(1);
