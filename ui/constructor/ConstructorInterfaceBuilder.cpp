@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/constructor/BuildStageInterface.h"
 #include "ui/constructor/ConstructorShopInputHandler.h"
 #include "ui/constructor/ConstructorShopPanel.h"
 #include "ui/constructor/ShopLayoutHandler.h"
@@ -261,8 +262,8 @@ T& CommandButton(SceneObject& canvas, const std::string& name, Vector2 anchor, V
 }
 
 // The money buttons of the three sides the open zone grows to, each over its side.
-void BuildZoneButtons(SceneObject& canvas) {
-    RectTransform& zones = Stretched("ZoneButtons", canvas, {0.0f, 0.0f}, {1.0f, 1.0f});
+void BuildZoneButtons(SceneObject& parent, SceneObject& canvas) {
+    RectTransform& zones = Stretched("ZoneButtons", parent, {0.0f, 0.0f}, {1.0f, 1.0f});
     const Engine::Ref<Engine::Canvas> canvasRef(canvas.GetComponent<Engine::Canvas>());
     for (const auto side : {Corvane::Rampart::Core::Constructor::GridSide::Left,
                             Corvane::Rampart::Core::Constructor::GridSide::Right,
@@ -285,9 +286,14 @@ void BuildZoneButtons(SceneObject& canvas) {
 
 } // namespace
 
-void BuildConstructorInterface(SceneObject& canvas) {
+void BuildConstructorInterface(SceneObject& canvasObject) {
     RegisterTemplates();
-    BuildZoneButtons(canvas);
+    // Shown only in the build stage: the controls hang under a root that follows it.
+    RectTransform& stage = Stretched("BuildStage", canvasObject, {0.0f, 0.0f}, {1.0f, 1.0f});
+    SceneObject& canvas = Stretched("Controls", stage.GetSceneObject(), {0.0f, 0.0f}, {1.0f, 1.0f}).GetSceneObject();
+    stage.GetSceneObject().AddComponent<BuildStageInterface>()._controls = canvas;
+    canvas.SetActive(false);
+    BuildZoneButtons(canvas, canvasObject);
     BuildShopStrip(canvas);
     auto& fight = CommandButton<StartFightButton>(canvas, "StartFightButton", {1.0f, 1.0f}, {360.0f, 150.0f},
                                                   {-36.0f, -60.0f}, "FIGHT!", 68, Fight, FightDark);

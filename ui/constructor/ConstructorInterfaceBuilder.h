@@ -3,6 +3,7 @@
 // (canvas units of the 1080 × 1920 reference screen): the shop strip along the bottom
 // with its page snap, gesture reader, layout switch and page dots; the start-fight
 // button in the top right; the restore offer under the money counter in the top left.
+// The controls show only while the level is in its build stage (BuildStageInterface.h).
 // Each piece starts with the block shop when a level starts it (IShopView). The two
 // templates the strip copies, one page and one module button, are registered with the
 // running engine on the first build.

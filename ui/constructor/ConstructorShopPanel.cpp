@@ -140,4 +140,8 @@ void ConstructorShopPanel::OnDestroy() {
     Unsubscribe();
 }
 
+ConstructorShopPanel::~ConstructorShopPanel() {
+    Unsubscribe();
+}
+
 } // namespace Rampart::UI::Constructor

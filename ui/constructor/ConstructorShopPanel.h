@@ -53,6 +53,9 @@ public:
 
     void OnDestroy() override;
 
+    // Also here: a component whose object never woke hears no OnDestroy.
+    ~ConstructorShopPanel() override;
+
     std::string TypeName() const override { return "ConstructorShopPanel"; }
 
 private:

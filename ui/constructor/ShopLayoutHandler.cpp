@@ -58,4 +58,8 @@ void ShopLayoutHandler::OnDestroy() {
     Unsubscribe();
 }
 
+ShopLayoutHandler::~ShopLayoutHandler() {
+    Unsubscribe();
+}
+
 } // namespace Rampart::UI::Constructor

@@ -49,6 +49,9 @@ public:
 
     void OnDestroy() override;
 
+    // Also here: a component whose object never woke hears no OnDestroy.
+    ~ShopLayoutHandler() override;
+
     std::string TypeName() const override { return "ShopLayoutHandler"; }
 
 private:

@@ -136,4 +136,8 @@ void ShopModuleButton::UnSelect() {
     SetShown(_highlighter, false);
 }
 
+ShopModuleButton::~ShopModuleButton() {
+    Unsubscribe();
+}
+
 } // namespace Rampart::UI::Constructor

@@ -94,6 +94,9 @@ public:
     void OnPointerClick(const Engine::PointerEventData& eventData) override;
     void OnDestroy() override;
 
+    // Also here: a component whose object never woke hears no OnDestroy.
+    ~ShopModuleButton() override;
+
     std::string TypeName() const override { return "ShopModuleButton"; }
 
 private:

@@ -68,4 +68,8 @@ void StartFightButton::OnDisable() {
     Unsubscribe();
 }
 
+StartFightButton::~StartFightButton() {
+    Unsubscribe();
+}
+
 } // namespace Rampart::UI::Constructor

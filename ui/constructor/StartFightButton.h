@@ -37,6 +37,9 @@ public:
     void Start() override;
     void OnDisable() override;
 
+    // Also here: a component whose object never woke hears no OnDestroy.
+    ~StartFightButton() override;
+
     std::string TypeName() const override { return "StartFightButton"; }
 
 private:

@@ -79,4 +79,8 @@ void TowerPartsRestoreButton::OnDestroy() {
     Unsubscribe();
 }
 
+TowerPartsRestoreButton::~TowerPartsRestoreButton() {
+    Unsubscribe();
+}
+
 } // namespace Rampart::UI::Constructor

@@ -45,6 +45,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // Also here: a component whose object never woke hears no OnDestroy.
+    ~TowerPartsRestoreButton() override;
+
     std::string TypeName() const override { return "TowerPartsRestoreButton"; }
 
 private:

@@ -146,4 +146,8 @@ void UnlockTilesButton::OnDestroy() {
     Unsubscribe();
 }
 
+UnlockTilesButton::~UnlockTilesButton() {
+    Unsubscribe();
+}
+
 } // namespace Rampart::UI::Constructor

@@ -69,6 +69,9 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
+    // Also here: a component whose object never woke hears no OnDestroy.
+    ~UnlockTilesButton() override;
+
     std::string TypeName() const override { return "UnlockTilesButton"; }
 
 private:

@@ -98,7 +98,7 @@ protected:
         constructor = level->_towerConstructor.Get();
         ASSERT_NE(constructor, nullptr);
         ASSERT_TRUE(constructor->IsInitialised());
-        panel = SceneObject::FindFirstObjectByType<Rampart::UI::Constructor::ConstructorShopPanel>();
+        panel = SceneObject::FindFirstObjectByType<Rampart::UI::Constructor::ConstructorShopPanel>(true);
         ASSERT_NE(panel, nullptr);
         camera = Engine::Camera::Main();
         ASSERT_NE(camera, nullptr);
