@@ -25,7 +25,7 @@ bool IsInt(const Json& value) {
     return false;
 }
 
-void ReadCount(const Json& zones, const char* key, int& out) {
+void ReadCount(const Json& zones, const char* key, int& out, bool& damaged) {
     const auto found = zones.find(key);
     if (found == zones.end()) {
         return;
@@ -35,12 +35,13 @@ void ReadCount(const Json& zones, const char* key, int& out) {
             "Saved value \"{}\": TilesUnlockerData.{} is {}, not a count of 0 or more; it reads "
             "as 0",
             Source, key, found->dump());
+        damaged = true;
         return;
     }
     out = found->get<int>();
 }
 
-GridTilesUnlockerData ReadZones(const Json& record) {
+GridTilesUnlockerData ReadZones(const Json& record, bool& damaged) {
     GridTilesUnlockerData zones;
     const auto found = record.find("TilesUnlockerData");
     if (found == record.end() || found->is_null()) {
@@ -50,11 +51,12 @@ GridTilesUnlockerData ReadZones(const Json& record) {
         Engine::Log::Warning(
             "Saved value \"{}\": TilesUnlockerData is {}, not an object; no extra zone is open", Source,
             found->dump());
+        damaged = true;
         return zones;
     }
-    ReadCount(*found, "BoughtExtraCellsOnLeftSide", zones.BoughtExtraCellsOnLeftSide);
-    ReadCount(*found, "BoughtExtraCellsOnRightSide", zones.BoughtExtraCellsOnRightSide);
-    ReadCount(*found, "BoughtExtraCellsOnTopSide", zones.BoughtExtraCellsOnTopSide);
+    ReadCount(*found, "BoughtExtraCellsOnLeftSide", zones.BoughtExtraCellsOnLeftSide, damaged);
+    ReadCount(*found, "BoughtExtraCellsOnRightSide", zones.BoughtExtraCellsOnRightSide, damaged);
+    ReadCount(*found, "BoughtExtraCellsOnTopSide", zones.BoughtExtraCellsOnTopSide, damaged);
     return zones;
 }
 
@@ -77,7 +79,7 @@ std::string EntryFault(const Json& entry) {
     return {};
 }
 
-std::vector<BlockSavingData> ReadTower(const Json& record, const char* key) {
+std::vector<BlockSavingData> ReadTower(const Json& record, const char* key, bool& damaged) {
     std::vector<BlockSavingData> tower;
     const auto found = record.find(key);
     if (found == record.end() || found->is_null()) {
@@ -86,6 +88,7 @@ std::vector<BlockSavingData> ReadTower(const Json& record, const char* key) {
     if (!found->is_array()) {
         Engine::Log::Warning("Saved value \"{}\": {} is {}, not a list; it reads as empty", Source, key,
                              found->dump());
+        damaged = true;
         return tower;
     }
     for (std::size_t i = 0; i < found->size(); ++i) {
@@ -93,6 +96,7 @@ std::vector<BlockSavingData> ReadTower(const Json& record, const char* key) {
         if (const std::string fault = EntryFault(entry); !fault.empty()) {
             Engine::Log::Warning("Saved value \"{}\": {}[{}] is left out: {} ({})", Source, key, i, fault,
                                  entry.dump());
+            damaged = true;
             continue;
         }
         tower.push_back(Engine::Json::FromValue<BlockSavingData>(entry, Source));
@@ -103,6 +107,12 @@ std::vector<BlockSavingData> ReadTower(const Json& record, const char* key) {
 } // namespace
 
 ConstructorSavingData ConstructorSavingData::Read(std::string_view text) {
+    bool damaged = false;
+    return Read(text, damaged);
+}
+
+ConstructorSavingData ConstructorSavingData::Read(std::string_view text, bool& damaged) {
+    damaged = false;
     ConstructorSavingData data;
     if (text.empty()) {
         return data;
@@ -113,16 +123,18 @@ ConstructorSavingData ConstructorSavingData::Read(std::string_view text) {
     } catch (const Engine::JsonError& error) {
         Engine::Log::Error("Saved value \"{}\" is not JSON and reads as an empty tower: {}", Source,
                            error.what());
+        damaged = true;
         return data;
     }
     if (!record.is_object()) {
         Engine::Log::Error("Saved value \"{}\" is {}, not a record; it reads as an empty tower", Source,
                            record.dump());
+        damaged = true;
         return data;
     }
-    data.TilesUnlockerData = ReadZones(record);
-    data.SavedTowerBeforeFight = ReadTower(record, "SavedTowerBeforeFight");
-    data.SavedActualTower = ReadTower(record, "SavedActualTower");
+    data.TilesUnlockerData = ReadZones(record, damaged);
+    data.SavedTowerBeforeFight = ReadTower(record, "SavedTowerBeforeFight", damaged);
+    data.SavedActualTower = ReadTower(record, "SavedActualTower", damaged);
     if (const auto allow = record.find("AllowRestoreBlocks"); allow != record.end()) {
         if (IsInt(*allow)) {
             data.AllowRestoreBlocks = allow->get<int>();
@@ -131,6 +143,7 @@ ConstructorSavingData ConstructorSavingData::Read(std::string_view text) {
                 "Saved value \"{}\": AllowRestoreBlocks is {}, not a whole number; no restore "
                 "is offered",
                 Source, allow->dump());
+            damaged = true;
         }
     }
     return data;

@@ -32,8 +32,14 @@ struct ConstructorSavingData {
 
     bool operator==(const ConstructorSavingData&) const = default;
 
+    // Where the text of a record that could not be read whole is kept, so that the
+    // player's tower can still be recovered by hand once saves have replaced it.
+    static constexpr std::string_view BackupKey = "ConstructorData.Backup";
+
     // The record in `text` as far as it can be read (above); "" is an empty record.
     static ConstructorSavingData Read(std::string_view text);
+    // The same; `damaged` tells whether anything of the text was lost.
+    static ConstructorSavingData Read(std::string_view text, bool& damaged);
 
     static constexpr auto Fields() {
         return std::make_tuple(

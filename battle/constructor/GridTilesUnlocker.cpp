@@ -42,6 +42,7 @@ void GridTilesUnlocker::Init(ConstructorGrid& grid, Data& data, const Settings& 
     _grid = Engine::Ref<ConstructorGrid>(grid);
     _data = &data;
     _settings = settings;
+    ClampBoughtCounts();
     UpdateTilesState();
     if (GridBoundsSetter* bounds = _gridBoundsSetter.Get()) {
         bounds->Init(*this);
@@ -50,6 +51,32 @@ void GridTilesUnlocker::Init(ConstructorGrid& grid, Data& data, const Settings& 
 
 bool GridTilesUnlocker::IsInitialised() const {
     return _grid.Get() != nullptr && _data != nullptr;
+}
+
+void GridTilesUnlocker::ClampBoughtCounts() {
+    const int width = _grid->Width();
+    const Engine::Vector2Int start = _settings.StartingGridSize;
+    const int offset = width / 2 - start.x / 2;
+    const int maxLeft = std::max(0, offset);
+    const int maxRight = std::max(0, width - offset - start.x);
+    const int maxTop = std::max(0, _grid->Height() - start.y);
+    Data& data = *_data;
+    if (data.BoughtExtraCellsOnLeftSide <= maxLeft && data.BoughtExtraCellsOnRightSide <= maxRight &&
+        data.BoughtExtraCellsOnTopSide <= maxTop) {
+        return;
+    }
+    // Zones past the grid's edge cannot be open (a damaged record, or a smaller grid
+    // than the one they were bought on); counted, they would also raise every price.
+    Engine::Log::Warning("GridTilesUnlocker '{}': the zones bought (left {}, right {}, top {}) reach past the "
+                         "{} × {} grid; they count as left {}, right {}, top {}",
+                         Name(), data.BoughtExtraCellsOnLeftSide, data.BoughtExtraCellsOnRightSide,
+                         data.BoughtExtraCellsOnTopSide, width, _grid->Height(),
+                         std::min(data.BoughtExtraCellsOnLeftSide, maxLeft),
+                         std::min(data.BoughtExtraCellsOnRightSide, maxRight),
+                         std::min(data.BoughtExtraCellsOnTopSide, maxTop));
+    data.BoughtExtraCellsOnLeftSide = std::min(data.BoughtExtraCellsOnLeftSide, maxLeft);
+    data.BoughtExtraCellsOnRightSide = std::min(data.BoughtExtraCellsOnRightSide, maxRight);
+    data.BoughtExtraCellsOnTopSide = std::min(data.BoughtExtraCellsOnTopSide, maxTop);
 }
 
 void GridTilesUnlocker::RecomputeOpenZone() {
@@ -183,6 +210,16 @@ void GridTilesUnlocker::UnlockZone(GridSide side) {
     const bool left = CanUnlockZone(GridSide::Left);
     const bool right = CanUnlockZone(GridSide::Right);
     const bool top = CanUnlockZone(GridSide::Top);
+    if (side != GridSide::Left && side != GridSide::Right && side != GridSide::Top && side != GridSide::LeftUp &&
+        side != GridSide::RightUp) {
+        Engine::ContractFailed("GridTilesUnlocker '{}': side {} is none of the zone's sides; nothing opened",
+                               Name(), static_cast<int>(side));
+        return;
+    }
+    // A side that cannot grow would open tiles past the grid's edge.
+    if (RefuseClosedSide(side, "UnlockZone")) {
+        return;
+    }
     switch (side) {
     case GridSide::Left:
         ++_data->BoughtExtraCellsOnLeftSide;
@@ -201,10 +238,6 @@ void GridTilesUnlocker::UnlockZone(GridSide side) {
         _data->BoughtExtraCellsOnRightSide += right ? 1 : 0;
         _data->BoughtExtraCellsOnTopSide += top ? 1 : 0;
         break;
-    default:
-        Engine::ContractFailed("GridTilesUnlocker '{}': side {} is none of the zone's sides; nothing opened",
-                               Name(), static_cast<int>(side));
-        return;
     }
     UpdateTilesState();
     TilesUnlocked.Raise();

@@ -9,7 +9,8 @@
 //
 // Open zone, from the grid's width W, the starting size S and the zones bought on the
 // left, right and top (L, R, T): columns W div 2 − S.x div 2 − L to that + S.x + L + R − 1,
-// rows 0 to S.y + T − 1.
+// rows 0 to S.y + T − 1. Counts that would reach past the grid are cut to its edge when
+// the record is taken.
 //
 // The bought counts live in the saved tower record (GridTilesUnlockerData.h), which
 // the tower constructor owns and hands over by reference; the unlocker writes into it,
@@ -84,6 +85,7 @@ public:
     // Opens the zone: one column on the side, one row on top, or both for a diagonal
     // (of which only the directions that can still grow count, so a diagonal at an edge
     // is one zone, priced as one); then the tiles and TilesUnlocked. Nothing is charged.
+    // A side that cannot grow is refused (logged), nothing opened.
     void UnlockZone(GridSide side);
 
     // What every zone opened so far costs at today's prices, advertisement ones
@@ -118,6 +120,9 @@ public:
     std::string TypeName() const override { return "GridTilesUnlocker"; }
 
 private:
+    // Bought counts that would open tiles past the grid's edge are cut to the edge
+    // (logged), in the record itself.
+    void ClampBoughtCounts();
     void RecomputeOpenZone();
     void SetRingVisualsHidden(bool hide);
     bool RefuseClosedSide(GridSide side, const char* operation) const;

@@ -574,9 +574,31 @@ ConstructorGrid* TowerConstructor::Grid() const {
 }
 
 void TowerConstructor::LoadSave() {
-    _savingData =
-        ConstructorSavingData::Read(SaveSystem::Load(ConstructorSavingData::SaveKey, std::string{}));
+    std::string text = SaveSystem::Load(ConstructorSavingData::SaveKey, std::string{});
+    // A value of another kind reads as no text at all; its own text is what to keep.
+    if (text.empty() && SaveSystem::HasKey(ConstructorSavingData::SaveKey)) {
+        text = SaveSystem::LoadRaw(ConstructorSavingData::SaveKey);
+    }
+    bool damaged = false;
+    _savingData = ConstructorSavingData::Read(text, damaged);
+    if (damaged) {
+        KeepBackup(text);
+    }
     SetAllowRestoreBlocks(_savingData.AllowRestoreBlocks == 1);
+}
+
+void TowerConstructor::KeepBackup(const std::string& text) {
+    // The next save replaces the record with what could be read of it: the text must be
+    // on the file first.
+    SaveSystem::Save(ConstructorSavingData::BackupKey, text);
+    std::string why;
+    if (!SaveSystem::TryCommit(ConstructorSavingData::BackupKey, why)) {
+        Engine::Log::Error("TowerConstructor: the damaged saved tower could not be kept under \"{}\": {}",
+                           ConstructorSavingData::BackupKey, why);
+        return;
+    }
+    Engine::Log::Warning("TowerConstructor: the saved tower was damaged; its text is kept under \"{}\"",
+                         ConstructorSavingData::BackupKey);
 }
 
 void TowerConstructor::Save() {

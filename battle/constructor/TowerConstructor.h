@@ -8,6 +8,10 @@
 // stands now) and from them offers to restore, for money, the modules the fight
 // destroyed.
 //
+// A record that cannot be read whole (not JSON, or with parts that are not what they
+// must be) is read as far as it goes, and its text is kept under
+// "ConstructorData.Backup" before anything can overwrite it.
+//
 // The saved tower is rebuilt entry by entry, and a bad entry costs only itself (logged):
 // a kind without a catalogue entry, a level outside the entry's presets, a root tile
 // outside the grid, or a footprint whose tiles are taken or not open is left out. The
@@ -176,6 +180,8 @@ private:
     std::vector<BlockSavingData> GetSavedBlocksData() const;
     void OnTowerChanged();
     void OnTowerPartDestroyed(TowerPart& part);
+    // Stores the text of a record that could not be read whole under its backup key.
+    void KeepBackup(const std::string& text);
 
     const ::Rampart::Battle::Tower::ConstructorConfig* _config = nullptr;
     ::Rampart::Core::Visuals::IVisualService* _visualService = nullptr;

@@ -233,6 +233,32 @@ TEST_F(GridTilesUnlockerTest, ASideThatCannotGrowIsNeitherChargedNorAdvertised) 
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "cannot grow Left"));
 }
 
+// Counts that reach past the grid (a damaged record, a grid made smaller since) are cut
+// to its edge in the record itself, so neither the open zone nor the prices run past it;
+// opening a side that cannot grow is refused and announces nothing.
+TEST_F(GridTilesUnlockerTest, ZonesBoughtPastTheGridAreCutToItsEdge) {
+    Engine::LogCapture log;
+    data = {9, 1, 20};
+    GridTilesUnlocker& unlocker = MakeUnlocker();
+    EXPECT_EQ(data, (GridTilesUnlocker::Data{2, 1, 3})) << "9 × 8 grid: two columns left, two right, three rows up";
+    EXPECT_EQ(unlocker.MinOpenXIndex(), 0);
+    EXPECT_EQ(unlocker.MaxOpenXIndex(), 7);
+    EXPECT_EQ(unlocker.MaxOpenYIndex(), 7);
+    EXPECT_EQ(unlocker.GetPriceForZone(), 100 + 100 * 6);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "reach past the 9 × 8 grid"));
+
+    int announced = 0;
+    unlocker.TilesUnlocked.Subscribe([&announced] { ++announced; });
+    for (const GridSide side : {GridSide::Left, GridSide::Top, GridSide::LeftUp}) {
+        unlocker.UnlockZone(side);
+    }
+    EXPECT_EQ(data, (GridTilesUnlocker::Data{2, 1, 3}));
+    EXPECT_EQ(announced, 0);
+    unlocker.UnlockZone(GridSide::RightUp);
+    EXPECT_EQ(data, (GridTilesUnlocker::Data{2, 2, 3})) << "a diagonal at the top edge opens its side only";
+    EXPECT_EQ(announced, 1);
+}
+
 // The advertisement may end after the level scene is gone: its reward then opens nothing.
 TEST_F(GridTilesUnlockerTest, AnAdvertisementRewardAfterTheUnlockerIsGoneOpensNothing) {
     GridTilesUnlocker& unlocker = MakeUnlocker();
