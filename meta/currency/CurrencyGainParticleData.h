@@ -4,6 +4,7 @@
 // the hub that takes it, so that code before the interface can ask for a gain.
 
 #include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
 #include "meta/currency/CurrencyType.h"
 
 #include <functional>
@@ -18,9 +19,8 @@ struct CurrencyGainParticleData {
     Currencies::CurrencyType CurrencyType = Currencies::CurrencyType::Money;
     // The amount; 0 or less means nothing flies.
     int Amount = 0;
-    // A text that shows the part of the amount still to arrive; null for none. It must
-    // outlive the gain (a popup's own text).
-    Engine::Text* AmountFieldText = nullptr;
+    // A text that shows the part of the amount still to arrive; empty for none.
+    Engine::Ref<Engine::Text> AmountFieldText;
     // Where the particles start.
     Engine::Vector3 StartParticlePosition;
     // True: a world position, turned into a screen position through the main camera;
