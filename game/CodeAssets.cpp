@@ -6,6 +6,7 @@
 #include "combat/actors/ActorMaterials.h"
 #include "combat/props/PropTemplates.h"
 #include "combat/ragdoll/SoldierTemplate.h"
+#include "ui/popups/PopupTemplates.h"
 
 namespace Rampart::Game {
 
@@ -16,6 +17,7 @@ void RegisterCodeAssets() {
     Combat::Props::RegisterPropTemplates();
     Battle::Tower::RegisterTowerPartTemplates();
     Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
+    UI::Popups::RegisterPopupTemplates();
 }
 
 } // namespace Rampart::Game

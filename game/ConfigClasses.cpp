@@ -25,6 +25,7 @@
 #include "core/effects/FakeShadowConfig.h"
 #include "core/emoji/EmojyConfig.h"
 #include "meta/currency/CurrencyConfig.h"
+#include "ui/popups/PopupsConfig.h"
 
 #include <vector>
 
@@ -54,6 +55,7 @@ std::span<const ConfigClassEntry> ConfigClassList() {
         ConfigClassEntry::Of<Rampart::Battle::Tower::BattleFieldConfig>(),
         ConfigClassEntry::Of<Rampart::Battle::Tower::ConstructorConfig>(),
         ConfigClassEntry::Of<Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig>(),
+        ConfigClassEntry::Of<Rampart::UI::Popups::PopupsConfig>(),
     };
     return entries;
 }

@@ -6,9 +6,10 @@
 // column (HorizontalOrVerticalLayoutGroup.h); `GridLayoutGroup` in cells of one size
 // (GridLayoutGroup.h).
 //
-// A group lays its children out in every late update, after the game's code and
-// before the interface is drawn, and at once through `LayoutNow`: a child added,
-// shown or resized this frame is in place when the frame is drawn. Children without a
+// A group lays its children out when it is enabled (a template's group wakes with its
+// children in place), in every late update, after the game's code and before the
+// interface is drawn, and at once through `LayoutNow`: a child added, shown or resized
+// this frame is in place when the frame is drawn. Children without a
 // rect transform, inactive ones and those whose `LayoutElement` ignores the layout
 // keep their own places. A laid-out child's anchors are set to the group's upper-left
 // corner; its pivot and scale stay its own. Laying out allocates nothing.
@@ -50,6 +51,7 @@ public:
     // Places the children now.
     void LayoutNow();
 
+    void OnEnable() override { LayoutNow(); }
     void LateUpdate() override { LayoutNow(); }
 
 protected:

@@ -2,8 +2,12 @@
 
 #include "core/screen/GameCanvas.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/constructor/ConstructorInterfaceBuilder.h"
 #include "ui/currency/CurrencyHudBuilder.h"
+#include "ui/popups/GameScreen.h"
+#include "ui/widgets/WidgetLooks.h"
 
 namespace Rampart::UI::Scenes {
 
@@ -12,6 +16,10 @@ void BuildUIScene(Engine::Scene&) {
     Core::Screen::GameCanvas::AddTo(canvas);
     Constructor::BuildConstructorInterface(canvas);
     Economic::BuildCurrencyHub(canvas);
+    // The popup layer covers the canvas, so that backdrops veil all of it.
+    Engine::RectTransform& popups = Engine::RectTransform::Create("Popups", &canvas);
+    Widgets::WidgetLooks::Stretch(popups);
+    canvas.AddComponent<Popups::GameScreen>().popupsParentToScale = &popups.GetTransform();
 }
 
 } // namespace Rampart::UI::Scenes

@@ -55,9 +55,7 @@ protected:
         thanks.SetActive(false);
         popup._thanksText = &thanks;
         popup._delayBeforeClose = 1.0f;
-        popup.Closed = [this] {
-            ++closes;
-        };
+        popup.Callbacks.Closed.AddListener([this] { ++closes; });
         root.SetActive(true);
         return popup;
     }

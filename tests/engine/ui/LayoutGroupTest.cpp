@@ -110,6 +110,16 @@ TEST_F(LayoutGroupTest, HiddenAndIgnoredChildrenKeepTheirPlacesAndTheLateUpdateL
     (void)column;
 }
 
+TEST_F(LayoutGroupTest, AGroupWakingWithItsChildrenPlacesThemAtOnce) {
+    group.GetSceneObject().SetActive(false);
+    auto& row = group.GetSceneObject().AddComponent<HorizontalLayoutGroup>();
+    AddChild({100, 50});
+    AddChild({60, 80});
+    group.GetSceneObject().SetActive(true);
+    EXPECT_EQ(Boxes(), (std::vector<Box>{{0, 0, 100, 50}, {100, 0, 60, 80}}));
+    (void)row;
+}
+
 TEST_F(LayoutGroupTest, AGridFillsRowsOfCellsByConstraint) {
     const struct {
         GridConstraint Constraint;

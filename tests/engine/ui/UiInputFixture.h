@@ -1,7 +1,8 @@
 #pragma once
 // A headless engine with a screen-space canvas in picture pixels, elements placed by
 // their lower-left corner, and the primary pointer driven through the input path the
-// window uses (injected events, one frame each).
+// window uses (injected events, one frame each). `UiInput<Base>` puts the same on
+// another engine fixture (one with sound, say).
 
 #include "engine/input/InputState.h"
 #include "engine/ui/Canvas.h"
@@ -13,11 +14,12 @@
 
 namespace RampartTests {
 
-class UiInputFixture : public EngineFixture {
+template <class Base>
+class UiInput : public Base {
 protected:
     static constexpr float FrameSeconds = 0.02f;
 
-    UiInputFixture() {
+    UiInput() {
         canvas = &Engine::SceneObject::Create("Canvas").AddComponent<Engine::Canvas>();
         canvas->Refresh();
     }
@@ -37,8 +39,8 @@ protected:
     Engine::SceneObject& Root() const { return canvas->GetSceneObject(); }
 
     void Frame(Engine::InputEvent event) {
-        runtime.Input().Inject(event);
-        Frames(1, FrameSeconds);
+        this->runtime.Input().Inject(event);
+        this->Frames(1, FrameSeconds);
     }
     void Press(Engine::Vector2 at) { Frame(Engine::InputEvent::PointerPressed(0, at)); }
     void Move(Engine::Vector2 to) { Frame(Engine::InputEvent::PointerMoved(to)); }
@@ -59,5 +61,7 @@ protected:
 
     Engine::Canvas* canvas = nullptr;
 };
+
+using UiInputFixture = UiInput<EngineFixture>;
 
 } // namespace RampartTests
