@@ -296,10 +296,10 @@ void BuildConstructorInterface(SceneObject& canvasObject) {
     BuildZoneButtons(canvas, canvasObject);
     BuildShopStrip(canvas);
     auto& fight = CommandButton<StartFightButton>(canvas, "StartFightButton", {1.0f, 1.0f}, {360.0f, 150.0f},
-                                                  {-36.0f, -60.0f}, "FIGHT!", 68, Fight, FightDark);
+                                                  {-36.0f, -170.0f}, "FIGHT!", 68, Fight, FightDark);
     fight.SetIsActive(false);
     auto& restore = CommandButton<TowerPartsRestoreButton>(canvas, "RestoreButton", {0.0f, 1.0f},
-                                                           {360.0f, 120.0f}, {36.0f, -200.0f}, "RESTORE",
+                                                           {360.0f, 120.0f}, {36.0f, -340.0f}, "RESTORE",
                                                            48, Restore, RestoreDark);
     restore._button = restore.GetSceneObject().GetComponent<Engine::Button>();
     restore.GetSceneObject().SetActive(false);

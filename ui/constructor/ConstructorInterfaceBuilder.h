@@ -1,8 +1,9 @@
 #pragma once
 // The build stage's interface on the game's canvas, laid out for the portrait picture
 // (canvas units of the 1080 × 1920 reference screen): the shop strip along the bottom
-// with its page snap, gesture reader, layout switch and page dots; the start-fight
-// button in the top right; the restore offer under the money counter in the top left.
+// with its page snap, gesture reader and layout switch; the zone buttons beside the
+// open zone; the start-fight button in the top right under the gems counter; the
+// restore offer in the top left under the money and stars counters.
 // The controls show only while the level is in its build stage (BuildStageInterface.h).
 // Each piece starts with the block shop when a level starts it (IShopView). The two
 // templates the strip copies, one page and one module button, are registered with the

@@ -33,6 +33,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/currency/CurrenciesManager.h"
 #include "meta/currency/Currency.h"
 #include "tests/battle/level/LevelDataSupport.h"
 #include "tests/display/support/SceneWindowFixture.h"
@@ -187,6 +188,13 @@ protected:
         Steps(3);
     }
 
+    static const Engine::Text* MoneyCounterText() {
+        using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrenciesManager;
+        using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyType;
+        const auto* counter = CurrenciesManager::GetCurrencyPresenter(CurrencyType::Money);
+        return counter != nullptr ? counter->CounterObject().GetComponentInChildren<Engine::Text>() : nullptr;
+    }
+
     Pixel PixelAt(Vector2 screen) const {
         const int column = std::clamp(static_cast<int>(screen.x), 0, image.Width - 1);
         const int row = std::clamp(image.Height - 1 - static_cast<int>(screen.y), 0, image.Height - 1);
@@ -227,7 +235,14 @@ TEST_F(BuildScreenPlayTest, TwoRocketLaunchersDraggedOutOfTheStripMergeIntoOneOf
     EXPECT_EQ(merged->Level(), 2) << "the second one merged into the first";
     EXPECT_EQ(constructor->_tower->TowerPartsCount(), 2) << "the core and one rocket launcher";
 
-    Steps(30);
+    // The counter counts down to the new sum a step a frame.
+    const Engine::Text* counter = MoneyCounterText();
+    ASSERT_NE(counter, nullptr);
+    const std::string paid = std::to_string(StartingMoney - FirstCopy - SecondCopy);
+    for (int frame = 0; frame < 900 && counter->GetText() != paid; ++frame) {
+        Steps(1);
+    }
+    EXPECT_EQ(counter->GetText(), paid) << "the money counter shows what the two copies cost";
     Draw();
     std::string error;
     const std::string shot = std::string(RAMPART_TEST_BINARY_DIR) + "/build-screen.png";
