@@ -3,15 +3,23 @@
 // configuration (ConstructorConfig::ShopConfig): which module kinds the shop offers and
 // in which order, the price scheme, and the factors of the money paid back for sold
 // and destroyed modules. The catalogue entries are named by path and shared with every
-// other holder (Core::Config::AssetReference). The shop's own behaviour (unlocking the
-// next kind, the saved "LastUnlockedBlock") joins it with the shop.
+// other holder (Core::Config::AssetReference).
+//
+// Unlocking: the kinds are offered in list order up to the saved index
+// "LastUnlockedBlock" (InitLastUnlockedBlock before anything was saved), and a kind whose
+// UnlockLvl is below 2 always. Each won level may unlock one more kind, once the level
+// progress has reached its UnlockLvl. The index is run-time state of the asset, as a
+// catalogue entry's progress is: cached on first read, written at once when it grows,
+// and it only grows.
 
 #include "battle/tower/BlockConfig.h"
 #include "core/config/AssetReference.h"
 #include "engine/json/Field.h"
 #include "meta/currency/Currency.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -40,6 +48,41 @@ struct ConstructorShopConfig {
     // The kinds of the shop, in shop order.
     std::vector<BlockConfigReference> BlockConfigs;
 
+    // The key of the saved index of the last unlocked kind.
+    static constexpr const char* LastUnlockedBlockKey = "LastUnlockedBlock";
+
+    // The index in BlockConfigs of the last unlocked kind: read from the store on the
+    // first call of the run, InitLastUnlockedBlock when nothing is saved.
+    int LastUnlockedBlock() const;
+    // Caches the index and saves it at once.
+    void SetLastUnlockedBlock(int index) const;
+    // Whether the strip offers the kind at `index`: its UnlockLvl is below 2, or it is
+    // unlocked. False for an index outside the list.
+    bool IsOffered(std::size_t index) const;
+
+    // Whether one more module of the kind at `level` may leave the shop now: with fixed
+    // prices the currency covers the price of that level's preset (false without a
+    // currency or such a preset); with copy prices a copy is left. The shop button, the
+    // drag purchase and each tap placement ask it, so a module is never made that the
+    // player can no longer pay for.
+    bool CanSpawnBlock(const Tower::BlockConfig& config, int level = 1) const;
+    // With copy prices and no copy left: pays the next price and counts the copy, both
+    // on the file at once. False, and nothing paid, with fixed prices, while a copy is
+    // left, when every copy is bought, or when the price cannot be paid.
+    bool TryBuyCopy(Tower::BlockConfig& config) const;
+
+    // Set by UnlockItem once the list had a next kind to weigh, whether or not it
+    // unlocked; the win popup then shows what the player has reached.
+    bool NeedShowUnlockPopup() const { return _progressUpdated; }
+    // After a won level: unlocks the next kind when `actualLevel` − 1 (the completed
+    // levels, the new win counted) reaches its UnlockLvl. At the end of the list nothing
+    // changes and NeedShowUnlockPopup stays false. At most one kind per call.
+    void UnlockItem(int actualLevel) const;
+    // The unlocked entries (index at most LastUnlockedBlock) that `condition` accepts,
+    // in shop order; an entry that could not be read is passed over.
+    std::vector<Tower::BlockConfig*>
+    GetUnlockedBlocks(const std::function<bool(const Tower::BlockConfig&)>& condition) const;
+
     static constexpr auto Fields() {
         return std::make_tuple(
             Engine::Field("PlaceModuleOnce", &ConstructorShopConfig::PlaceModuleOnce),
@@ -53,6 +96,11 @@ struct ConstructorShopConfig {
             Engine::Field("CoreBlockConfig", &ConstructorShopConfig::CoreBlockConfig),
             Engine::Field("BlockConfigs", &ConstructorShopConfig::BlockConfigs));
     }
+
+private:
+    // Run-time state of the shared asset (see above), hence mutable.
+    mutable bool _progressUpdated = false;
+    mutable std::optional<int> _lastUnlockedBlock;
 };
 
 } // namespace Rampart::Battle::Constructor

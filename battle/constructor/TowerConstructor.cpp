@@ -6,9 +6,12 @@
 #include "battle/constructor/ConstructorBlock.h"
 #include "battle/constructor/ConstructorBlockPlacer.h"
 #include "battle/constructor/ConstructorGrid.h"
+#include "battle/constructor/ConstructorShopController.h"
 #include "battle/constructor/ConstructorTile.h"
 #include "battle/constructor/DragManager.h"
 #include "battle/constructor/GridTilesUnlocker.h"
+#include "battle/constructor/ModuleTapPlacer.h"
+#include "battle/constructor/ShopModuleSelector.h"
 #include "battle/tower/BlockConfig.h"
 #include "battle/tower/ConstructorConfig.h"
 #include "battle/tower/Tower.h"
@@ -24,7 +27,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <optional>
 
 namespace Corvane::Rampart::Core::Constructor {
 namespace {
@@ -86,12 +88,24 @@ void TowerConstructor::Init(::Rampart::Core::Visuals::IVisualService& visualServ
 }
 
 void TowerConstructor::InitCollaborators(const ::Rampart::Battle::Tower::ConstructorConfig& config) {
-    // In this order: each may use the ones before it. The tap placer (with this object
-    // as its IConstructorHandler) comes first, before the placer, once it exists.
+    // In this order: each may use the ones before it.
+    ModuleTapPlacer* tapPlacer = _moduleTapPlacer.Get();
+    if (tapPlacer != nullptr) {
+        tapPlacer->Init(*this);
+    }
     _blockPlacer->Init(config, *_tower, *_grid, *_gridTilesUnlocker);
-    // Then the loot-slot bar (with the shop's module selector) and the block shop (the
-    // shop configuration, this object, the tap placer, the selector and the tower), once
-    // they exist; the shop starts the catalogue entries for the level.
+    // Then the loot-slot bar (with the shop's module selector), once it exists, and the
+    // block shop, which starts the catalogue entries for the level before the saved
+    // tower's modules are counted.
+    ConstructorShopController* shop = _shopController.Get();
+    ShopModuleSelector* selector = _shopModuleSelector.Get();
+    if (shop != nullptr && tapPlacer != nullptr && selector != nullptr) {
+        shop->Init(config.ShopConfig, *this, *tapPlacer, *selector, *_tower);
+    } else if (shop != nullptr || tapPlacer != nullptr || selector != nullptr) {
+        Engine::Log::Error("TowerConstructor '{}': the block shop needs _shopController, _moduleTapPlacer and "
+                           "_shopModuleSelector together; the level has no shop",
+                           Name());
+    }
     _gridTilesUnlocker->Init(*_grid, _savingData.TilesUnlockerData, config.GridUnlockerSettings);
     // Then the module context menu (the shop, and the money currency), once it exists.
 }
@@ -116,6 +130,10 @@ void TowerConstructor::Subscribe() {
         _gridTilesUnlocker->TilesUnlocked.Subscribe([this] { SaveSystem::SaveNow(*this); });
     _dragStartedSubscription = DragManager::DragStarted.Subscribe(
         [this](const Engine::Ref<DragManager::DragObject>&) { SetAllowRestoreBlocks(false); });
+    if (ConstructorShopController* shop = _shopController.Get()) {
+        _followedShop = _shopController;
+        _partsSoldSubscription = shop->PartsSold.Subscribe([this] { SetAllowRestoreBlocks(false); });
+    }
 }
 
 void TowerConstructor::Unsubscribe() {
@@ -131,11 +149,15 @@ void TowerConstructor::Unsubscribe() {
         unlocker->TilesUnlocked.Unsubscribe(_unlockedSubscription);
     }
     DragManager::DragStarted.Unsubscribe(_dragStartedSubscription);
+    if (auto* shop = _followedShop.Get()) {
+        shop->PartsSold.Unsubscribe(_partsSoldSubscription);
+    }
     _followedTower.Reset();
     _followedPlacer.Reset();
     _followedUnlocker.Reset();
+    _followedShop.Reset();
     _towerChangedSubscription = _partDestroyedSubscription = _mergedSubscription = _placedSubscription = 0;
-    _unlockedSubscription = _dragStartedSubscription = 0;
+    _unlockedSubscription = _dragStartedSubscription = _partsSoldSubscription = 0;
 }
 
 void TowerConstructor::OnDisable() {
@@ -407,11 +429,11 @@ bool TowerConstructor::CanPayForPlacement(::Rampart::Battle::Tower::BlockInfo bl
         return false;
     }
     const auto& shop = _config->ShopConfig;
-    if (!shop.IsFixedPriceForBlock) {
-        return mode == PlacementMode::PossibleMerge || config->LeftBlocks() > 0;
+    // A merge by tap with copy prices makes no new module, so it uses up no copy.
+    if (!shop.IsFixedPriceForBlock && mode == PlacementMode::PossibleMerge) {
+        return true;
     }
-    const std::optional<int> price = config->GetPrice(blockInfo.Level);
-    return price.has_value() && shop.Currency != nullptr && shop.Currency->Count() >= *price;
+    return shop.CanSpawnBlock(*config, blockInfo.Level);
 }
 
 TapPlacementResult TowerConstructor::PlaceBlock(::Rampart::Battle::Tower::BlockInfo blockInfo,

@@ -31,9 +31,10 @@
 // block (killed in the fight) gives its tiles back at once, so a restore or a new module
 // may stand there.
 //
-// Collaborators that come with later work join Init in one place (InitCollaborators):
-// the tap placer, the loot-slot bar, the block shop with its module selector, and the
-// module context menu. Main thread only.
+// Collaborators join Init in one place (InitCollaborators): the tap placer, the block
+// shop with its module selector, and, with later work, the loot-slot bar and the module
+// context menu. The shop's three are optional: a level scene without them builds
+// without a shop. Main thread only.
 
 #include "app/saving/ISaveable.h"
 #include "battle/constructor/ConstructorSavingData.h"
@@ -62,8 +63,11 @@ namespace Corvane::Rampart::Core::Constructor {
 class ConstructorBlock;
 class ConstructorBlockPlacer;
 class ConstructorGrid;
+class ConstructorShopController;
 class ConstructorTile;
 class GridTilesUnlocker;
+class ModuleTapPlacer;
+class ShopModuleSelector;
 
 class TowerConstructor final : public Engine::Behaviour,
                                public IConstructorHandler,
@@ -77,6 +81,10 @@ public:
     Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;
     Engine::Ref<GridTilesUnlocker> _gridTilesUnlocker;
     Engine::Ref<ConstructorBlockPlacer> _blockPlacer;
+    // Set in the editor; the shop needs all three.
+    Engine::Ref<ConstructorShopController> _shopController;
+    Engine::Ref<ModuleTapPlacer> _moduleTapPlacer;
+    Engine::Ref<ShopModuleSelector> _shopModuleSelector;
 
     // A save refreshes the current tower from the scene.
     bool IsSaveGrid = true;
@@ -190,6 +198,8 @@ private:
     Engine::Ref<GridTilesUnlocker> _followedUnlocker;
     int _unlockedSubscription = 0;
     int _dragStartedSubscription = 0;
+    Engine::Ref<ConstructorShopController> _followedShop;
+    int _partsSoldSubscription = 0;
 };
 
 } // namespace Corvane::Rampart::Core::Constructor

@@ -24,6 +24,7 @@
 // prompt (app/rate), the sound player and background music (app/sound), the event bus
 // and the scriptable events (core/events, core/scriptable). Main thread only.
 
+#include "battle/level/IFightStarter.h"
 #include "battle/level/LevelStage.h"
 #include "battle/levels/LevelBase.h"
 #include "engine/objects/Ref.h"
@@ -62,7 +63,7 @@ namespace Corvane::Rampart::Core {
 class LevelLoadedGameEvent;
 class LevelStageGameEvent;
 
-class Level : public Levels::LevelBase {
+class Level : public Levels::LevelBase, public IFightStarter {
 public:
     // The builder-wired events of the stages, invoked first among each stage's entry
     // actions.
@@ -109,7 +110,7 @@ public:
 
     // The start-fight button: enters the transition, only while the tower has an
     // attacking block that the fight's cut keeps (otherwise nothing).
-    void GoToFight();
+    void GoToFight() override;
     // Whether the tower has an attacking block that stays when the fight's preparation
     // removes the cut-off modules: the fight needs one.
     bool CanStartFight() const;

@@ -2,11 +2,14 @@
 
 #include "battle/constructor/ConstructorBlockPlacer.h"
 #include "battle/constructor/ConstructorGrid.h"
+#include "battle/constructor/ConstructorShopController.h"
 #include "battle/constructor/ConstructorTileTemplate.h"
 #include "battle/constructor/GridBoundsSetter.h"
 #include "battle/constructor/GridCameraFraming.h"
 #include "battle/constructor/GridHighlightingController.h"
 #include "battle/constructor/GridTilesUnlocker.h"
+#include "battle/constructor/ModuleTapPlacer.h"
+#include "battle/constructor/ShopModuleSelector.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/tower/Tower.h"
 #include "engine/math/Quaternion.h"
@@ -30,6 +33,10 @@ Constructor::TowerConstructor& BuildTowerConstructor(Engine::SceneObject& levelR
     auto& placer = build.AddComponent<Constructor::ConstructorBlockPlacer>();
     placer._gridHighlightController = build.AddComponent<Constructor::GridHighlightingController>();
     auto& unlocker = build.AddComponent<Constructor::GridTilesUnlocker>();
+    auto& shop = build.AddComponent<Constructor::ConstructorShopController>();
+    auto& selector = build.AddComponent<Constructor::ShopModuleSelector>();
+    auto& tapPlacer = build.AddComponent<Constructor::ModuleTapPlacer>();
+    tapPlacer._shopModuleSelector = selector;
 
     // Rows rise along the world's up axis and columns run along its depth, x toward -z;
     // the tiles face -x, where the build camera stands.
@@ -54,6 +61,9 @@ Constructor::TowerConstructor& BuildTowerConstructor(Engine::SceneObject& levelR
     constructor._tower = tower;
     constructor._gridTilesUnlocker = unlocker;
     constructor._blockPlacer = placer;
+    constructor._shopController = shop;
+    constructor._moduleTapPlacer = tapPlacer;
+    constructor._shopModuleSelector = selector;
     return constructor;
 }
 

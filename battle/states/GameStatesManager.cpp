@@ -9,6 +9,7 @@
 #include "battle/fight/FightManager.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/tower/ConstructorConfig.h"
 #include "core/events/EventManager.h"
 #include "core/events/GameStatesEM.h"
 #include "core/events/MainEnumEvent.h"
@@ -126,6 +127,8 @@ void GameStatesManager::LevelWin(const CompositeCurrencyData& data) {
     EventManager::Invoke(GameStatesEM::OnWin);
     if (auto* levels = _levelsManager.Get()) {
         levels->UnlockNextLevel();
+        // The shop's next kind, against the completed count that now holds this win.
+        ::Rampart::Battle::Tower::ConstructorConfig::Instance().ShopConfig.UnlockItem(levels->ActualLevel());
     } else {
         Engine::Log::Error("GameStatesManager: a win with no levels manager; the level is not unlocked");
     }

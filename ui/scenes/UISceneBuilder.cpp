@@ -2,9 +2,10 @@
 
 #include "core/screen/GameCanvas.h"
 #include "engine/objects/SceneObject.h"
-#include "ui/currency/CurrencyHudBuilder.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/constructor/ConstructorInterfaceBuilder.h"
+#include "ui/currency/CurrencyHudBuilder.h"
 #include "ui/popups/GameScreen.h"
 #include "ui/widgets/WidgetLooks.h"
 
@@ -13,6 +14,7 @@ namespace Rampart::UI::Scenes {
 void BuildUIScene(Engine::Scene&) {
     Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
     Core::Screen::GameCanvas::AddTo(canvas);
+    Constructor::BuildConstructorInterface(canvas);
     Economic::BuildCurrencyHub(canvas);
     // The popup layer covers the canvas, so that backdrops veil all of it.
     Engine::RectTransform& popups = Engine::RectTransform::Create("Popups", &canvas);
