@@ -5,7 +5,7 @@
 #include "battle/buffs/BuffView.h"
 #include "battle/buffs/TowerBuffManager.h"
 #include "battle/context/GameContext.h"
-#include "battle/fight/PositionHolder.h"
+#include "battle/spawners/PositionHolder.h"
 #include "battle/levels/LevelsManager.h"
 #include "core/config/AssetReference.h"
 #include "engine/log/Log.h"

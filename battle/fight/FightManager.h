@@ -6,8 +6,8 @@
 // (FightModeHandler.h) and turns the mode's end into `FightEnded`, which the level
 // takes as a win. A loss never passes through here: it comes from the tower.
 //
-// This folder owns the manager, the fight modes and their handlers, the fight
-// settings record and the drop points (PositionHolder.h). It uses the engine's objects,
+// This folder owns the manager, the fight modes and their handlers and the fight
+// settings record. It uses the spawners' places (battle/spawners) for the drop points, the engine's objects,
 // time and chance, the events of the behaviour bases (core/behaviours), the player's
 // tower (battle/tower), the waves (battle/data), the enemies' buffs, their time-to-kill
 // balance and the buff crates (battle/buffs), the actors' configurations

@@ -10,7 +10,7 @@
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
 #include "battle/fight/FightManager.h"
-#include "battle/fight/PositionHolder.h"
+#include "battle/spawners/RangePositions.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/scenes/TowerConstructorBuilder.h"

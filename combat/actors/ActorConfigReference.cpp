@@ -2,23 +2,9 @@
 
 #include "combat/actors/ActorsConfig.h"
 
-#include <algorithm>
 #include <string>
 
 namespace Engine {
-
-namespace {
-
-using Rampart::Combat::Actors::ActorsConfig;
-
-JsonCodec<std::shared_ptr<const Rampart::Combat::Actors::ActorConfig>>::Reference Entry(const std::string& name) {
-    const auto& actors = ActorsConfig::Instance().Actors;
-    const auto found = std::find_if(actors.begin(), actors.end(),
-                                    [&name](const auto& entry) { return entry->Name == name; });
-    return found != actors.end() ? *found : nullptr;
-}
-
-} // namespace
 
 void JsonCodec<std::shared_ptr<const Rampart::Combat::Actors::ActorConfig>>::Read(
     const nlohmann::ordered_json& value, Reference& out, JsonPath& path) {
@@ -30,7 +16,7 @@ void JsonCodec<std::shared_ptr<const Rampart::Combat::Actors::ActorConfig>>::Rea
         path.FailExpected("the name of an actor of Configs/ActorsConfig.json", value);
     }
     const std::string name = value.get<std::string>();
-    Reference entry = Entry(name);
+    Reference entry = Rampart::Combat::Actors::ActorsConfig::Instance().FindEntry(name);
     if (!entry) {
         path.Fail("names the actor '" + name + "', which Configs/ActorsConfig.json does not have");
     }
@@ -42,7 +28,7 @@ nlohmann::ordered_json JsonCodec<std::shared_ptr<const Rampart::Combat::Actors::
     if (!value) {
         return nullptr;
     }
-    if (Entry(value->Name) != value) {
+    if (Rampart::Combat::Actors::ActorsConfig::Instance().FindEntry(value->Name) != value) {
         path.Fail("holds the actor '" + value->Name +
                   "', which is not an entry of Configs/ActorsConfig.json and could not be read back");
     }

@@ -13,9 +13,13 @@
 namespace Rampart::Combat::Actors {
 
 const ActorConfig* ActorsConfig::Find(std::string_view name) const {
+    return FindEntry(name).get();
+}
+
+std::shared_ptr<const ActorConfig> ActorsConfig::FindEntry(std::string_view name) const {
     for (const std::shared_ptr<ActorConfig>& actor : Actors) {
         if (actor && actor->Name == name) {
-            return actor.get();
+            return actor;
         }
     }
     return nullptr;

@@ -29,6 +29,8 @@ public:
 
     // The entry of that name, or null.
     const ActorConfig* Find(std::string_view name) const;
+    // The same, shared: for a holder that keeps the entry (a wave's group).
+    std::shared_ptr<const ActorConfig> FindEntry(std::string_view name) const;
 
     static constexpr auto Fields() { return std::make_tuple(Engine::Field("Actors", &ActorsConfig::Actors)); }
 

@@ -51,11 +51,7 @@ protected:
     WaveConfig Wave(std::initializer_list<std::pair<const char*, int>> groups) const {
         WaveConfig wave;
         for (const auto& [name, count] : groups) {
-            for (const auto& entry : actors.Actors) {
-                if (entry->Name == name) {
-                    wave.UnitGroups.push_back({entry, count});
-                }
-            }
+            wave.UnitGroups.push_back({actors.FindEntry(name), count});
         }
         return wave;
     }

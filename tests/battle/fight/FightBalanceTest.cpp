@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace RampartTests {
 namespace {
 
@@ -23,14 +21,6 @@ using Rampart::Battle::Buffs::EnemyBuffManager;
 
 class FightBalanceTest : public TowerFixture {
 protected:
-    static std::shared_ptr<const Rampart::Combat::Actors::ActorConfig> Marauder() {
-        for (const auto& entry : Rampart::Combat::Actors::ActorsConfig::Instance().Actors) {
-            if (entry->Name == "Marauder") {
-                return entry;
-            }
-        }
-        return nullptr;
-    }
 
     FightBalanceTest() {
         Engine::SceneObject& object = Engine::SceneObject::Create("Fight");
@@ -50,7 +40,7 @@ protected:
         settings.FightMode = mode;
         // 40 raiders of 50 HP: 2000 HP.
         Corvane::Rampart::Core::Data::WaveConfig wave;
-        wave.UnitGroups.push_back({Marauder(), 40});
+        wave.UnitGroups.push_back({Rampart::Combat::Actors::ActorsConfig::Instance().FindEntry("Marauder"), 40});
         settings.Waves = {wave};
         manager->Init(settings);
         manager->PrepareForFight();

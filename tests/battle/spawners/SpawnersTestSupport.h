@@ -56,12 +56,7 @@ protected:
     }
 
     static std::shared_ptr<const Rampart::Combat::Actors::ActorConfig> Shipped(const char* name) {
-        for (const auto& entry : Rampart::Combat::Actors::ActorsConfig::Instance().Actors) {
-            if (entry->Name == name) {
-                return entry;
-            }
-        }
-        return nullptr;
+        return Rampart::Combat::Actors::ActorsConfig::Instance().FindEntry(name);
     }
 
     static WaveConfig::ActorGroup Group(const char* name, int count, WaveConfig::SpawnType type,

@@ -204,10 +204,6 @@ bool Near(Pixel p, Engine::Color c, int tolerance = 24) {
            std::abs(p.B - static_cast<int>(c.b * 255)) < tolerance;
 }
 
-std::string Describe(Pixel p) {
-    return std::to_string(p.R) + "," + std::to_string(p.G) + "," + std::to_string(p.B);
-}
-
 TEST_F(PopupOverInterfacePictureTest, APagedPopupOpensOverTheDimmedInterfaceAndASwipeTurnsItsPage) {
     Draw();
     const Vector2 corner = OnScreen({60, 100});

@@ -195,13 +195,6 @@ protected:
         return counter != nullptr ? counter->CounterObject().GetComponentInChildren<Engine::Text>() : nullptr;
     }
 
-    Pixel PixelAt(Vector2 screen) const {
-        const int column = std::clamp(static_cast<int>(screen.x), 0, image.Width - 1);
-        const int row = std::clamp(image.Height - 1 - static_cast<int>(screen.y), 0, image.Height - 1);
-        const uint8_t* p = image.At(column, row);
-        return {p[0], p[1], p[2]};
-    }
-
     std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
     Engine::ScopedPlayerPrefs prefs{*store};
     std::unique_ptr<Engine::GlUiRenderer> ui;
