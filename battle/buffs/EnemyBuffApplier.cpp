@@ -28,9 +28,10 @@ float EnemyBuffApplier::GetTotalWaveHPStack(Waves waves, const Combat::Actors::A
         for (const Corvane::Rampart::Core::Data::WaveConfig::ActorGroup& group : wave.UnitGroups) {
             const Combat::Actors::ActorConfig* actor = actors.Find(group.ActorConfig);
             if (actor == nullptr) {
-                Engine::Log::Error("A wave's group names the actor '{0}', which Configs/ActorsConfig.json does "
-                                   "not have; its enemies weigh nothing in the time-to-kill balance",
-                                   group.ActorConfig);
+                Engine::Log::Error(
+                    "A wave's group names the actor '{0}', which Configs/ActorsConfig.json does "
+                    "not have; its enemies weigh nothing in the time-to-kill balance",
+                    group.ActorConfig);
                 continue;
             }
             total += static_cast<float>(group.Count) * static_cast<float>(actor->HP.Value());

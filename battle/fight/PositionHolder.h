@@ -1,19 +1,13 @@
 #pragma once
 // `PositionHolder`: a source of world positions where things of the fight appear (the
 // buff crates' drop points; the enemies' spawn points join with the spawners).
-// `FixedPositions` answers one of its points at random, `RangePositions` a random point
-// of the box of half-size `_range` around its own position.
+// `RangePositions` answers a random point of the box of half-size `_range` around its
+// own position.
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Behaviour.h"
-#include "engine/objects/Ref.h"
 
 #include <string>
-#include <vector>
-
-namespace Engine {
-class Transform;
-}
 
 namespace Corvane::Rampart::Core::Fighting::Positions {
 
@@ -23,17 +17,6 @@ public:
 
 protected:
     PositionHolder() = default;
-};
-
-class FixedPositions final : public PositionHolder {
-public:
-    // Set in the builder.
-    std::vector<Engine::Ref<Engine::Transform>> _positions;
-
-    // A uniformly random one of the live points; this object's position without one.
-    Engine::Vector3 GetPosition() override;
-
-    std::string TypeName() const override { return "FixedPositions"; }
 };
 
 class RangePositions final : public PositionHolder {
