@@ -21,7 +21,8 @@ struct UpgradeSlot {
     int StartPrice = 0;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("Icon", &UpgradeSlot::Icon), Engine::Field("Title", &UpgradeSlot::Title),
+        return std::make_tuple(Engine::Field("Icon", &UpgradeSlot::Icon),
+                               Engine::Field("Title", &UpgradeSlot::Title),
                                Engine::Field("_buff", &UpgradeSlot::Buff),
                                Engine::Field("StartPrice", &UpgradeSlot::StartPrice));
     }

@@ -37,14 +37,13 @@ struct BuffConfig {
     std::vector<std::shared_ptr<Meta::Upgrades::IUpgradeInfo>> BuffPresets;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("Name", &BuffConfig::Name),
-                               Engine::Field("BuffType", &BuffConfig::BuffType),
-                               Engine::Field("IsInstant", &BuffConfig::IsInstant),
-                               Engine::Field("IsTemporary", &BuffConfig::IsTemporary),
-                               Engine::Field("HideEffect", &BuffConfig::HideEffect),
-                               Engine::Field("Icon", &BuffConfig::Icon),
-                               Engine::Field("Duration", &BuffConfig::Duration),
-                               Engine::Field("BuffPresets", &BuffConfig::BuffPresets));
+        return std::make_tuple(
+            Engine::Field("Name", &BuffConfig::Name), Engine::Field("BuffType", &BuffConfig::BuffType),
+            Engine::Field("IsInstant", &BuffConfig::IsInstant),
+            Engine::Field("IsTemporary", &BuffConfig::IsTemporary),
+            Engine::Field("HideEffect", &BuffConfig::HideEffect), Engine::Field("Icon", &BuffConfig::Icon),
+            Engine::Field("Duration", &BuffConfig::Duration),
+            Engine::Field("BuffPresets", &BuffConfig::BuffPresets));
     }
 };
 

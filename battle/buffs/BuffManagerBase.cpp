@@ -34,7 +34,8 @@ void BuffManagerBase::AddBuff(const Buff& buff) {
 
 void BuffManagerBase::RemoveBuff(const Buff& buff) {
     if (buff.Config() == nullptr) {
-        Engine::ContractFailed("RemoveBuff refused: the buff has no configuration; make it from a BuffConfig");
+        Engine::ContractFailed(
+            "RemoveBuff refused: the buff has no configuration; make it from a BuffConfig");
         return;
     }
     const std::shared_ptr<const BuffConfig> held = buff.SharedConfig();

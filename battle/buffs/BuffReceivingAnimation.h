@@ -11,7 +11,8 @@
 
 namespace Rampart::Battle::Buffs {
 
-class BuffReceivingAnimation final : public Core::FlyTweens::ReceivingAnimation<Core::FlyTweens::BezierMovement, BuffWidget> {
+class BuffReceivingAnimation final
+    : public Core::FlyTweens::ReceivingAnimation<Core::FlyTweens::BezierMovement, BuffWidget> {
 public:
     // Set in the template: the start's handle from the start, the end's handle from the target.
     Engine::Vector3 p2Offset;

@@ -34,7 +34,8 @@ void BuffSpawner::Init(TowerBuffManager& towerBuffManager, const App::Config::Bu
 }
 
 bool BuffSpawner::CanSpawn() const {
-    const Corvane::Rampart::Core::Games::GameContext* context = Corvane::Rampart::Core::Games::GameContext::Instance();
+    const Corvane::Rampart::Core::Games::GameContext* context =
+        Corvane::Rampart::Core::Games::GameContext::Instance();
     Corvane::Rampart::Core::Levels::LevelsManager* levels =
         context != nullptr ? context->LevelsManager.Get() : nullptr;
     return levels != nullptr && CanSpawn(levels->CompletedLevels());
@@ -84,7 +85,8 @@ void BuffSpawner::SpawnBuff() {
         return;
     }
     const Engine::Vector3 at =
-        points[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(points.size())))]->GetPosition();
+        points[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(points.size())))]
+            ->GetPosition();
     Engine::Transform* container = _container.Get();
     Engine::SceneObject& crate =
         Engine::Instantiate(_buffBlueprint, container != nullptr ? &container->GetSceneObject() : nullptr);
@@ -93,7 +95,8 @@ void BuffSpawner::SpawnBuff() {
         view->Init(*this);
         return;
     }
-    Engine::Log::Error("'{0}': the crate template '{1}' has no BuffView on its root", Name(), _buffBlueprint.Name);
+    Engine::Log::Error("'{0}': the crate template '{1}' has no BuffView on its root", Name(),
+                       _buffBlueprint.Name);
     Engine::Object::Destroy(crate);
 }
 
@@ -108,7 +111,8 @@ void BuffSpawner::BuffHit(BuffView& view) {
                            Name());
         return;
     }
-    const auto pick = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(_droppingBuffs.size())));
+    const auto pick =
+        static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(_droppingBuffs.size())));
     manager->AddBuff(Buff(_droppingBuffs[pick]), view.GetTransform().Position());
 }
 

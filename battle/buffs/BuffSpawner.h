@@ -65,7 +65,6 @@ public:
     void BuffHit(BuffView& view) override;
 
     int SpawnedBuffCount() const { return _spawnedBuffCount; }
-    const std::vector<std::shared_ptr<const BuffConfig>>& DroppingBuffs() const { return _droppingBuffs; }
 
     std::string TypeName() const override { return "BuffSpawner"; }
 

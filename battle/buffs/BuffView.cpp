@@ -14,9 +14,10 @@ namespace Rampart::Battle::Buffs {
 void BuffView::Init(IBuffHolder& holder) {
     auto* component = dynamic_cast<Engine::Component*>(&holder);
     if (component == nullptr) {
-        Engine::ContractFailed("'{0}': BuffView::Init refused: the holder is not a component; give the crate its "
-                               "BuffSpawner",
-                               Name());
+        Engine::ContractFailed(
+            "'{0}': BuffView::Init refused: the holder is not a component; give the crate its "
+            "BuffSpawner",
+            Name());
         return;
     }
     ReleaseSubscriptions();

@@ -10,7 +10,8 @@ namespace Rampart::Battle::Buffs {
 void BuffWidget::Init(const BuffConfig& config) {
     _icon = config.Icon;
     if (Engine::SpriteRenderer* renderer = _spriteRenderer.Get()) {
-        renderer->SetSprite(config.Icon.empty() ? nullptr : Engine::Resources::Load<Engine::Sprite>(config.Icon));
+        renderer->SetSprite(config.Icon.empty() ? nullptr
+                                                : Engine::Resources::Load<Engine::Sprite>(config.Icon));
     }
 }
 

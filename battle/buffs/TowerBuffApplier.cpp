@@ -18,8 +18,10 @@ TowerBuffApplier::TowerBuffApplier(Tower::Tower& tower, IBuffManager& buffManage
     }
     // A module registered before the first application finds the holder's buffs.
     AggregateBuffs(_buffs);
-    _usingSubscription = buffManager.UsingBuff.Subscribe([this](const BuffConfig& config) { OnUsingBuff(config); });
-    _addedSubscription = buffManager.BuffAdded.Subscribe([this](const BuffConfig& config) { OnBuffAdded(config); });
+    _usingSubscription =
+        buffManager.UsingBuff.Subscribe([this](const BuffConfig& config) { OnUsingBuff(config); });
+    _addedSubscription =
+        buffManager.BuffAdded.Subscribe([this](const BuffConfig& config) { OnBuffAdded(config); });
     _removedSubscription =
         buffManager.BuffRemoved.Subscribe([this](const BuffConfig& config) { OnBuffRemoved(config); });
 }

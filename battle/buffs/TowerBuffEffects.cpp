@@ -56,9 +56,10 @@ void TowerBuffEffects::PlayReceiveBuffEffect(const BuffConfig& config, Engine::V
     object.GetTransform().SetPosition(position);
     auto* widget = object.GetComponent<BuffWidget>();
     if (widget == nullptr) {
-        Engine::Log::Error("'{0}': the buff icon template '{1}' has no BuffWidget on its root; the buff arrives "
-                           "without its icon",
-                           Name(), _buffWidgetBlueprint.Name);
+        Engine::Log::Error(
+            "'{0}': the buff icon template '{1}' has no BuffWidget on its root; the buff arrives "
+            "without its icon",
+            Name(), _buffWidgetBlueprint.Name);
         Engine::Object::Destroy(object);
         if (onArrived) {
             onArrived();
@@ -70,7 +71,8 @@ void TowerBuffEffects::PlayReceiveBuffEffect(const BuffConfig& config, Engine::V
     widget->Init(config);
     const Engine::Transform* placement = _buffPlacement.Get();
     const Engine::Vector3 target = placement != nullptr ? placement->Position() : GetTransform().Position();
-    auto arrived = [self = Engine::Ref<TowerBuffEffects>(*this), onArrived = std::move(onArrived)](BuffWidget& icon) {
+    auto arrived = [self = Engine::Ref<TowerBuffEffects>(*this),
+                    onArrived = std::move(onArrived)](BuffWidget& icon) {
         if (onArrived) {
             onArrived();
         }

@@ -60,7 +60,8 @@ public:
     // A new icon of `config` at `position` (the template's rotation) becomes the latest
     // and flies to the placement; `onArrived` runs when it lands. Without a template the
     // buff arrives at once, iconless.
-    void PlayReceiveBuffEffect(const BuffConfig& config, Engine::Vector3 position, std::function<void()> onArrived);
+    void PlayReceiveBuffEffect(const BuffConfig& config, Engine::Vector3 position,
+                               std::function<void()> onArrived);
 
     // Null when no icon stands.
     BuffWidget* LatestIcon() const;

@@ -21,8 +21,8 @@ TowerBuffEffects* TowerBuffManager::Effects() const {
 void TowerBuffManager::AddBuff(const Buff& buff, Engine::Vector3 from) {
     const BuffConfig* config = buff.Config();
     if (config == nullptr) {
-        Engine::ContractFailed("'{0}': AddBuff refused: the buff has no configuration; make it from a BuffConfig",
-                               Name());
+        Engine::ContractFailed(
+            "'{0}': AddBuff refused: the buff has no configuration; make it from a BuffConfig", Name());
         return;
     }
     TowerBuffEffects* effects = _effects.Get();

@@ -68,7 +68,9 @@ struct WaveConfig {
 
     std::vector<ActorGroup> UnitGroups;
 
-    static constexpr auto Fields() { return std::make_tuple(Engine::Field("UnitGroups", &WaveConfig::UnitGroups)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(Engine::Field("UnitGroups", &WaveConfig::UnitGroups));
+    }
 };
 
 } // namespace Corvane::Rampart::Core::Data

@@ -357,18 +357,20 @@ void Level::AddTutorialImmortality() {
     }
     const std::string& path = ::Rampart::App::Config::GameConfig::Instance().TutorialSettings.ImmortalBuff;
     if (path.empty()) {
-        Engine::Log::Warning("Level '{0}': the first fight has no immortality: TutorialSettings.ImmortalBuff of "
-                             "Configs/GameConfig.json names no buff",
-                             Name());
+        Engine::Log::Warning(
+            "Level '{0}': the first fight has no immortality: TutorialSettings.ImmortalBuff of "
+            "Configs/GameConfig.json names no buff",
+            Name());
         return;
     }
     try {
-        buffs->AddBuff(
-            ::Rampart::Battle::Buffs::Buff(::Rampart::Core::Config::SharedAssets<::Rampart::Battle::Buffs::BuffConfig>::Get(path)));
+        buffs->AddBuff(::Rampart::Battle::Buffs::Buff(
+            ::Rampart::Core::Config::SharedAssets<::Rampart::Battle::Buffs::BuffConfig>::Get(path)));
     } catch (const std::exception& error) {
-        Engine::Log::Error("Level '{0}': the first fight has no immortality: TutorialSettings.ImmortalBuff of "
-                           "Configs/GameConfig.json names \"{1}\", which does not read: {2}",
-                           Name(), path, error.what());
+        Engine::Log::Error(
+            "Level '{0}': the first fight has no immortality: TutorialSettings.ImmortalBuff of "
+            "Configs/GameConfig.json names \"{1}\", which does not read: {2}",
+            Name(), path, error.what());
     }
 }
 

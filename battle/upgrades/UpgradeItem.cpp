@@ -35,7 +35,8 @@ const Meta::Upgrades::FloatUpgradeWithLevelParameterInfo* UpgradeItem::Track() c
     if (_buff == nullptr || _buff->BuffPresets.empty()) {
         return nullptr;
     }
-    return dynamic_cast<const Meta::Upgrades::FloatUpgradeWithLevelParameterInfo*>(_buff->BuffPresets.front().get());
+    return dynamic_cast<const Meta::Upgrades::FloatUpgradeWithLevelParameterInfo*>(
+        _buff->BuffPresets.front().get());
 }
 
 bool UpgradeItem::UpgradeLevelAvailable() const {

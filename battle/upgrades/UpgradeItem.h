@@ -39,12 +39,11 @@ namespace Rampart::Battle::Upgrades {
 class UpgradeItem {
 public:
     // `slot` must outlive the item (the game configuration lives for the run).
-    UpgradeItem(const App::Config::UpgradeSlot& slot, std::shared_ptr<const Buffs::BuffConfig> buff, int level);
+    UpgradeItem(const App::Config::UpgradeSlot& slot, std::shared_ptr<const Buffs::BuffConfig> buff,
+                int level);
 
     int Level() const { return _level; }
     void SetLevel(int level) { _level = level; }
-    int NextLevel() const { return _level + 1; }
-    const std::shared_ptr<const Buffs::BuffConfig>& Buff() const { return _buff; }
 
     // Below the first step's MaxLevel.
     bool UpgradeLevelAvailable() const;

@@ -58,21 +58,25 @@ TEST_P(BuffEqualityTest, TwoBuffsAreTheSameByNameOrByTheirFirstStatStep) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuffEqualityTest,
     ::testing::Values(
-        EqualityCase{"the same name, other steps", Config("Crate", ParameterTypes::Damage, UpgradeMode::AddBase),
+        EqualityCase{"the same name, other steps",
+                     Config("Crate", ParameterTypes::Damage, UpgradeMode::AddBase),
                      Config("Crate", ParameterTypes::Hp, UpgradeMode::Multiplier), true},
         EqualityCase{"both nameless (made in code)", Config("", ParameterTypes::Hp, UpgradeMode::Multiplier),
                      Config("", ParameterTypes::Damage, UpgradeMode::AddTotal), true},
-        EqualityCase{"other names, one step kind", Config("Crate", ParameterTypes::Damage, UpgradeMode::Multiplier),
+        EqualityCase{"other names, one step kind",
+                     Config("Crate", ParameterTypes::Damage, UpgradeMode::Multiplier),
                      Config("Upgrade", ParameterTypes::Damage, UpgradeMode::Multiplier), true},
-        EqualityCase{"other names, other mode", Config("Crate", ParameterTypes::Damage, UpgradeMode::Multiplier),
+        EqualityCase{"other names, other mode",
+                     Config("Crate", ParameterTypes::Damage, UpgradeMode::Multiplier),
                      Config("Upgrade", ParameterTypes::Damage, UpgradeMode::AddBase), false},
-        EqualityCase{"other names, other type", Config("Crate", ParameterTypes::Damage, UpgradeMode::Multiplier),
+        EqualityCase{"other names, other type",
+                     Config("Crate", ParameterTypes::Damage, UpgradeMode::Multiplier),
                      Config("Upgrade", ParameterTypes::SpeedUp, UpgradeMode::Multiplier), false},
         EqualityCase{"a level-track first step is no stat step",
                      Config("Crate", ParameterTypes::Damage, UpgradeMode::Multiplier),
                      Config("Upgrade", ParameterTypes::Damage, UpgradeMode::Multiplier, true), false},
-        EqualityCase{"no configuration", Config("Crate", ParameterTypes::Damage, UpgradeMode::Multiplier), nullptr,
-                     false}));
+        EqualityCase{"no configuration", Config("Crate", ParameterTypes::Damage, UpgradeMode::Multiplier),
+                     nullptr, false}));
 
 TEST(BuffTest, NoBuffEqualsNone) {
     const Buff buff(Config("Crate", ParameterTypes::Damage, UpgradeMode::AddBase));
@@ -101,10 +105,11 @@ TEST_P(BuffTimeTest, ATemporaryBuffRunsOutWhenHeldForItsDuration) {
     EXPECT_EQ(buff.IsActive(), GetParam().Active);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BuffTimeTest,
-                         ::testing::Values(TimeCase{true, 10.0f, 9.9f, true}, TimeCase{true, 10.0f, 10.0f, false},
-                                           TimeCase{true, 0.0f, 0.0f, false}, TimeCase{true, -1.0f, 0.0f, false},
-                                           TimeCase{false, 10.0f, 100.0f, true}, TimeCase{false, -1.0f, 5.0f, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuffTimeTest,
+    ::testing::Values(TimeCase{true, 10.0f, 9.9f, true}, TimeCase{true, 10.0f, 10.0f, false},
+                      TimeCase{true, 0.0f, 0.0f, false}, TimeCase{true, -1.0f, 0.0f, false},
+                      TimeCase{false, 10.0f, 100.0f, true}, TimeCase{false, -1.0f, 5.0f, true}));
 
 TEST(BuffTest, ANegativeDurationStopsTheClock) {
     auto config = std::make_shared<BuffConfig>();

@@ -82,17 +82,17 @@ TEST_P(TimeToKillTest, TheTimeToKillGivesTheHealthMultiplier) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Defaults, TimeToKillTest,
-    ::testing::Values(TtkCase{1300.0f, 60, 22, 1.0f},   // 21.67
-                      TtkCase{875.0f, 70, 12, 1.3f},    // 12.5: ties to even
-                      TtkCase{945.0f, 70, 14, 1.1f},    // 13.5: ties to even, upwards
-                      TtkCase{4200.0f, 100, 42, 0.76f}, // 1 - 0.02 x 12
-                      TtkCase{1000.0f, 100, 10, 1.5f}, TtkCase{1500.0f, 100, 15, 1.0f},
-                      TtkCase{3000.0f, 100, 30, 1.0f}, TtkCase{4000.0f, 100, 40, 0.8f},
-                      TtkCase{6000.0f, 100, 60, 0.5f}, TtkCase{60000.0f, 100, 600, 0.5f},
-                      TtkCase{1000.0f, 0, 0, 1.0f},     // no damage per second: nothing to weigh
-                      TtkCase{1e30f, 1, 2147483647, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(Defaults, TimeToKillTest,
+                         ::testing::Values(TtkCase{1300.0f, 60, 22, 1.0f},   // 21.67
+                                           TtkCase{875.0f, 70, 12, 1.3f},    // 12.5: ties to even
+                                           TtkCase{945.0f, 70, 14, 1.1f},    // 13.5: ties to even, upwards
+                                           TtkCase{4200.0f, 100, 42, 0.76f}, // 1 - 0.02 x 12
+                                           TtkCase{1000.0f, 100, 10, 1.5f}, TtkCase{1500.0f, 100, 15, 1.0f},
+                                           TtkCase{3000.0f, 100, 30, 1.0f}, TtkCase{4000.0f, 100, 40, 0.8f},
+                                           TtkCase{6000.0f, 100, 60, 0.5f}, TtkCase{60000.0f, 100, 600, 0.5f},
+                                           TtkCase{1000.0f, 0, 0,
+                                                   1.0f}, // no damage per second: nothing to weigh
+                                           TtkCase{1e30f, 1, 2147483647, 0.5f}));
 
 TEST_F(EnemyBuffApplierTest, TheWavesHealthIsEveryGroupsCountTimesItsActorsHealth) {
     const std::vector<WaveConfig> waves = {Wave({{"Soldier", 10}}), Wave({{"Heavy", 4}})};

@@ -50,10 +50,12 @@ protected:
         effects->IsShowEffect = true;
         manager->Init(effects);
         tower->Init(*manager);
-        manager->BuffAdded.Subscribe([this](const BuffConfig& config) { heard.push_back("Added " + config.Name); });
+        manager->BuffAdded.Subscribe(
+            [this](const BuffConfig& config) { heard.push_back("Added " + config.Name); });
         manager->BuffRemoved.Subscribe(
             [this](const BuffConfig& config) { heard.push_back("Removed " + config.Name); });
-        manager->UsingBuff.Subscribe([this](const BuffConfig& config) { heard.push_back("Using " + config.Name); });
+        manager->UsingBuff.Subscribe(
+            [this](const BuffConfig& config) { heard.push_back("Using " + config.Name); });
     }
 
     static std::shared_ptr<BuffConfig> Named(std::string name, BuffType type, ParameterTypes parameter,
@@ -109,8 +111,10 @@ TEST_F(TowerBuffManagerTest, ATemporaryBuffLeavesOnTheFrameItsTimeReachesItsDura
 }
 
 TEST_F(TowerBuffManagerTest, ABuffForGoodStaysAndATemporaryOneWithoutDurationLeavesOnItsFirstFrame) {
-    manager->AddBuff(Buff(Named("ForGood", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::AddBase, 1)));
-    auto instantlyOver = Named("Over", BuffType::SpeedUp, ParameterTypes::SpeedUp, UpgradeMode::Multiplier, 0.5f);
+    manager->AddBuff(
+        Buff(Named("ForGood", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::AddBase, 1)));
+    auto instantlyOver =
+        Named("Over", BuffType::SpeedUp, ParameterTypes::SpeedUp, UpgradeMode::Multiplier, 0.5f);
     instantlyOver->IsTemporary = true;
     manager->AddBuff(Buff(instantlyOver));
 
@@ -121,7 +125,8 @@ TEST_F(TowerBuffManagerTest, ABuffForGoodStaysAndATemporaryOneWithoutDurationLea
 }
 
 TEST_F(TowerBuffManagerTest, ARemovalSwitchesEveryEffectOffThoughOtherBuffsStay) {
-    manager->AddBuff(Buff(Named("Damage", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::AddBase, 1)));
+    manager->AddBuff(
+        Buff(Named("Damage", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::AddBase, 1)));
     EXPECT_EQ(Shown(), std::vector<BuffType>{BuffType::DamageUp});
     auto timed = Named("Speed", BuffType::SpeedUp, ParameterTypes::SpeedUp, UpgradeMode::Multiplier, 0.5f);
     timed->IsTemporary = true;
@@ -137,7 +142,8 @@ TEST_F(TowerBuffManagerTest, ARemovalSwitchesEveryEffectOffThoughOtherBuffsStay)
 
 TEST_F(TowerBuffManagerTest, EffectsShowOnlyWhileAllowedAndNotHiddenButAnInstantBuffShowsRegardless) {
     effects->IsShowEffect = false;
-    manager->AddBuff(Buff(Named("Damage", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::AddBase, 1)));
+    manager->AddBuff(
+        Buff(Named("Damage", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::AddBase, 1)));
     EXPECT_TRUE(Shown().empty()) << "the build stage shows none";
 
     effects->IsShowEffect = true;
@@ -187,8 +193,10 @@ TEST_F(TowerBuffManagerTest, ImmortalityReachesTheModulesOfTheMomentAndEndsWithI
 
 TEST_F(TowerBuffManagerTest, ABuffEqualToAnActiveOneIsNotAddedAndARemovalIsAnnouncedAlways) {
     // A permanent upgrade and a crate's buff of the same kind: the crate's does not stack.
-    manager->AddBuff(Buff(Named("Upgrade", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::Multiplier, 1.2f)));
-    manager->AddBuff(Buff(Named("Crate", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::Multiplier, 2.0f)));
+    manager->AddBuff(
+        Buff(Named("Upgrade", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::Multiplier, 1.2f)));
+    manager->AddBuff(
+        Buff(Named("Crate", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::Multiplier, 2.0f)));
     EXPECT_EQ(Names(), std::vector<std::string>{"Upgrade"});
 
     manager->RemoveBuff(Buff(Kind("NeverAdded", BuffType::Immortal)));
@@ -238,8 +246,9 @@ TEST_F(TowerBuffManagerTest, AnIconClearedInFlightStillDeliversItsBuffAndThenGoe
     auto& animation = Engine::SceneObject::Create("IconFlight").AddComponent<BuffReceivingAnimation>();
     animation.SetSpeed(10.0f);
     effects->_buffReceivingAnimation = animation;
-    manager->AddBuff(Buff(Named("Crate", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::AddBase, 1)),
-                     {10.0f, 0.0f, 0.0f});
+    manager->AddBuff(
+        Buff(Named("Crate", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::AddBase, 1)),
+        {10.0f, 0.0f, 0.0f});
     Engine::Ref<BuffWidget> icon(*effects->LatestIcon());
 
     manager->RemoveBuff(Buff(Kind("Other", BuffType::SpeedUp)));
@@ -255,8 +264,9 @@ TEST_F(TowerBuffManagerTest, AnIconLandingAfterItsLevelIsGoneDoesNothing) {
     auto& animation = Engine::SceneObject::Create("IconFlight").AddComponent<BuffReceivingAnimation>();
     animation.SetSpeed(10.0f);
     effects->_buffReceivingAnimation = animation;
-    manager->AddBuff(Buff(Named("Crate", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::AddBase, 1)),
-                     {10.0f, 0.0f, 0.0f});
+    manager->AddBuff(
+        Buff(Named("Crate", BuffType::DamageUp, ParameterTypes::Damage, UpgradeMode::AddBase, 1)),
+        {10.0f, 0.0f, 0.0f});
     Engine::Ref<BuffWidget> icon(*effects->LatestIcon());
     Engine::Ref<TowerBuffManager> gone(*manager);
 

@@ -421,7 +421,8 @@ TEST_P(LevelBuffsTest, OnlyTheFirstPlayableFightMakesTheTowerImmortal) {
     const bool first = GetParam() == 1;
     ASSERT_EQ(buffs->ActiveBuffs().size(), first ? 1u : 0u);
     if (first) {
-        EXPECT_EQ(buffs->ActiveBuffs().front().Config()->BuffType, Rampart::Battle::Buffs::BuffType::Immortal);
+        EXPECT_EQ(buffs->ActiveBuffs().front().Config()->BuffType,
+                  Rampart::Battle::Buffs::BuffType::Immortal);
     }
     EXPECT_EQ(gun->Damageable()->IsImmortal(), first);
     EXPECT_EQ(level.Tower()->MainBlock()->Damageable()->IsImmortal(), first);

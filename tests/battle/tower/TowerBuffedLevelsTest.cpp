@@ -25,12 +25,14 @@ protected:
         return dynamic_cast<const AttackingBlockPreset&>(*part.BlockPreset()).DelayBetweenShoots.Value();
     }
     static float EntryDelay(const TowerPart& part, int level) {
-        return dynamic_cast<const AttackingBlockPreset&>(*part.Config()->Presets[static_cast<std::size_t>(level - 1)])
+        return dynamic_cast<const AttackingBlockPreset&>(
+                   *part.Config()->Presets[static_cast<std::size_t>(level - 1)])
             .DelayBetweenShoots.ValueBase;
     }
 
     const std::shared_ptr<BuffConfig> lvl = MakeBuff(ParameterTypes::Lvl, UpgradeMode::AddBase, 1);
-    const std::shared_ptr<BuffConfig> faster = MakeBuff(ParameterTypes::SpeedUp, UpgradeMode::Multiplier, 0.5f);
+    const std::shared_ptr<BuffConfig> faster =
+        MakeBuff(ParameterTypes::SpeedUp, UpgradeMode::Multiplier, 0.5f);
 };
 
 TEST_F(TowerBuffedLevelsTest, AMergeComparesAndRaisesTheBaseLevelAndKeepsNoBonus) {

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace RampartTests {

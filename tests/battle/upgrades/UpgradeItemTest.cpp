@@ -53,15 +53,17 @@ class UpgradePriceTest : public ::testing::TestWithParam<PriceCase> {};
 TEST_P(UpgradePriceTest, ThePriceGrowsByNAndTenPerStepOfM) {
     UpgradeSlot slot;
     slot.StartPrice = 10;
-    const UpgradeItem item(slot, Track(UpgradeMode::AddBase, 0.0f, 1.0f, 5.0f, GetParam().M), GetParam().Level);
+    const UpgradeItem item(slot, Track(UpgradeMode::AddBase, 0.0f, 1.0f, 5.0f, GetParam().M),
+                           GetParam().Level);
     EXPECT_EQ(item.GetPrice(), GetParam().Price);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, UpgradePriceTest,
-                         ::testing::Values(PriceCase{3.0f, 0, 10}, PriceCase{3.0f, 1, 15}, PriceCase{3.0f, 2, 40},
-                                           PriceCase{3.0f, 5, 135},
+                         ::testing::Values(PriceCase{3.0f, 0, 10}, PriceCase{3.0f, 1, 15},
+                                           PriceCase{3.0f, 2, 40}, PriceCase{3.0f, 5, 135},
                                            // No price step: no steps, the price grows by N alone.
-                                           PriceCase{0.0f, 1, 15}, PriceCase{0.0f, 2, 20}, PriceCase{-2.0f, 2, 20}));
+                                           PriceCase{0.0f, 1, 15}, PriceCase{0.0f, 2, 20},
+                                           PriceCase{-2.0f, 2, 20}));
 
 TEST(UpgradeItemTest, TheGemsSpentOnThreeLevelsAreTheirPricesSummed) {
     UpgradeSlot slot;
@@ -104,8 +106,10 @@ TEST(UpgradeItemTest, AnAdditiveSlotsBonusStartsFromItsValue) {
 
 TEST(UpgradeItemTest, TheTopLevelIsNotForSaleAndAStepOfAnotherKindCannotBePriced) {
     UpgradeSlot slot;
-    EXPECT_FALSE(UpgradeItem(slot, Track(UpgradeMode::AddBase, 0.0f, 1.0f, 5.0f, 3.0f, 5), 5).UpgradeLevelAvailable());
-    EXPECT_TRUE(UpgradeItem(slot, Track(UpgradeMode::AddBase, 0.0f, 1.0f, 5.0f, 3.0f, 5), 4).UpgradeLevelAvailable());
+    EXPECT_FALSE(
+        UpgradeItem(slot, Track(UpgradeMode::AddBase, 0.0f, 1.0f, 5.0f, 3.0f, 5), 5).UpgradeLevelAvailable());
+    EXPECT_TRUE(
+        UpgradeItem(slot, Track(UpgradeMode::AddBase, 0.0f, 1.0f, 5.0f, 3.0f, 5), 4).UpgradeLevelAvailable());
 
     auto plain = std::make_shared<BuffConfig>();
     plain->BuffPresets.push_back(
