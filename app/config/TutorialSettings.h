@@ -1,10 +1,11 @@
 #pragma once
-// `TutorialSettings`: the tutorial's switches and timings. The buff given during the
-// first fight joins the record with the buff configurations.
+// `TutorialSettings`: the tutorial's switches and timings, and the buff that keeps the
+// tower alive in the first playable fight.
 
 #include "engine/input/KeyCode.h"
 #include "engine/json/Field.h"
 
+#include <string>
 #include <tuple>
 
 namespace Rampart::App::Config {
@@ -19,6 +20,10 @@ struct TutorialSettings {
     bool ShowCursorHand = false;
     // The key that toggles the cursor hand; None: no key does.
     Engine::KeyCode KeyCursorHand = Engine::KeyCode::None;
+    // The path of a buff asset (resources/Buffs/) the level gives the tower when the
+    // first playable fight starts; empty for none. A path, not the asset: the buffs are
+    // a later layer's, which loads it.
+    std::string ImmortalBuff = "Buffs/Immortal";
 
     static constexpr auto Fields() {
         return std::make_tuple(
@@ -27,7 +32,8 @@ struct TutorialSettings {
             Engine::Field("InactionTimeForTutor", &TutorialSettings::InactionTimeForTutor),
             Engine::Field("ShowInfiniteHand", &TutorialSettings::ShowInfiniteHand),
             Engine::Field("ShowCursorHand", &TutorialSettings::ShowCursorHand),
-            Engine::Field("KeyCursorHand", &TutorialSettings::KeyCursorHand));
+            Engine::Field("KeyCursorHand", &TutorialSettings::KeyCursorHand),
+            Engine::Field("ImmortalBuff", &TutorialSettings::ImmortalBuff));
     }
 };
 

@@ -18,6 +18,10 @@
 namespace Rampart::Battle::Buffs {
 
 struct BuffConfig {
+    // The buff's name, which makes two buffs the same buff (Buff.h): an asset's is its
+    // file's name. Made in code, a configuration is nameless unless given one, and all
+    // nameless ones are the same buff.
+    std::string Name;
     Buffs::BuffType BuffType = Buffs::BuffType::LvlUp;
     // Used once when it arrives and never kept.
     bool IsInstant = false;
@@ -33,7 +37,8 @@ struct BuffConfig {
     std::vector<std::shared_ptr<Meta::Upgrades::IUpgradeInfo>> BuffPresets;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("BuffType", &BuffConfig::BuffType),
+        return std::make_tuple(Engine::Field("Name", &BuffConfig::Name),
+                               Engine::Field("BuffType", &BuffConfig::BuffType),
                                Engine::Field("IsInstant", &BuffConfig::IsInstant),
                                Engine::Field("IsTemporary", &BuffConfig::IsTemporary),
                                Engine::Field("HideEffect", &BuffConfig::HideEffect),

@@ -4,6 +4,7 @@
 // change is up to the buff's steps.
 
 #include <cstdint>
+#include <string>
 
 namespace Rampart::Battle::Buffs {
 
@@ -16,5 +17,8 @@ enum class BuffType : std::int32_t {
     HpUp = 5,
     RewardForWin = 6,
 };
+
+// The kind's name as the log shows it; "BuffType(n)" for a value outside the list.
+std::string BuffTypeName(BuffType type);
 
 } // namespace Rampart::Battle::Buffs

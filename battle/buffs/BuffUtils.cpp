@@ -11,6 +11,12 @@ namespace Rampart::Battle::Buffs {
 void BuffUtils::ApplyBuffs(std::span<const BuffConfig* const> buffs, IBoostable& boostable) {
     const std::vector<Meta::Upgrades::FloatUpgradeableParameter*> floats = boostable.GetFloatParameters();
     const std::vector<Meta::Upgrades::IntUpgradeableParameter*> ints = boostable.GetIntParameters();
+    ApplyBuffs(buffs, floats, ints);
+}
+
+void BuffUtils::ApplyBuffs(std::span<const BuffConfig* const> buffs,
+                           std::span<Meta::Upgrades::FloatUpgradeableParameter* const> floats,
+                           std::span<Meta::Upgrades::IntUpgradeableParameter* const> ints) {
     for (const BuffConfig* buff : buffs) {
         if (buff == nullptr) {
             continue;
@@ -21,10 +27,14 @@ void BuffUtils::ApplyBuffs(std::span<const BuffConfig* const> buffs, IBoostable&
                 continue;
             }
             for (Meta::Upgrades::FloatUpgradeableParameter* parameter : floats) {
-                parameter->Upgrade(*step);
+                if (parameter != nullptr) {
+                    parameter->Upgrade(*step);
+                }
             }
             for (Meta::Upgrades::IntUpgradeableParameter* parameter : ints) {
-                parameter->Upgrade(*step);
+                if (parameter != nullptr) {
+                    parameter->Upgrade(*step);
+                }
             }
         }
     }

@@ -12,6 +12,11 @@
 
 #include <span>
 
+namespace Rampart::Meta::Upgrades {
+class FloatUpgradeableParameter;
+class IntUpgradeableParameter;
+} // namespace Rampart::Meta::Upgrades
+
 namespace Rampart::Battle::Buffs {
 
 class IBoostable;
@@ -23,6 +28,11 @@ public:
 
     // Null entries are passed over.
     static void ApplyBuffs(std::span<const BuffConfig* const> buffs, IBoostable& boostable);
+    // The same over given parameters (a module's level alone, before its preset is
+    // chosen). Null parameters are passed over.
+    static void ApplyBuffs(std::span<const BuffConfig* const> buffs,
+                           std::span<Meta::Upgrades::FloatUpgradeableParameter* const> floats,
+                           std::span<Meta::Upgrades::IntUpgradeableParameter* const> ints);
     // Every parameter back to no additions and a multiplier of 1.
     static void ResetBuffs(IBoostable& boostable);
 };

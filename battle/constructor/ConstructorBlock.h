@@ -102,12 +102,17 @@ public:
     // Null when the module has no joints.
     ConnectorsHandler* Connectors() const;
 
-    // The level with any bonuses of buffs (the parameter's value).
+    // Two levels: the base level is the module's own, the one merging and upgrading
+    // compare and raise and the saved tower and prices read; Level adds what level buffs
+    // give (the parameter's value), for the fight and for show. A level raised from
+    // Level would keep a buff's bonus for good, so nothing raises it.
     int Level() const;
-    // The parameter's base value.
     int LevelBase() const;
     // Writes the base value, then raises LevelChanged, also when the value is the same.
     void SetLevel(int level);
+    // One level up from the base level: a merge's target, an upgrade. The tower part
+    // answers LevelChanged by applying the tower's buffs to the new level again.
+    void RaiseLevelBase() { SetLevel(LevelBase() + 1); }
 
     // True while the block cannot be dragged: its drag object is inactive (or missing).
     bool IsLock() const;

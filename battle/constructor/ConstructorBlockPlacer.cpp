@@ -47,9 +47,10 @@ void ConstructorBlockPlacer::Init(const ::Rampart::Battle::Tower::ConstructorCon
                                   GridTilesUnlocker& gridTilesUnlocker) {
     GridHighlightingController* highlights = _gridHighlightController.Get();
     if (highlights == nullptr) {
-        Engine::ContractFailed("ConstructorBlockPlacer '{}': Init refused: set _gridHighlightController in the "
-                               "level scene",
-                               Name());
+        Engine::ContractFailed(
+            "ConstructorBlockPlacer '{}': Init refused: set _gridHighlightController in the "
+            "level scene",
+            Name());
         return;
     }
     _config = &config;
@@ -68,11 +69,12 @@ void ConstructorBlockPlacer::Follow() {
     Unfollow();
     // By reference: a hub event that arrives after this component is gone does nothing.
     const Engine::Ref<ConstructorBlockPlacer> self(*this);
-    _dragStartedSubscription = DragManager::DragStarted.Subscribe([self](const Engine::Ref<DragObject>& drag) {
-        if (ConstructorBlockPlacer* placer = self.Get()) {
-            placer->OnDragStarted(drag.Get());
-        }
-    });
+    _dragStartedSubscription =
+        DragManager::DragStarted.Subscribe([self](const Engine::Ref<DragObject>& drag) {
+            if (ConstructorBlockPlacer* placer = self.Get()) {
+                placer->OnDragStarted(drag.Get());
+            }
+        });
     _dragEndedSubscription = DragManager::DragEnded.Subscribe([self](const Engine::Ref<DragObject>& drag) {
         if (ConstructorBlockPlacer* placer = self.Get()) {
             placer->OnDragEnded(drag.Get());
@@ -258,8 +260,9 @@ void ConstructorBlockPlacer::Drop(TowerPart& part) {
 // --- Tap -------------------------------------------------------------------------
 
 ConstructorBlock* ConstructorBlockPlacer::TemplateBlock(const BlockConfig& config) {
-    const auto found = std::find_if(_templateProbes.begin(), _templateProbes.end(),
-                                    [&config](const TemplateProbe& probe) { return probe.Config == &config; });
+    const auto found =
+        std::find_if(_templateProbes.begin(), _templateProbes.end(),
+                     [&config](const TemplateProbe& probe) { return probe.Config == &config; });
     if (found != _templateProbes.end() && found->Block.Get() != nullptr) {
         return found->Block.Get();
     }
@@ -298,22 +301,25 @@ ConstructorBlock* ConstructorBlockPlacer::TemplateBlock(const BlockConfig& confi
 bool ConstructorBlockPlacer::SelectPossibleTiles(BlockInfo blockInfo) {
     UnSelectPossibleTiles();
     if (!IsInitialised()) {
-        Engine::ContractFailed("ConstructorBlockPlacer '{}': SelectPossibleTiles refused before Init", Name());
+        Engine::ContractFailed("ConstructorBlockPlacer '{}': SelectPossibleTiles refused before Init",
+                               Name());
         return false;
     }
     const BlockConfig* config = _config->GetBlockConfig(blockInfo.Type);
     if (config == nullptr || blockInfo.Level < 1 || blockInfo.Level > config->MaxLevel()) {
         Engine::Log::Error("ConstructorBlockPlacer: no places are offered to kind {} at level {}: {}",
                            static_cast<int>(blockInfo.Type), blockInfo.Level,
-                           config == nullptr ? "no catalogue entry is of that kind" : "its entry has no such level");
+                           config == nullptr ? "no catalogue entry is of that kind"
+                                             : "its entry has no such level");
         return false;
     }
     const ConstructorBlock* plug = TemplateBlock(*config);
     if (plug == nullptr) {
         return false;
     }
-    _tapResult = ConstructorUtils::FindPossibleTiles(PossibleTilesRequest::ForSettings(
-        *_grid.Get(), *_tower.Get(), *plug, AllowMerge(), 0, true, config->ConstructorSettings, blockInfo.Level));
+    _tapResult = ConstructorUtils::FindPossibleTiles(
+        PossibleTilesRequest::ForSettings(*_grid.Get(), *_tower.Get(), *plug, AllowMerge(), 0, true,
+                                          config->ConstructorSettings, blockInfo.Level));
     _tapSelection = blockInfo;
     PaintTapSelection();
     return true;
@@ -366,15 +372,13 @@ void ConstructorBlockPlacer::UpgradeModule(ConstructorBlock* block) {
     if (block == nullptr) {
         return;
     }
-    block->SetLevel(block->LevelBase() + 1);
+    block->RaiseLevelBase();
     OnMerge(*block);
 }
 
 void ConstructorBlockPlacer::OnMerge(ConstructorBlock& block) {
-    // The raised module's parameters start again from its new base, with the buffs on top.
-    if (::Rampart::Battle::Tower::Tower* tower = _tower.Get()) {
-        tower->UpdateTowerParameters();
-    }
+    // The buffs are on the new level already: the raised block's level change has its
+    // tower apply them to it again (Tower::ReapplyBuffs).
     BlocksMerged.Raise();
     ::Rampart::App::Sound::SoundPlayer::PlaySoundFx(::Rampart::App::Sound::SoundType::MergeSound);
     ::Rampart::App::Haptics::VibrationManager::Vibrate(Engine::Services::HapticKind::MediumImpact);

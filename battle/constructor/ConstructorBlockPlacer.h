@@ -19,7 +19,8 @@
 // again, the tower having changed.
 //
 // Merges and upgrades compare and raise base levels (a buff's bonus stands only while
-// the buff does), and the tower's buffs are applied again after each.
+// the buff does); the raised module's level change has its tower apply the buffs to it
+// again.
 //
 // Events: `BlockPlaced` after a dragged module was placed on tiles, `BlocksMerged` after
 // a merge (drag or tap) and an upgrade; the tower constructor saves on both, since the
@@ -87,8 +88,9 @@ public:
     // configuration the run's), gives the highlight controller the grid and follows the
     // drag hub until this component is destroyed. A missing highlight controller is a
     // broken contract: refused, nothing stored. A second Init replaces the first.
-    void Init(const ::Rampart::Battle::Tower::ConstructorConfig& config, ::Rampart::Battle::Tower::Tower& tower,
-              ConstructorGrid& grid, GridTilesUnlocker& gridTilesUnlocker);
+    void Init(const ::Rampart::Battle::Tower::ConstructorConfig& config,
+              ::Rampart::Battle::Tower::Tower& tower, ConstructorGrid& grid,
+              GridTilesUnlocker& gridTilesUnlocker);
     bool IsInitialised() const;
 
     // The grid allows merges and BlockMerge is off.
@@ -129,11 +131,12 @@ public:
     // (false out of the grid).
     bool CheckBlockPosition(const ConstructorBlock& block) const;
 
-    // The block's base level + 1, then the merge's feedback. Nothing for none.
+    // The block's base level + 1 (its tower applies the buffs to the new level), then
+    // the merge's feedback. Nothing for none.
     void UpgradeModule(ConstructorBlock* block);
-    // The tower's buffs applied again, BlocksMerged, the merge sound and a medium
-    // haptic, and at the game configuration's TargetLevelOnDuplicateModule the offer to
-    // duplicate the module (PopupsEnum::OpenDuplicateModule with the block).
+    // BlocksMerged, the merge sound and a medium haptic, and at the game configuration's
+    // TargetLevelOnDuplicateModule (of the base level) the offer to duplicate the module
+    // (PopupsEnum::OpenDuplicateModule with the block).
     void OnMerge(ConstructorBlock& block);
 
     void OnDestroy() override;

@@ -55,10 +55,8 @@ bool ConstructorGrid::CanMerge(const ConstructorBlock* original, ::Rampart::Batt
         return false;
     }
     const ConstructorBlock* target = tile->Content();
-    // Base levels: a buff's bonus lifts a module for as long as the buff stands, and
-    // merging by it would keep the bonus for good once the buff is gone.
-    return target != nullptr && target != original && target->Type() == type &&
-           level < target->MaxLevel() && level == target->LevelBase();
+    return target != nullptr && target != original && target->Type() == type && level < target->MaxLevel() &&
+           level == target->LevelBase();
 }
 
 bool ConstructorGrid::CanMerge(const ConstructorBlock& original, int x, int y) const {
@@ -70,7 +68,7 @@ bool ConstructorGrid::TryMerge(ConstructorBlock& original, int x, int y) {
         return false;
     }
     ConstructorBlock& target = *GetTile(x, y)->Content();
-    target.SetLevel(target.LevelBase() + 1);
+    target.RaiseLevelBase();
     original.IsMerged = true;
     original.DestroyBlock();
     return true;

@@ -36,14 +36,13 @@ public:
     // False for no tile.
     bool TryPlace(ConstructorBlock& content, const ConstructorTile* tile);
     // The block on (x, y) (false for none, or a cell outside the grid) is not `original`,
-    // is of `type`, has `level` as its base level (buffs left out) and is below its top
-    // level.
+    // is of `type`, is at base level `level` and below its top level.
     bool CanMerge(const ConstructorBlock* original, ::Rampart::Battle::Tower::BlockType type, int level,
                   int x, int y) const override;
     bool CanMerge(const ConstructorBlock& original, int x, int y) const;
-    // When the settings allow merging and CanMerge holds (with `original`'s base level):
-    // the block on (x, y) goes one base level up, then `original` is marked merged and
-    // destroyed as a block. Re-applying the buffs to the raised block is the caller's.
+    // When the settings allow merging and CanMerge holds (on base levels): the block on
+    // (x, y) goes one base level up, then `original` is marked merged and destroyed as
+    // a block.
     bool TryMerge(ConstructorBlock& original, int x, int y) override;
     // False for no tile.
     bool TryMerge(ConstructorBlock& original, const ConstructorTile* tile);

@@ -5,11 +5,13 @@
 // (ModuleSelectorHandler.h), the grid with its tiles and joints, the extra zones
 // (GridTilesUnlocker.h), the placement search and the placer (ConstructorUtils.h,
 // ConstructorBlockPlacer.h), the build camera's framing (GridCameraFraming.h) and the
-// tower constructor with the saved tower (TowerConstructor.h, ConstructorSavingData.h);
-// the shop and the drag and tap placement join it with the build stage.
+// tower constructor with the saved tower (TowerConstructor.h, ConstructorSavingData.h),
+// through which the drag and the tap place modules (IConstructorHandler.h); the shop
+// joins it with the build stage.
 //
-// This folder uses the engine's objects, input, camera, rig, physics, interface toolkit
-// and log, the drag component of combat/drag, whose drags report here by design, the
+// This folder uses the engine's objects, templates, routines, input, camera, rig,
+// physics, interface toolkit and log, the shared query buffers (core/physics), the drag
+// component of combat/drag, whose drags report here by design, the
 // tower and its catalogue (battle/tower), the save system, the advertisements, the
 // sound player, the haptics and the game configuration (app), and the currencies
 // (meta/currency). Main thread only.

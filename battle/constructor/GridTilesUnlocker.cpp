@@ -67,13 +67,14 @@ void GridTilesUnlocker::ClampBoughtCounts() {
     }
     // Zones past the grid's edge cannot be open (a damaged record, or a smaller grid
     // than the one they were bought on); counted, they would also raise every price.
-    Engine::Log::Warning("GridTilesUnlocker '{}': the zones bought (left {}, right {}, top {}) reach past the "
-                         "{} × {} grid; they count as left {}, right {}, top {}",
-                         Name(), data.BoughtExtraCellsOnLeftSide, data.BoughtExtraCellsOnRightSide,
-                         data.BoughtExtraCellsOnTopSide, width, _grid->Height(),
-                         std::min(data.BoughtExtraCellsOnLeftSide, maxLeft),
-                         std::min(data.BoughtExtraCellsOnRightSide, maxRight),
-                         std::min(data.BoughtExtraCellsOnTopSide, maxTop));
+    Engine::Log::Warning(
+        "GridTilesUnlocker '{}': the zones bought (left {}, right {}, top {}) reach past the "
+        "{} × {} grid; they count as left {}, right {}, top {}",
+        Name(), data.BoughtExtraCellsOnLeftSide, data.BoughtExtraCellsOnRightSide,
+        data.BoughtExtraCellsOnTopSide, width, _grid->Height(),
+        std::min(data.BoughtExtraCellsOnLeftSide, maxLeft),
+        std::min(data.BoughtExtraCellsOnRightSide, maxRight),
+        std::min(data.BoughtExtraCellsOnTopSide, maxTop));
     data.BoughtExtraCellsOnLeftSide = std::min(data.BoughtExtraCellsOnLeftSide, maxLeft);
     data.BoughtExtraCellsOnRightSide = std::min(data.BoughtExtraCellsOnRightSide, maxRight);
     data.BoughtExtraCellsOnTopSide = std::min(data.BoughtExtraCellsOnTopSide, maxTop);
@@ -210,8 +211,8 @@ void GridTilesUnlocker::UnlockZone(GridSide side) {
     const bool left = CanUnlockZone(GridSide::Left);
     const bool right = CanUnlockZone(GridSide::Right);
     const bool top = CanUnlockZone(GridSide::Top);
-    if (side != GridSide::Left && side != GridSide::Right && side != GridSide::Top && side != GridSide::LeftUp &&
-        side != GridSide::RightUp) {
+    if (side != GridSide::Left && side != GridSide::Right && side != GridSide::Top &&
+        side != GridSide::LeftUp && side != GridSide::RightUp) {
         Engine::ContractFailed("GridTilesUnlocker '{}': side {} is none of the zone's sides; nothing opened",
                                Name(), static_cast<int>(side));
         return;

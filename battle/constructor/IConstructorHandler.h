@@ -63,8 +63,8 @@ public:
                                      ConstructorTile*& resultTile) const = 0;
     // Places a new module of `blockInfo` with its root on `tile`, or raises the equal
     // module whose root is `tile` by one base level (see above).
-    virtual TapPlacementResult PlaceBlock(::Rampart::Battle::Tower::BlockInfo blockInfo, ConstructorTile& tile,
-                                          PlacementPayment payment) = 0;
+    virtual TapPlacementResult PlaceBlock(::Rampart::Battle::Tower::BlockInfo blockInfo,
+                                          ConstructorTile& tile, PlacementPayment payment) = 0;
     // A drag is being placed.
     virtual bool IsPlacingBlock() const = 0;
     // Writes the saved tower and commits the store at once (with every value written

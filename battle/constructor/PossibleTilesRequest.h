@@ -30,14 +30,13 @@ struct PossibleTilesRequest {
     bool ConsiderSelfBlock = false;
     ::Rampart::Battle::Tower::BlockType Type = ::Rampart::Battle::Tower::BlockType::Gun;
     Engine::Vector2Int Size{1, 1};
-    // The base level the merge test compares.
+    // A base level: merging compares levels without buffs.
     int Level = 1;
     ::Rampart::Battle::Constructor::PlacementMethod PlacementMethod =
         ::Rampart::Battle::Constructor::PlacementMethod::Default;
     int NeedConnectedJoints = 1;
 
-    // Kind, footprint, base level (merges compare base levels), rule and joint count of
-    // `plugBlock`.
+    // Kind, footprint, base level, rule and joint count of `plugBlock`.
     static PossibleTilesRequest ForBlock(ConstructorGrid& grid, ::Rampart::Battle::Tower::Tower& tower,
                                          const ConstructorBlock& plugBlock, bool allowMerge,
                                          int useSpecificResult, bool considerSelfBlock) {

@@ -453,9 +453,10 @@ TapPlacementResult TowerConstructor::PlaceBlock(::Rampart::Battle::Tower::BlockI
         return TapPlacementResult::NotPossible;
     }
     if (!CanPayForPlacement(blockInfo, mode, payment)) {
-        Engine::Log::Info("TowerConstructor: a module of kind {} at level {} is not placed on ({}, {}): it can "
-                          "no longer be paid for",
-                          static_cast<int>(blockInfo.Type), blockInfo.Level, tile.X(), tile.Y());
+        Engine::Log::Info(
+            "TowerConstructor: a module of kind {} at level {} is not placed on ({}, {}): it can "
+            "no longer be paid for",
+            static_cast<int>(blockInfo.Type), blockInfo.Level, tile.X(), tile.Y());
         return TapPlacementResult::CannotPay;
     }
     TapPlacementResult result = TapPlacementResult::NotPossible;
@@ -467,8 +468,9 @@ TapPlacementResult TowerConstructor::PlaceBlock(::Rampart::Battle::Tower::BlockI
         ::Rampart::App::Haptics::VibrationManager::Vibrate(Engine::Services::HapticKind::MediumImpact);
         result = TapPlacementResult::Placed;
     }
+    // The buffs reach the new module as it registers, and the raised one as its level
+    // changes (Tower::ReapplyBuffs).
     _tower->UpdateConnectedTowerParts(true);
-    _tower->UpdateTowerParameters();
     if (result == TapPlacementResult::Placed) {
         SavePurchase();
     }

@@ -107,8 +107,8 @@ public:
     bool TryPlaceBlockInTile(const ConstructorTile& selectedTile, Engine::Vector2Int size,
                              ConstructorTile*& resultTile) const override;
     // Refused before Init (NotPossible). The module placed is unlocked and joins the
-    // tower, which is joined again and re-buffed; a placement saves the record at once
-    // (a merge saves through the placer's BlocksMerged).
+    // tower, which is joined again; a placement saves the record at once (a merge saves
+    // through the placer's BlocksMerged).
     TapPlacementResult PlaceBlock(::Rampart::Battle::Tower::BlockInfo blockInfo, ConstructorTile& tile,
                                   PlacementPayment payment) override;
     bool IsPlacingBlock() const override;

@@ -1,6 +1,8 @@
 #include "battle/fight/FightManager.h"
 
 #include "app/camerarig/LrSettingsHandler.h"
+#include "battle/buffs/EnemyBuffApplier.h"
+#include "battle/buffs/EnemyBuffManager.h"
 #include "battle/fight/KillsModeHandler.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
 #include "battle/level/ShootingPointBase.h"
@@ -12,7 +14,7 @@ namespace Corvane::Rampart::Core::Fighting {
 
 using Levels::WinConditions::FightMode;
 
-void FightManager::Init(const FightSettings& settings) {
+void FightManager::Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings) {
     if (!_tower) {
         Engine::ContractFailed(
             "FightManager::Init refused on '{0}': no tower; the level scene's builder sets "
@@ -28,11 +30,21 @@ void FightManager::Init(const FightSettings& settings) {
     _cameraSettings =
         std::make_shared<::Rampart::App::CameraRig::LensrigCameraSettings>(settings.CameraSettings);
     if (settings.FightMode == FightMode::KillEveryone) {
-        _handler = std::make_unique<FightModes::KillsModeHandler>(_tower);
+        _handler = std::make_unique<FightModes::KillsModeHandler>(_tower, _enemyBuffApplier, settings.Waves);
     } else {
         _handler = std::make_unique<FightModes::MoneyTowerModeHandler>(_tower, settings.Time);
     }
     _endedSubscription = _handler->Ended.Subscribe([this] { OnModeEnded(); });
+    auto* applier = _enemyBuffApplier.Get();
+    auto* enemyBuffs = _enemyBuffManager.Get();
+    if (applier != nullptr && enemyBuffs != nullptr) {
+        applier->Init(ttkSettings, *enemyBuffs);
+    }
+}
+
+int FightManager::TTK() const {
+    const auto* applier = _enemyBuffApplier.Get();
+    return applier != nullptr ? applier->TTK() : 0;
 }
 
 void FightManager::PrepareForFight() {
@@ -43,11 +55,11 @@ void FightManager::PrepareForFight() {
             Name());
         return;
     }
+    // The mode prepares the tower, which then weighs the modules it keeps.
+    _handler->PrepareForMode();
     if (auto* tower = _tower.Get()) {
-        tower->CalculateDPS();
         _towerDPS = tower->DPS();
     }
-    _handler->PrepareForMode();
     if (auto* camera = _lrSettingsHandler.Get()) {
         camera->SetSettings(_cameraSettings);
     }

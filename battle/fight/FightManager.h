@@ -12,6 +12,7 @@
 // settings handler (app/camerarig).
 // Main thread only.
 
+#include "app/config/TtkSettings.h"
 #include "battle/fight/FightMode.h"
 #include "battle/fight/FightModeHandler.h"
 #include "battle/fight/FightSettings.h"
@@ -25,6 +26,10 @@
 namespace Rampart::App::CameraRig {
 class LrSettingsHandler;
 }
+namespace Rampart::Battle::Buffs {
+class EnemyBuffApplier;
+class EnemyBuffManager;
+} // namespace Rampart::Battle::Buffs
 namespace Rampart::Battle::Tower {
 class Tower;
 }
@@ -41,20 +46,26 @@ public:
     Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;
     Engine::Ref<::Rampart::App::CameraRig::LrSettingsHandler> _lrSettingsHandler;
     Engine::Ref<ShootingTarget::ShootingPointBase> _shootingPointDrag;
+    // The enemies' buff holder and their time-to-kill balance; without both the enemies
+    // are not balanced.
+    Engine::Ref<::Rampart::Battle::Buffs::EnemyBuffManager> _enemyBuffManager;
+    Engine::Ref<::Rampart::Battle::Buffs::EnemyBuffApplier> _enemyBuffApplier;
 
     // The fight mode's end, after which the level is won. Raised once per end; then the
     // dragged aim point is switched off, even under a finger still on the screen.
     ::Rampart::Core::Behaviours::Multicast<FightManager> FightEnded;
 
     // Keeps the settings and makes the mode's handler: the kill-everyone mode for
-    // FightMode::KillEveryone, the money-tower mode for any other value. A second call
-    // (the level starting over) stops a running mode and replaces its handler.
-    void Init(const FightSettings& settings);
+    // FightMode::KillEveryone (balanced by the enemy buff applier, initialised here
+    // with `ttkSettings` and the enemy buff manager), the money-tower mode for any other
+    // value. A second call (the level starting over) stops a running mode and replaces
+    // its handler.
+    void Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings = {});
     bool IsInitialised() const { return _handler != nullptr; }
 
-    // The transition: the tower's damage per second (before the preparation removes
-    // its cut-off modules), the mode's preparation, then the fight camera's framing.
-    // Before Init, a broken contract: nothing.
+    // The transition: the mode's preparation (in which the tower drops its cut-off
+    // modules and weighs the rest), the tower's damage per second as it found it, then
+    // the fight camera's framing. Before Init, a broken contract: nothing.
     void PrepareForFight();
 
     // The handler made by Init; null before it. Valid while this manager lives.
@@ -63,6 +74,8 @@ public:
     const FightSettings& Settings() const { return _settings; }
     // The tower's damage per second as the last preparation found it; 0 before.
     int TowerDPS() const { return _towerDPS; }
+    // The time to kill of the last balance; 0 before, and without a balance.
+    int TTK() const;
 
     // Ticks the handler with the frame's scaled seconds.
     void Update() override;

@@ -9,6 +9,10 @@ namespace Corvane::Rampart::Core::Fighting::FightModes {
 FightModeHandler::FightModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower)
     : _tower(std::move(tower)) {}
 
+::Rampart::Battle::Tower::Tower* FightModeHandler::PlayerTower() const {
+    return _tower.Get();
+}
+
 void FightModeHandler::PrepareTower() {
     if (auto* tower = _tower.Get()) {
         tower->PrepareForFight();

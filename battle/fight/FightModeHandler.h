@@ -48,6 +48,8 @@ protected:
     void StartTowerAttack();
     void StopTowerAttack();
     void OnModeEnded() { Ended.Raise(); }
+    // Null once it has died.
+    ::Rampart::Battle::Tower::Tower* PlayerTower() const;
 
 private:
     Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;

@@ -1,15 +1,16 @@
 #pragma once
 // `FightSettings`: one level's fight as its level data describe it: the mode, the
-// money-tower countdown, the pause between waves and the fight camera's framing. The
-// waves themselves join the record with the waves (their entries in the level data
-// are ignored until then).
+// money-tower countdown, the pause between waves, the waves in order and the fight
+// camera's framing.
 
 #include "app/camerarig/LensrigCameraSettings.h"
+#include "battle/data/WaveConfig.h"
 #include "battle/fight/FightMode.h"
 #include "engine/json/Field.h"
 #include "engine/json/MathFields.h"
 
 #include <tuple>
+#include <vector>
 
 namespace Corvane::Rampart::Core::Fighting {
 
@@ -19,6 +20,7 @@ struct FightSettings {
     float Time = 0.0f;
     // Seconds between two waves.
     float DelayBetweenWaves = 0.0f;
+    std::vector<Data::WaveConfig> Waves;
     // The fight camera's distance; its Offset is the aim point's starting offset.
     ::Rampart::App::CameraRig::LensrigCameraSettings CameraSettings;
 
@@ -26,6 +28,7 @@ struct FightSettings {
         return std::make_tuple(Engine::Field("FightMode", &FightSettings::FightMode),
                                Engine::Field("Time", &FightSettings::Time),
                                Engine::Field("DelayBetweenWaves", &FightSettings::DelayBetweenWaves),
+                               Engine::Field("Waves", &FightSettings::Waves),
                                Engine::Field("CameraSettings", &FightSettings::CameraSettings));
     }
 };

@@ -1,9 +1,14 @@
 #include "battle/level/Level.h"
 
+#include "app/config/GameConfig.h"
 #include "app/rate/IARHandler.h"
 #include "app/sound/BackgroundMusic.h"
 #include "app/sound/SoundConfig.h"
 #include "app/sound/SoundPlayer.h"
+#include "battle/buffs/Buff.h"
+#include "battle/buffs/BuffConfig.h"
+#include "battle/buffs/TowerBuffEffects.h"
+#include "battle/buffs/TowerBuffManager.h"
 #include "battle/constructor/Connector.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
@@ -15,6 +20,7 @@
 #include "battle/levels/LevelsManager.h"
 #include "battle/tower/BattleFieldConfig.h"
 #include "battle/tower/Tower.h"
+#include "core/config/AssetReference.h"
 #include "core/events/EventManager.h"
 #include "core/events/GameStatesEM.h"
 #include "core/events/MainEnumEvent.h"
@@ -94,6 +100,10 @@ Fighting::FightModes::FightModeHandler* Level::FightModeHandler() const {
 
 ::Rampart::Battle::Tower::Tower* Level::Tower() const {
     return _tower.Get();
+}
+
+::Rampart::Battle::Buffs::TowerBuffManager* Level::TowerBuffManager() const {
+    return _towerBuffManager.Get();
 }
 
 std::string Level::Describe() const {
@@ -184,16 +194,23 @@ void Level::Init(std::shared_ptr<const Data::LevelExtensionData> extensionData,
 
 void Level::InitParts() {
     // The order is the level's contract with its parts: each part may use the ones
-    // before it. The buffs (the tower's buff manager and effects, the buff crates) and
-    // the loot boxes (the manager and the in-fight drops) come first once they exist;
-    // the tower's Init takes that buff manager and joins with it.
+    // before it. The buffs first (the tower's buff manager and effects; the buff crates
+    // join here), then the loot boxes (the manager and the in-fight drops) once they
+    // exist; the tower's Init takes that buff manager and joins with it.
+    ::Rampart::Battle::Buffs::TowerBuffManager* buffs = _towerBuffManager.Get();
+    if (buffs != nullptr) {
+        buffs->Init(_towerBuffEffects.Get());
+    }
     ::Rampart::Battle::Tower::Tower& tower = *_tower;
+    if (buffs != nullptr) {
+        tower.Init(*buffs);
+    }
     _partDestroyedSubscription =
         tower.TowerPartDestroyed.Subscribe([this](auto&) { OnTowerPartDestroyed(); });
     _allPartsDestroyedSubscription = tower.AllPartsDestroyed.Subscribe([this] { OnLost(); });
 
     Fighting::FightManager& fight = *_fightManager;
-    fight.Init(_extensionData->FightSettings);
+    fight.Init(_extensionData->FightSettings, ::Rampart::App::Config::GameConfig::Instance().TtkSettings);
     _fightEndedSubscription = fight.FightEnded.Subscribe([this] { OnWon(); });
 
     // The popup listeners hear the level-loaded event the loader raises right after
@@ -266,6 +283,9 @@ void Level::SetLevelStage(LevelStage stage) {
 
 void Level::EnterConstructor() {
     Events.OnConstructorStarted.Invoke();
+    if (auto* effects = _towerBuffEffects.Get()) {
+        effects->IsShowEffect = false;
+    }
     if (BackgroundMusic* music = Music()) {
         music->SetMute(false);
         music->ChangeBackgroundMusic(SoundConfig::Instance().ConstructorMusic);
@@ -289,6 +309,9 @@ void Level::EnterTransition() {
     if (Constructor::TowerConstructor* constructor = _towerConstructor.Get()) {
         constructor->IsSaveGrid = false;
         constructor->SaveTowerBeforeFight();
+    }
+    if (auto* effects = _towerBuffEffects.Get()) {
+        effects->IsShowEffect = true;
     }
     EventManager::Invoke(GameStatesEM::FightStarted);
     if (BackgroundMusic* music = Music()) {
@@ -323,8 +346,33 @@ void Level::StartFightMode() {
         return;
     }
     _fightModeStarted = true;
+    AddTutorialImmortality();
     if (auto* mode = FightModeHandler()) {
         mode->Start();
+    }
+}
+
+void Level::AddTutorialImmortality() {
+    // The first playable fight cannot be lost.
+    ::Rampart::Battle::Buffs::TowerBuffManager* buffs = _towerBuffManager.Get();
+    Levels::LevelsManager* levels = CurrentLevelsManager();
+    if (buffs == nullptr || levels == nullptr || levels->ActualLevel() != 1) {
+        return;
+    }
+    const std::string& path = ::Rampart::App::Config::GameConfig::Instance().TutorialSettings.ImmortalBuff;
+    if (path.empty()) {
+        Engine::Log::Warning("Level '{0}': the first fight has no immortality: TutorialSettings.ImmortalBuff of "
+                             "Configs/GameConfig.json names no buff",
+                             Name());
+        return;
+    }
+    try {
+        buffs->AddBuff(
+            ::Rampart::Battle::Buffs::Buff(::Rampart::Core::Config::SharedAssets<::Rampart::Battle::Buffs::BuffConfig>::Get(path)));
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Level '{0}': the first fight has no immortality: TutorialSettings.ImmortalBuff of "
+                           "Configs/GameConfig.json names \"{1}\", which does not read: {2}",
+                           Name(), path, error.what());
     }
 }
 
@@ -342,7 +390,7 @@ void Level::EnterAfterFight() {
 
 bool Level::CanStartFight() const {
     const auto* tower = _tower.Get();
-    return tower != nullptr && tower->HasAttackBlocks();
+    return tower != nullptr && tower->HasKeptAttackBlocks();
 }
 
 void Level::GoToFight() {

@@ -18,8 +18,8 @@
 // assets, listeners, wired events, variables and references: LevelLoadedGameEvent.h,
 // LevelStageGameEvent.h and their siblings). It uses the game context and its levels
 // manager (battle/context, battle/levels), the level data records (battle/data), the
-// fight manager (battle/fight), the joints and the tower constructor of the build stage
-// (battle/constructor), the
+// fight manager (battle/fight), the tower's buffs (battle/buffs), the joints and the
+// tower constructor of the build stage (battle/constructor), the
 // player's tower and the fight's configuration (battle/tower), the reward bundle (meta/currency), the rate
 // prompt (app/rate), the sound player and background music (app/sound), the event bus
 // and the scriptable events (core/events, core/scriptable). Main thread only.
@@ -48,6 +48,10 @@ class TowerConstructor;
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 class FightModeHandler;
 }
+namespace Rampart::Battle::Buffs {
+class TowerBuffEffects;
+class TowerBuffManager;
+} // namespace Rampart::Battle::Buffs
 namespace Rampart::Battle::Tower {
 class Tower;
 class TowerPart;
@@ -74,6 +78,10 @@ public:
     Engine::Ref<Fighting::FightManager> _fightManager;
     Engine::Ref<::Rampart::Battle::Tower::Tower> _tower;
     Engine::Ref<Constructor::TowerConstructor> _towerConstructor;
+    // The player's tower's buffs and their effects; without a manager the tower fights
+    // unbuffed (a level scene played without them).
+    Engine::Ref<::Rampart::Battle::Buffs::TowerBuffManager> _towerBuffManager;
+    Engine::Ref<::Rampart::Battle::Buffs::TowerBuffEffects> _towerBuffEffects;
     std::shared_ptr<LevelLoadedGameEvent> _levelLoadedGameEvent;
     std::shared_ptr<LevelStageGameEvent> _levelStageGameEvent;
     LevelEvents Events;
@@ -98,9 +106,10 @@ public:
     bool IsInitialised() const { return _initialised; }
 
     // The start-fight button: enters the transition, only while the tower has an
-    // attacking block (otherwise nothing).
+    // attacking block that the fight's cut keeps (otherwise nothing).
     void GoToFight() override;
-    // Whether the tower has an attacking block, which the fight needs.
+    // Whether the tower has an attacking block that stays when the fight's preparation
+    // removes the cut-off modules: the fight needs one.
     bool CanStartFight() const;
     // Enters the transition without asking for an attacking block (scene wiring).
     void PrepareForFight();
@@ -124,6 +133,7 @@ public:
 
     Fighting::FightManager* FightManager() const;
     ::Rampart::Battle::Tower::Tower* Tower() const;
+    ::Rampart::Battle::Buffs::TowerBuffManager* TowerBuffManager() const;
 
     // Out of line: the records' types are complete only there.
     Level();
@@ -143,6 +153,7 @@ private:
     void EnterFight();
     void EnterAfterFight();
     void StartFightMode();
+    void AddTutorialImmortality();
     void OnWon();
     void OnLost();
     void OnTowerPartDestroyed();

@@ -1,6 +1,10 @@
 #include "battle/scenes/GameSceneBuilders.h"
 
 #include "app/startup/GameEnterPoint.h"
+#include "battle/buffs/EnemyBuffApplier.h"
+#include "battle/buffs/EnemyBuffManager.h"
+#include "battle/buffs/TowerBuffEffects.h"
+#include "battle/buffs/TowerBuffManager.h"
 #include "battle/constructor/ConstructorAssets.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
@@ -81,9 +85,17 @@ Level& BuildLevel(const std::string& name) {
     level._towerConstructor = constructor;
     level._tower = constructor._tower;
 
+    // The tower's buffs, and the enemies' with their time-to-kill balance beside the
+    // fight manager that holds them.
+    Engine::SceneObject& buffs = Engine::SceneObject::Create("Buffs", &root);
+    level._towerBuffManager = buffs.AddComponent<::Rampart::Battle::Buffs::TowerBuffManager>();
+    level._towerBuffEffects = buffs.AddComponent<::Rampart::Battle::Buffs::TowerBuffEffects>();
+
     Engine::SceneObject& fight = Engine::SceneObject::Create("FightManager", &root);
     auto& fightManager = fight.AddComponent<Fighting::FightManager>();
     fightManager._tower = level._tower;
+    fightManager._enemyBuffManager = fight.AddComponent<::Rampart::Battle::Buffs::EnemyBuffManager>();
+    fightManager._enemyBuffApplier = fight.AddComponent<::Rampart::Battle::Buffs::EnemyBuffApplier>();
     level._fightManager = fightManager;
     return level;
 }

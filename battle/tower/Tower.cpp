@@ -108,10 +108,28 @@ bool Tower::HadBoughtBlocks() const {
     });
 }
 
+bool Tower::IsKeptByTheCut(const TowerPart& towerPart) const {
+    if (_isFightStage) {
+        return true;
+    }
+    // The flags are current: the build stage walks the tower after every change.
+    const TowerPart::Block* block = towerPart.Constructor();
+    const bool standsFree = block != nullptr && !block->IsRequireConnection() && block->InCorrectPos;
+    return MainBlock() != nullptr && (towerPart.IsConnectedToTower() || standsFree);
+}
+
 bool Tower::HasAttackBlocks() const {
     return std::any_of(_towerParts.begin(), _towerParts.end(), [](const Engine::Ref<TowerPart>& ref) {
         const TowerPart* part = ref.Get();
         return part != nullptr && dynamic_cast<const AttackingBlock*>(part->TowerPartBattle()) != nullptr;
+    });
+}
+
+bool Tower::HasKeptAttackBlocks() const {
+    return std::any_of(_towerParts.begin(), _towerParts.end(), [this](const Engine::Ref<TowerPart>& ref) {
+        const TowerPart* part = ref.Get();
+        return part != nullptr && dynamic_cast<const AttackingBlock*>(part->TowerPartBattle()) != nullptr &&
+               IsKeptByTheCut(*part);
     });
 }
 
@@ -145,8 +163,17 @@ void Tower::RegisterBlock(TowerPart& towerPart) {
 }
 
 void Tower::BlockParameterChanged(TowerPart& towerPart) {
+    ReapplyBuffs(towerPart);
+}
+
+void Tower::ReapplyBuffs(TowerPart& towerPart) {
+    if (!_towerBuffApplier) {
+        return;
+    }
     if (IsBuffModule(towerPart)) {
-        UpdateTowerParameters();
+        _towerBuffApplier->UpdateBlocksParameters();
+    } else {
+        _towerBuffApplier->ApplyBuffs(towerPart);
     }
 }
 
@@ -370,6 +397,8 @@ void Tower::PrepareForFight() {
     }
     CollectManualAttackingBlocks();
     _isFightStage = true;
+    // Of the modules the fight keeps.
+    CalculateDPS();
 }
 
 void Tower::SetupBlocks() {

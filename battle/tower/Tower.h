@@ -12,7 +12,8 @@
 // static, losing a module kills and removes every module that no longer holds.
 //
 // Events, raised synchronously in this order: registering raises TowerPartAdded, then
-// (for buff modules) applies the buffs again, then TowerChanged. A removal raises
+// applies the buffs again (to every module for a buff module, else to the new one),
+// then TowerChanged. A removal raises
 // AllPartsDestroyed (in the fight, when the last module goes) before
 // TowerPartDestroyed, once per module; then TowerChanged. Handlers may remove further
 // modules meanwhile: every walk and collapse works on lists of its own, and a module
@@ -92,8 +93,12 @@ public:
     TowerPart* MainBlock() const;
     // Some module is not the core.
     bool HadBoughtBlocks() const;
-    // Some module's active behaviour is a gun; the fight may start only then.
+    // Some module's active behaviour is a gun.
     bool HasAttackBlocks() const;
+    // The same among the modules the fight's cut keeps (joined to the core by the last
+    // walk, or standing free where their rule allows; in the fight every module): the
+    // fight may start only then, since the cut removes the others.
+    bool HasKeptAttackBlocks() const;
     // Each module's joints, in module order, as a new list.
     std::vector<Engine::Ref<Corvane::Rampart::Core::Constructor::ConnectorsHandler>>
     AllTowerConnectorHandlers() const;
@@ -109,8 +114,14 @@ public:
     // unregistering one that is not in it does nothing.
     void RegisterBlock(TowerPart& towerPart) override;
     void UnRegisterBlock(TowerPart& towerPart) override;
-    // Applies the buffs again when the module's preset is a buff module's.
+    // The module's level or preset changed (it joined, merged, was upgraded):
+    // ReapplyBuffs.
     void BlockParameterChanged(TowerPart& towerPart) override;
+    // Applies the buffs again to one module: to every module when it is a buff module
+    // (its buffs reach the whole tower), else to that module alone. For the placement
+    // code after it writes a module's base level; the module's own level-change
+    // handling calls it already.
+    void ReapplyBuffs(TowerPart& towerPart);
 
     // Takes the module out (and out of the manual guns) and clears its joined flag; in
     // the fight it joins the destroyed modules, and the last one raises
@@ -135,7 +146,8 @@ public:
     void GetConnectedTowerParts(std::span<const Engine::Ref<TowerPart>> towerParts, Parts& connected,
                                 Parts& notConnected);
 
-    // SetupBlocks, every module prepared, the manual guns collected; the fight stage.
+    // SetupBlocks, every module prepared, the manual guns collected; the fight stage;
+    // then CalculateDPS over the modules kept.
     void PrepareForFight();
     // Destroys the modules that do not hold; the others, in walk order, are the list
     // and take the tower's side.
@@ -171,6 +183,8 @@ private:
     class WalkScope;
 
     bool Contains(const TowerPart& towerPart) const;
+    // Whether SetupBlocks would keep the module.
+    bool IsKeptByTheCut(const TowerPart& towerPart) const;
     static bool IsBuffModule(const TowerPart& towerPart);
     void Visit(TowerPart& towerPart, const TowerPart& core, Parts& connected, WalkLists& lists);
     static bool PassesCoreTest(const TowerPart& towerPart);

@@ -1,6 +1,7 @@
 #include "battle/tower/TowerPart.h"
 
 #include "app/input/ModuleInputHandler.h"
+#include "battle/buffs/BuffUtils.h"
 #include "battle/constructor/ConnectionsView.h"
 #include "battle/constructor/ConnectorsHandler.h"
 #include "battle/constructor/ConstructorBlock.h"
@@ -99,6 +100,10 @@ bool TowerPart::IsMainPart() const {
 
 int TowerPart::Level() const {
     return _levelParameter ? _levelParameter->Value() : _level;
+}
+
+int TowerPart::LevelBase() const {
+    return _levelParameter ? _levelParameter->ValueBase : _level;
 }
 
 int TowerPart::MaxLevel() const {
@@ -218,18 +223,46 @@ TowerPart::Preset* TowerPart::GetBlockPreset() {
     // The served level never passes the catalogue's levels, so the catalogue is never
     // asked for a level it has no preset for; level 0 asks nothing.
     Preset* catalogued = served >= 1 && config != nullptr ? config->GetSpecificPreset(served) : nullptr;
-    if (!_copyPreset) {
-        _blockPreset = catalogued;
+    if (_copyPreset) {
+        if (!_presetCopy) {
+            const Preset* source = _useCustomPreset ? _preset.get() : catalogued;
+            if (source != nullptr) {
+                _presetCopy = source->Copy();
+            }
+        }
+        _blockPreset = _presetCopy.get();
         return _blockPreset;
     }
-    if (!_presetCopy) {
-        const Preset* source = _useCustomPreset ? _preset.get() : catalogued;
-        if (source != nullptr) {
-            _presetCopy = source->Copy();
+    if (catalogued == nullptr) {
+        _blockPreset = nullptr;
+        return nullptr;
+    }
+    const auto index = static_cast<std::size_t>(served - 1);
+    if (_levelPresets.size() <= index) {
+        _levelPresets.resize(index + 1);
+    }
+    if (!_levelPresets[index]) {
+        _levelPresets[index] = catalogued->Copy();
+    }
+    _blockPreset = _levelPresets[index].get();
+    return _blockPreset;
+}
+
+void TowerPart::ApplyBuffs(std::span<const Buffs::BuffConfig* const> buffs) {
+    // The level first: a level buff may change which level's preset is served, and
+    // that preset is the one the buffs must reach.
+    if (_levelParameter) {
+        Meta::Upgrades::IntUpgradeableParameter* level = _levelParameter.get();
+        level->Reset();
+        Buffs::BuffUtils::ApplyBuffs(buffs, {}, std::span(&level, 1));
+    }
+    if (ServedLevel() >= 1) {
+        if (Preset* preset = GetBlockPreset()) {
+            Buffs::BuffUtils::ResetBuffs(*preset);
+            Buffs::BuffUtils::ApplyBuffs(buffs, *preset);
         }
     }
-    _blockPreset = _presetCopy.get();
-    return _blockPreset;
+    ChangeTowerBattle();
 }
 
 void TowerPart::UpdateVisualPreset() {

@@ -27,9 +27,17 @@
 // value above the top level. A level above the top level is served by the top level's
 // behaviour and preset, and level 0 by none (no behaviour active, no preset).
 //
-// Presets: a module uses the catalogue preset of its level, shared with every module of
-// that kind and level, unless it keeps a private copy (`IsCopyPreset`, enemy towers),
-// made once and kept.
+// Presets: buffs change the preset a module uses, so no module uses the catalogue's
+// shared preset itself: a player's module keeps a private copy of the catalogue preset
+// of each level it serves, made when it first serves that level and kept, so the
+// catalogue's presets stay as read (the shop, the saved tower and every other module
+// read them); an enemy's module (`IsCopyPreset`) keeps one copy, made once.
+//
+// Buffs: `ApplyBuffs` gives the module a list of buffs afresh: first its level (a level
+// buff may change the level served), then the preset of the level served, then the
+// fight behaviour of that level takes the buffed preset. A merge or an upgrade writes
+// the base level (ConstructorBlock::RaiseLevelBase); the module then asks its tower to
+// apply the buffs to it again (ITowerPartsHandler::BlockParameterChanged).
 
 #include "battle/buffs/IBoostable.h"
 #include "battle/tower/BlockType.h"
@@ -42,11 +50,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace Engine {
 class SceneObject;
+}
+namespace Rampart::Battle::Buffs {
+struct BuffConfig;
 }
 namespace Corvane::Rampart::Core::Constructor {
 class ConnectionsView;
@@ -140,6 +152,9 @@ public:
     bool IsMainPart() const;
     // The level parameter's value, buffs included (the template's level before Init).
     int Level() const;
+    // The module's own level, without buffs: what merging, upgrading and saving read
+    // (the template's level before Init).
+    int LevelBase() const;
     // The catalogue's level count; 0 without an entry.
     int MaxLevel() const;
     // The level whose behaviour and preset serve: Level() within 0 and the number of
@@ -181,10 +196,16 @@ public:
     // its preset and the hittable; the hittable's maximum health becomes the preset's
     // Hp. Health itself is left as it is. Level 0: every behaviour off, none in use.
     void ChangeTowerBattle();
-    // The preset of the served level from the catalogue, asked anew; with IsCopyPreset
-    // a private copy (of the custom preset, or of the catalogue's preset of the served
-    // level at that moment) made on the first call and kept. Stored as BlockPreset.
+    // The module's private preset of the served level (a copy of the catalogue's, made
+    // on the first call for that level and kept); with IsCopyPreset the one private copy
+    // (of the custom preset, or of the catalogue's preset of the served level at that
+    // moment) made on the first call and kept. Stored as BlockPreset. Null at level 0
+    // without a copy.
     Preset* GetBlockPreset();
+    // The level and the preset reset and given `buffs` (in order; null entries passed
+    // over), level first, then ChangeTowerBattle. The configurations are only read
+    // here.
+    void ApplyBuffs(std::span<const Buffs::BuffConfig* const> buffs);
     // The side's look of the module's team and level to the behaviour, and its block
     // material to the fixings.
     void UpdateVisualPreset();
@@ -228,7 +249,12 @@ private:
     bool _isUpdateConstructorView = false;
     bool _inFightState = false;
     Preset* _blockPreset = nullptr;
+    // With IsCopyPreset.
     std::unique_ptr<Preset> _presetCopy;
+    // Otherwise: element i copies the catalogue's preset of level i + 1, once served.
+    // Kept for the module's life, so a behaviour of another level never holds a preset
+    // that went.
+    std::vector<std::unique_ptr<Preset>> _levelPresets;
     Engine::Ref<FightBehaviour> _towerPartBattle;
 
     // What Init subscribed to, so that the handlers are released where they were made.

@@ -10,6 +10,7 @@
 #include "battle/constructor/DragManager.h"
 #include "battle/constructor/GridHighlightingController.h"
 #include "battle/constructor/IConstructorHandler.h"
+#include "battle/constructor/TileStatusHandler.h"
 #include "combat/drag/DragObject.h"
 #include "core/events/EventManager.h"
 #include "core/events/PopupsEnum.h"
@@ -20,10 +21,17 @@
 #include "engine/math/Quaternion.h"
 #include "meta/currency/Currency.h"
 #include "tests/battle/constructor/TowerConstructorTestSupport.h"
+#include "tests/engine/platform/TempDirectory.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -143,8 +151,14 @@ protected:
 TEST_F(ConstructorBlockPlacerTest, ANewModuleDroppedOnAPossibleTileJoinsTheTowerAndIsSaved) {
     StartWith({Core});
     ASSERT_TRUE(store->Save());
+    // The purchasable ring left of the open zone.
+    const auto ringShown = [this] {
+        return Grid().GetTile(0, 0)->GetComponent<Build::TileStatusHandler>()->_canUnlockObj->ActiveSelf();
+    };
+    ASSERT_TRUE(ringShown());
     TowerPart& gun = FromShop(BlockType::Gun);
     EXPECT_TRUE(Placer().IsPlacingBlock());
+    EXPECT_FALSE(ringShown()) << "the ring hides while a module is carried";
     EXPECT_EQ(HighlightOf(3, 1), PlacementMode::PossiblePlace);
     EXPECT_EQ(HighlightOf(2, 0), PlacementMode::PossiblePlace);
     EXPECT_EQ(HighlightOf(1, 3), PlacementMode::None);
@@ -155,6 +169,7 @@ TEST_F(ConstructorBlockPlacerTest, ANewModuleDroppedOnAPossibleTileJoinsTheTower
     Release();
 
     EXPECT_FALSE(Placer().IsPlacingBlock());
+    EXPECT_TRUE(ringShown());
     EXPECT_EQ(ModuleAt(3, 1), &gun);
     EXPECT_TRUE(gun.IsConnectedToTower());
     EXPECT_TRUE(gun.Constructor()->InCorrectPos);
@@ -214,7 +229,8 @@ TEST_P(PutBackTest, AModuleLetGoWhereItCannotStandGoesBack) {
         EXPECT_TRUE(part->IsConnectedToTower()) << "the module holds to the tower again";
         EXPECT_EQ(gunEntry->InstalledBlocks(), installed);
     } else {
-        EXPECT_TRUE(part->GetSceneObject().IsDestroying()) << "a new module that found no place is thrown away";
+        EXPECT_TRUE(part->GetSceneObject().IsDestroying())
+            << "a new module that found no place is thrown away";
         EXPECT_EQ(gunEntry->InstalledBlocks(), installed) << "its copy is free at once";
     }
     Frames(1);
@@ -222,14 +238,16 @@ TEST_P(PutBackTest, AModuleLetGoWhereItCannotStandGoesBack) {
     EXPECT_EQ(carried.Get() == nullptr, !c.From.has_value());
     for (int x = 0; x < Grid().Width(); ++x) {
         for (int y = 0; y < Grid().Height(); ++y) {
-            ASSERT_NE(HighlightOf(x, y), PlacementMode::PossiblePlace) << "painting left on (" << x << ", " << y << ")";
+            ASSERT_NE(HighlightOf(x, y), PlacementMode::PossiblePlace)
+                << "painting left on (" << x << ", " << y << ")";
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, PutBackTest,
-    ::testing::Values(PutBackCase{"FromTheGridOntoAnImpossibleTile", Engine::Vector2Int{3, 2}, Engine::Vector2Int{1, 3}},
+    ::testing::Values(PutBackCase{"FromTheGridOntoAnImpossibleTile", Engine::Vector2Int{3, 2},
+                                  Engine::Vector2Int{1, 3}},
                       PutBackCase{"FromTheGridOverNothing", Engine::Vector2Int{3, 2}, std::nullopt},
                       PutBackCase{"FromTheGridOntoAModuleItCannotMergeWith", Engine::Vector2Int{3, 2},
                                   Engine::Vector2Int{3, 1}},
@@ -277,8 +295,9 @@ TEST_F(ConstructorBlockPlacerTest, AMergeToTheDuplicateLevelOffersTheDuplicate) 
     StartWith({Core, {BlockType::Gun, 2, {3, 1}}, {BlockType::Gun, 1, {2, 0}}, {BlockType::Gun, 1, {4, 0}}});
     std::vector<int> offered;
     auto subscription = Tq::EventManager::EventManager::Add<Engine::Ref<Build::ConstructorBlock>>(
-        PopupsEnum::OpenDuplicateModule,
-        [&offered](const Engine::Ref<Build::ConstructorBlock>& block) { offered.push_back(block->LevelBase()); });
+        PopupsEnum::OpenDuplicateModule, [&offered](const Engine::Ref<Build::ConstructorBlock>& block) {
+            offered.push_back(block->LevelBase());
+        });
     PickUp(*ModuleAt(2, 0));
     DropOn(4, 0);
     EXPECT_TRUE(offered.empty()) << "level 2 is below the duplicate level";
@@ -387,7 +406,8 @@ TEST_F(ConstructorBlockPlacerTest, ATapPlacesWhileACopyIsLeftAndMergesWithout) {
     EXPECT_EQ(tap(3, 1), TapPlacementResult::Merged) << "a merge uses no copy";
     EXPECT_EQ(ModuleAt(3, 1)->Constructor()->LevelBase(), 2);
     EXPECT_EQ(tap(4, 0, PlacementPayment::Free), TapPlacementResult::Placed);
-    EXPECT_EQ(SavedTower(), (Modules{Core, {BlockType::Gun, 2, {3, 1}}, GunLeftOfCore, {BlockType::Gun, 1, {4, 0}}}));
+    EXPECT_EQ(SavedTower(),
+              (Modules{Core, {BlockType::Gun, 2, {3, 1}}, GunLeftOfCore, {BlockType::Gun, 1, {4, 0}}}));
 
     handler.UnselectPossibleTiles();
     EXPECT_EQ(HighlightOf(3, 2), PlacementMode::None);
@@ -482,6 +502,117 @@ TEST_F(ConstructorBlockPlacerTest, TheTowerBuiltComesBackAfterARestart) {
     EXPECT_EQ(Zones().MaxOpenXIndex(), 6);
     EXPECT_TRUE(ModuleAt(3, 2)->IsConnectedToTower());
 }
+
+// --- A run killed right after a purchase ---------------------------------------------
+
+// How the player pays for something on the build stage.
+enum class Purchase { Zone, DraggedModule, TappedModule };
+
+struct KilledPurchaseCase {
+    const char* Name;
+    Purchase Kind;
+    int Price;
+    Build::GridTilesUnlockerData Zones;
+    Modules Tower;
+};
+
+class KilledPurchaseTest : public ConstructorBlockPlacerTest,
+                           public ::testing::WithParamInterface<KilledPurchaseCase> {
+protected:
+    // In the child: the purchase on a store in `file`, then a word to the parent, then
+    // nothing until the kill.
+    [[noreturn]] void PurchaseThenWait(const std::filesystem::path& file, int ready) {
+        std::unique_ptr<Engine::PrefsStore> onFile = Engine::PrefsStore::TryOpen(file);
+        if (onFile == nullptr) {
+            _exit(2);
+        }
+        Engine::PlayerPrefs::Uninstall();
+        Engine::PlayerPrefs::Install(*onFile);
+        SaveSystem::ResetForTests();
+        const auto money = Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyAssets::Find("Money");
+        money->SetCount(1000);
+        Build::TowerConstructor& built = StartWith({Core});
+        if (!onFile->Save()) {
+            _exit(3);
+        }
+        // The shop's charge, as it takes it: once a dragged module has landed, and after a
+        // tap has placed one (then saving the purchase).
+        switch (GetParam().Kind) {
+        case Purchase::Zone:
+            Zones().BuyZone(Build::GridSide::Left);
+            break;
+        case Purchase::DraggedModule: {
+            TowerPart& gun = FromShop(BlockType::Gun);
+            gun.Constructor()->StateInGridChanged.Subscribe([&gun, money] {
+                if (gun.Constructor()->IsInGrid()) {
+                    money->Add(-30);
+                }
+            });
+            DropOn(3, 1);
+            break;
+        }
+        case Purchase::TappedModule:
+            Handler(built).SelectPossibleTiles({BlockType::Gun, 1});
+            if (Handler(built).PlaceBlock({BlockType::Gun, 1}, *Grid().GetTile(3, 1),
+                                          PlacementPayment::Shop) != TapPlacementResult::Placed) {
+                _exit(4);
+            }
+            money->Add(-30);
+            Handler(built).SavePurchase();
+            break;
+        }
+        const char word = 'P';
+        if (write(ready, &word, 1) != 1) {
+            _exit(5);
+        }
+        for (;;) {
+            pause();
+        }
+    }
+};
+
+// The money a purchase took and what it bought are on the file together the moment the
+// purchase is done: a run killed then (the phone kills it, the battery dies) neither
+// keeps the money nor loses the purchase.
+TEST_P(KilledPurchaseTest, ARunKilledRightAfterAPurchaseKeepsThePurchaseAndTheMoney) {
+    const KilledPurchaseCase& c = GetParam();
+    Engine::Testing::TempDirectory directory;
+    const std::filesystem::path file = directory.Path() / "killed.sqlite";
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(ends[0]);
+        PurchaseThenWait(file, ends[1]);
+    }
+    close(ends[1]);
+    char word = 0;
+    const ssize_t got = read(ends[0], &word, 1);
+    close(ends[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(got, 1) << "the child ended before its purchase, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    std::unique_ptr<Engine::PrefsStore> reopened = Engine::PrefsStore::TryOpen(file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("Currency.Money", -1), 1000 - c.Price) << "the money taken";
+    const ConstructorSavingData saved =
+        ConstructorSavingData::Read(reopened->GetString("ConstructorData", ""));
+    EXPECT_EQ(saved.TilesUnlockerData, c.Zones);
+    EXPECT_EQ(saved.SavedActualTower, c.Tower) << "what it bought";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, KilledPurchaseTest,
+    ::testing::Values(KilledPurchaseCase{"Zone", Purchase::Zone, 100, {1, 0, 0}, {Core}},
+                      KilledPurchaseCase{"DraggedModule", Purchase::DraggedModule, 30, {}, {Core, GunOnCore}},
+                      KilledPurchaseCase{"TappedModule", Purchase::TappedModule, 30, {}, {Core, GunOnCore}}),
+    [](const ::testing::TestParamInfo<KilledPurchaseCase>& testInfo) {
+        return std::string(testInfo.param.Name);
+    });
 
 } // namespace
 } // namespace RampartTests

@@ -225,25 +225,26 @@ TEST_F(ConstructorGridTest, MergingOntoAnEmptyTileOrOutsideTheGridIsRefused) {
     EXPECT_FALSE(gun.IsMerged);
 }
 
-// Levels compare and rise by their bases: a buff's bonus lasts only while the buff
-// stands, so a merge by it, or a raise from it, would keep it for good.
-TEST_F(ConstructorGridTest, MergesCompareAndRaiseBaseLevelsWhateverTheBuffs) {
+// Levels compare and rise on the base level: a level buff's bonus counts for neither,
+// so it is never kept for good.
+TEST_F(ConstructorGridTest, MergeLevelsCompareAndRaiseTheBaseLevel) {
     MakeGrid(2, 1);
     auto level = std::make_shared<Rampart::Meta::Upgrades::IntUpgradeableParameter>(1);
     level->AdditionalBaseAmount = 1.0f;
     ConstructorBlock& target = MakeBlock("Target", {.Level = 1, .MaxLevel = 4});
     target.Init(target.ConstructorSettings(), level);
-    ASSERT_EQ(target.Level(), 2) << "the buff lifts the target";
-    ConstructorBlock& buffedEqual = MakeBlock("Original", {.Level = 2});
-    ConstructorBlock& baseEqual = MakeBlock("Equal", {.Level = 1});
+    ConstructorBlock& buffedLevel = MakeBlock("BuffedLevel", {.Level = 2});
+    ConstructorBlock& original = MakeBlock("Original", {.Level = 1});
     ASSERT_TRUE(grid->TryPlace(target, 1, 0));
-
-    EXPECT_FALSE(grid->CanMerge(buffedEqual, 1, 0)) << "level 2 only with the bonus";
-    EXPECT_FALSE(grid->TryMerge(buffedEqual, 1, 0));
-    EXPECT_EQ(target.LevelBase(), 1);
-    ASSERT_TRUE(grid->TryMerge(baseEqual, 1, 0));
+    ASSERT_EQ(target.Level(), 2);
+    EXPECT_FALSE(grid->CanMerge(&buffedLevel, BlockType::Gun, 2, 1, 0)) << "the buffed level does not count";
+    EXPECT_FALSE(grid->TryMerge(buffedLevel, 1, 0));
+    EXPECT_TRUE(grid->CanMerge(&original, BlockType::Gun, 1, 1, 0));
+    ASSERT_TRUE(grid->TryMerge(original, 1, 0));
     EXPECT_EQ(target.LevelBase(), 2);
-    EXPECT_EQ(target.Level(), 3) << "the bonus stays on top of the new base";
+    EXPECT_EQ(target.Level(), 3) << "the bonus stays a bonus";
+    level->Reset();
+    EXPECT_EQ(target.Level(), 2) << "and goes with its buff";
 }
 
 TEST_F(ConstructorGridTest, ClustersSkipCellsOutsideTheGrid) {

@@ -240,7 +240,8 @@ TEST_F(GridTilesUnlockerTest, ZonesBoughtPastTheGridAreCutToItsEdge) {
     Engine::LogCapture log;
     data = {9, 1, 20};
     GridTilesUnlocker& unlocker = MakeUnlocker();
-    EXPECT_EQ(data, (GridTilesUnlocker::Data{2, 1, 3})) << "9 × 8 grid: two columns left, two right, three rows up";
+    EXPECT_EQ(data, (GridTilesUnlocker::Data{2, 1, 3}))
+        << "9 × 8 grid: two columns left, two right, three rows up";
     EXPECT_EQ(unlocker.MinOpenXIndex(), 0);
     EXPECT_EQ(unlocker.MaxOpenXIndex(), 7);
     EXPECT_EQ(unlocker.MaxOpenYIndex(), 7);

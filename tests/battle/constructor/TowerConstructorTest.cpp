@@ -164,6 +164,80 @@ TEST_F(TowerConstructorTest, ARecordThatIsNotJsonStartsFromTheCore) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "is not JSON"));
 }
 
+// A record that cannot be read whole still opens a game with what could be read, and
+// its text is on the file under the backup key before any save can replace it; an
+// intact record leaves no backup.
+TEST_F(TowerConstructorTest, ADamagedRecordIsKeptAsABackupAndTheGameStillOpens) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        Modules Expected;
+        bool Damaged;
+    };
+    const std::string gun = R"({"BlockType":0,"Level":1,"PosInGrid":{"x":3,"y":1}})";
+    const std::string core = R"({"BlockType":6,"Level":1,"PosInGrid":{"x":3,"y":0}})";
+    const Case cases[] = {
+        {"not JSON", R"({"SavedActualTower":[{"BlockType":0,)", {Core}, true},
+        {"not a record", "[1,2,3]", {Core}, true},
+        {"an entry that is no module",
+         R"({"SavedActualTower":[)" + core + "," + gun + R"(,{"BlockType":"gun"}]})",
+         {Core, {BlockType::Gun, 1, {3, 1}}},
+         true},
+        {"a zone count below 0", R"({"TilesUnlockerData":{"BoughtExtraCellsOnLeftSide":-3}})", {Core}, true},
+        {"a number where the record belongs", "7", {Core}, true},
+        {"intact",
+         R"({"SavedActualTower":[)" + core + "," + gun + "]}",
+         {Core, {BlockType::Gun, 1, {3, 1}}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SaveSystem::ResetForTests();
+        SaveSystem::DeleteKey(ConstructorSavingData::BackupKey);
+        if (c.Text == "7") {
+            SaveSystem::Save<int>(ConstructorSavingData::SaveKey, 7);
+            Start();
+        } else {
+            Start(c.Text);
+        }
+        EXPECT_EQ(Standing(), c.Expected);
+        EXPECT_EQ(SaveSystem::HasKey(ConstructorSavingData::BackupKey), c.Damaged);
+        if (c.Damaged) {
+            EXPECT_EQ(SaveSystem::LoadRaw(ConstructorSavingData::BackupKey), c.Text);
+            EXPECT_FALSE(store->HasUnsavedChanges()) << "the backup was left for a save-all";
+        }
+        ASSERT_TRUE(SaveSystem::SaveAll());
+        EXPECT_EQ(
+            ConstructorSavingData::Read(SaveSystem::LoadRaw(ConstructorSavingData::SaveKey)).SavedActualTower,
+            c.Expected)
+            << "the next save writes what stands";
+        Stop();
+        SaveSystem::DeleteKey(ConstructorSavingData::SaveKey);
+    }
+}
+
+// However many cores a record names, the tower has exactly one, locked on its tile.
+TEST_F(TowerConstructorTest, TheTowerHasExactlyOneLockedCore) {
+    const Modules records[] = {{},
+                               {{BlockType::Gun, 1, {3, 1}}},
+                               {Core, {BlockType::Core, 1, {1, 0}}},
+                               {{BlockType::Core, 1, {2, 0}}, Core}};
+    for (const Modules& saved : records) {
+        SCOPED_TRACE(saved.size());
+        SaveSystem::ResetForTests();
+        Start(Record(saved));
+        int cores = 0;
+        for (const auto& ref : Tower().TowerParts()) {
+            if (ref->Type() == BlockType::Core) {
+                ++cores;
+                EXPECT_TRUE(ref->IsLock());
+            }
+        }
+        EXPECT_EQ(cores, 1);
+        Stop();
+    }
+}
+
 // The zones bought open their tiles before the modules come back, so a module saved on
 // a bought tile stands.
 TEST_F(TowerConstructorTest, ModulesOnBoughtZonesComeBackWithTheirZones) {

@@ -4,10 +4,14 @@
 #include "battle/level/Level.h"
 
 #include "app/sound/SoundPlayer.h"
+#include "battle/buffs/BuffConfig.h"
+#include "battle/buffs/TowerBuffEffects.h"
+#include "battle/buffs/TowerBuffManager.h"
 #include "battle/constructor/Connector.h"
 #include "battle/data/LevelTutorOnStartFightData.h"
 #include "battle/data/ViewPopupData.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
+#include "combat/damage/DamageableLight.h"
 #include "core/events/PopupsEnum.h"
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
@@ -394,6 +398,36 @@ TEST_F(LevelTowerTest, TheStartButtonWithAGunEntersTheTransitionAndTheDamagePerS
     EXPECT_GT(level.FightManager()->TowerDPS(), 0);
     EXPECT_TRUE(level.Tower()->IsFightStage());
 }
+
+// The first playable fight (one level completed) cannot be lost; the buff effects show
+// from the transition on, not in the build stage.
+class LevelBuffsTest : public LevelTowerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelBuffsTest, OnlyTheFirstPlayableFightMakesTheTowerImmortal) {
+    SetFightData(FightMode::MoneyTower);
+    StartGame(GetParam());
+    Level& level = Open();
+    gun = &Place(level, BlockType::Gun, 3, 1);
+    auto* buffs = level.TowerBuffManager();
+    ASSERT_NE(buffs, nullptr);
+    ASSERT_NE(buffs->Effects(), nullptr);
+    EXPECT_FALSE(buffs->Effects()->IsShowEffect);
+
+    level.GoToFight();
+    EXPECT_TRUE(buffs->Effects()->IsShowEffect);
+    EXPECT_TRUE(buffs->ActiveBuffs().empty()) << "not before the fight stage";
+    level.StartFight();
+
+    const bool first = GetParam() == 1;
+    ASSERT_EQ(buffs->ActiveBuffs().size(), first ? 1u : 0u);
+    if (first) {
+        EXPECT_EQ(buffs->ActiveBuffs().front().Config()->BuffType, Rampart::Battle::Buffs::BuffType::Immortal);
+    }
+    EXPECT_EQ(gun->Damageable()->IsImmortal(), first);
+    EXPECT_EQ(level.Tower()->MainBlock()->Damageable()->IsImmortal(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(CompletedLevels, LevelBuffsTest, ::testing::Values(1, 2, 3));
 
 TEST_F(LevelTowerTest, ALossPaysTheLosersMoneyAndEndsTheFight) {
     Level& level = OpenWithCoreAndGun();

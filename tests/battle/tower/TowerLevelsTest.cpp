@@ -1,6 +1,6 @@
 // A module's level and what serves it: the fight behaviour and preset of each level,
 // levels lifted above the top level by buffs and level 0, the start level, merges,
-// buffs applied again when buff modules come and go, shared and private presets.
+// buffs applied again when buff modules come and go, private presets.
 
 #include "battle/tower/AttackingBlockPreset.h"
 #include "battle/tower/BlockConfig.h"
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,18 @@ protected:
 
     static Rampart::Battle::Tower::BlockPreset* EntryPreset(const TowerPart& part, int level) {
         return part.Config()->Presets[static_cast<std::size_t>(level - 1)].get();
+    }
+
+    // The module uses a private copy of the catalogue's preset of `level`, never the
+    // shared one, so buffs leave the catalogue as read.
+    static void ExpectOwnCopyOf(const TowerPart& part, int level) {
+        const Rampart::Battle::Tower::BlockPreset* used = part.BlockPreset();
+        const Rampart::Battle::Tower::BlockPreset* entry = EntryPreset(part, level);
+        ASSERT_NE(used, nullptr);
+        EXPECT_NE(used, entry);
+        EXPECT_EQ(typeid(*used), typeid(*entry));
+        EXPECT_EQ(used->Blueprint, entry->Blueprint);
+        EXPECT_EQ(used->Hp.ValueBase, entry->Hp.ValueBase);
     }
 };
 
@@ -82,7 +95,7 @@ TEST_F(TowerLevelsTest, EachLevelActivatesItsOwnBehaviourWithItsPresetAndMaximum
         TowerPart& gun = MakePart(BlockType::Gun, level);
         EXPECT_EQ(ActiveLevels(gun), std::vector<int>{level});
         EXPECT_EQ(gun.TowerPartBattle(), gun.BlockLogics()[static_cast<std::size_t>(level - 1)].Get());
-        EXPECT_EQ(gun.BlockPreset(), EntryPreset(gun, level));
+        ExpectOwnCopyOf(gun, level);
         EXPECT_EQ(gun.Damageable()->MaxHp(), EntryPreset(gun, level)->Hp.Value());
         EXPECT_NE(dynamic_cast<Rampart::Battle::Tower::ManualAttackingBlock*>(gun.TowerPartBattle()),
                   nullptr);
@@ -104,9 +117,10 @@ TEST_F(TowerLevelsTest, ALevelLiftedAboveTheTopKeepsTheTopLevelsBehaviourAndPres
     EXPECT_EQ(gun.ServedLevel(), 3);
     EXPECT_EQ(ActiveLevels(gun), std::vector<int>{3});
     EXPECT_EQ(gun.TowerPartBattle(), topBehaviour);
-    EXPECT_EQ(gun.BlockPreset(), EntryPreset(gun, 3));
+    ExpectOwnCopyOf(gun, 3);
     // Initialised again, so the buffed health counts.
     EXPECT_EQ(gun.Damageable()->MaxHp(), EntryPreset(gun, 3)->Hp.ValueBase + 50);
+    EXPECT_EQ(EntryPreset(gun, 3)->Hp.Value(), EntryPreset(gun, 3)->Hp.ValueBase);
 }
 
 TEST_F(TowerLevelsTest, AtLevelZeroNoBehaviourServesAndNoPresetIsInUse) {
@@ -128,7 +142,7 @@ TEST_F(TowerLevelsTest, AtLevelZeroNoBehaviourServesAndNoPresetIsInUse) {
     tower->UpdateTowerParameters();
 
     EXPECT_EQ(ActiveLevels(gun), std::vector<int>{1});
-    EXPECT_EQ(gun.BlockPreset(), EntryPreset(gun, 1));
+    ExpectOwnCopyOf(gun, 1);
 }
 
 struct StartCase {
@@ -183,17 +197,22 @@ TEST_F(TowerLevelsTest, OnlyABuffModulesLevelChangeAppliesTheBuffsAgain) {
     EXPECT_EQ(buffs.Reads, reads + 1) << "a gun's level change applies nothing";
 }
 
-TEST_F(TowerLevelsTest, ModulesSharingACataloguePresetLeaveItBuffedOnce) {
+TEST_F(TowerLevelsTest, BuffsLeaveTheCataloguePresetAsReadAndBuffEachModuleOnce) {
     TowerPart& first = Place(BlockType::Gun, 3, 1);
     TowerPart& second = Place(BlockType::Gun, 4, 1);
-    ASSERT_EQ(first.BlockPreset(), second.BlockPreset());
+    ASSERT_NE(first.BlockPreset(), second.BlockPreset());
     const auto faster = MakeBuff(ParameterTypes::SpeedUp, UpgradeMode::Multiplier, 0.5f);
     buffs.Buffs = {faster.get()};
 
     tower->UpdateTowerParameters();
+    tower->UpdateTowerParameters();
 
-    const auto& preset = dynamic_cast<const AttackingBlockPreset&>(*first.BlockPreset());
-    EXPECT_FLOAT_EQ(preset.DelayBetweenShoots.Value(), preset.DelayBetweenShoots.ValueBase * 0.5f);
+    for (const TowerPart* part : {&first, &second}) {
+        const auto& preset = dynamic_cast<const AttackingBlockPreset&>(*part->BlockPreset());
+        EXPECT_FLOAT_EQ(preset.DelayBetweenShoots.Value(), preset.DelayBetweenShoots.ValueBase * 0.5f);
+    }
+    const auto& entry = dynamic_cast<const AttackingBlockPreset&>(*EntryPreset(first, 1));
+    EXPECT_FLOAT_EQ(entry.DelayBetweenShoots.Value(), entry.DelayBetweenShoots.ValueBase);
 }
 
 TEST_F(TowerLevelsTest, AnEnemyModuleBuffsAPrivateCopyMadeOnceAndKept) {
