@@ -109,15 +109,18 @@ void BuildCounter(const CounterLook& look, Engine::SceneObject& hub) {
     }
     Engine::RectTransform& counter = Engine::RectTransform::Create(std::string(look.Name) + " Counter", &hub);
     counter.SetAnchors({look.Side, 1.0f}, {look.Side, 1.0f});
-    counter.SetPivot({look.Side, 1.0f});
+    // Pivoted at its centre: flying currency heads for the counter's middle.
     counter.SetSizeDelta({CounterWidth, CounterHeight});
-    const float x = look.Side == 0.0f ? Margin : -Margin;
-    counter.SetAnchoredPosition({x, -Margin - static_cast<float>(look.Row) * (CounterHeight + Margin / 2.0f)});
+    const float x = Margin + CounterWidth / 2.0f;
+    counter.SetAnchoredPosition({look.Side == 0.0f ? x : -x, -Margin - CounterHeight / 2.0f -
+                                                                 static_cast<float>(look.Row) *
+                                                                     (CounterHeight + Margin / 2.0f)});
 
     Engine::RectTransform& icon = Engine::RectTransform::Create("Icon", &counter.GetSceneObject());
     icon.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     icon.SetPivot({0.0f, 0.5f});
     icon.SetSizeDelta({IconSize, IconSize});
+    icon.SetAnchoredPosition({0.0f, 0.0f});
     icon.GetSceneObject().AddComponent<Engine::Image>().SetColor(look.Tint);
 
     Engine::RectTransform& label = Engine::RectTransform::Create("Count", &counter.GetSceneObject());
@@ -159,6 +162,7 @@ CurrenciesManager& BuildCurrencyHub(Engine::SceneObject& canvas) {
     Engine::RectTransform& root = Engine::RectTransform::Create("Currencies", &canvas);
     root.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     root.SetSizeDelta({0.0f, 0.0f});
+    root.SetAnchoredPosition({0.0f, 0.0f});
     Engine::SceneObject& hub = root.GetSceneObject();
     // Asleep until every field is set, also where objects wake as they are made.
     hub.SetActive(false);

@@ -15,7 +15,7 @@ class Currency;
 namespace Rampart::UI::Economic {
 
 // `format` with "{0}" replaced by `amount` in decimal. A format that does not parse is
-// logged once per call and the amount is shown plain, rather than the view throwing.
+// logged and the amount is shown plain, rather than the view throwing.
 std::string FormatAmount(std::string_view format, int amount);
 
 // The currency's ShopIcon (a code-registered sprite) on `icon`; none when the currency

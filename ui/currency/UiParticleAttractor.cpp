@@ -18,7 +18,9 @@ void UiParticleAttractor::LateUpdate() {
         _buffer.resize(capacity);
     }
     const int count = system->GetParticles(_buffer);
-    const float step = _speed * Engine::Time::DeltaTime();
+    // The particles' own clock: a gain claimed in a paused popup flies in real time.
+    const float delta = system->Settings.UseUnscaledTime ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime();
+    const float step = _speed * delta;
     int arrived = 0;
     for (int i = 0; i < count; ++i) {
         Engine::Particle& particle = _buffer[static_cast<std::size_t>(i)];

@@ -6,9 +6,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scenes/TemplateRegistry.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "meta/currency/CurrenciesManager.h"
 #include "tests/meta/currency/HubTestSupport.h"
+#include "ui/currency/CollectedStar.h"
 #include "ui/currency/CurrencyGainParticle.h"
 #include "ui/currency/CurrencyHudBuilder.h"
 #include "ui/currency/DigitalCounter.h"
@@ -16,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RampartTests {
@@ -72,6 +78,8 @@ TEST_F(RewardEffectsTest, AGainAlwaysArrivesOnceAndInFull) {
         int Amount;
         // True: the arrivals cover the amount before the emitter ends.
         bool ByArrivals;
+        // Claimed while the game stands still (a popup's pause).
+        bool Paused = false;
     };
     const Case cases[] = {
         {"enough particles for the steps", 12, 10, 75, true},
@@ -81,10 +89,12 @@ TEST_F(RewardEffectsTest, AGainAlwaysArrivesOnceAndInFull) {
         {"fewer particles than steps", 4, 10, 75, false},
         {"no particles", 0, 10, 30, false},
         {"a huge amount", 12, 10, 2'000'000'000, true},
+        {"claimed while the game is paused", 12, 10, 75, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         UseGain(c.Particles, c.Steps);
+        Engine::Time::SetTimeScale(c.Paused ? 0.0f : 1.0f);
         money->SetCount(100);
         int ended = 0;
         std::vector<int> fieldTexts;
@@ -121,10 +131,11 @@ TEST_F(RewardEffectsTest, AGainAlwaysArrivesOnceAndInFull) {
         }
         EXPECT_EQ(hub->GetSceneObject().GetComponentInChildren<CurrencyGainParticle>(true), nullptr)
             << "the copy removes itself";
+        EXPECT_EQ(hub->GetSceneObject().FindChild("Money Counter")->GetComponent<DigitalCounter>()->TargetValue(),
+                  100 + c.Amount)
+            << "the counter heads for the whole count";
     }
-    EXPECT_EQ(hub->GetSceneObject().FindChild("Money Counter")->GetComponent<DigitalCounter>()->TargetValue(),
-              100 + 2'000'000'000)
-        << "the counter heads for the whole count";
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(RewardEffectsTest, AGainCutShortLandsItsRestWithoutItsEnd) {
@@ -190,6 +201,53 @@ TEST_F(StarsTest, StarsStillFlyingLandWhenTheHandlerGoes) {
     Frames(90, Frame);
     EXPECT_EQ(stars->Count(), 5) << "nothing lands twice";
     EXPECT_EQ(CounterText("Stars Counter"), "5");
+}
+
+// Draws the given floats in turn, whatever the range.
+class ScriptedRandom : public Engine::RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<float> draws) : _draws(std::move(draws)) { Engine::Random::SetSource(this); }
+    int Range(int minInclusive, int) override { return minInclusive; }
+    float Range(float, float) override { return _draws.at(_next++); }
+    float Value() override { return 0.0f; }
+    void InitState(std::uint32_t) override {}
+
+private:
+    std::vector<float> _draws;
+    std::size_t _next = 0;
+};
+
+TEST_F(StarsTest, EachStarStartsFromThePreviousStartPlusANewOffset) {
+    // Offsets per star along x, y, z; with a range of (1, 0, 0) only x moves.
+    ScriptedRandom random({0.5f, 0.0f, 0.0f, -1.0f, 0.0f, 0.0f, 0.25f, 0.0f, 0.0f});
+    handler->_range = {1.0f, 0.0f, 0.0f};
+    // So slow that the stars are still where they started.
+    handler->_speed = 1e-6f;
+    CurrenciesManager::ReceiveCurrency(CurrencyRewardData{CurrencyType::Stars, 3, 0}, &enemy->GetTransform());
+
+    std::vector<Engine::Vector3> starts;
+    hub->GetSceneObject().VisitHierarchy([&starts](Engine::SceneObject& object) {
+        if (object.GetComponent<CollectedStar>() != nullptr && object.ActiveSelf()) {
+            starts.push_back(object.GetTransform().Position());
+        }
+        return true;
+    });
+    ASSERT_EQ(starts.size(), 3u);
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const float expectedX[] = {0.5f, -0.5f, -0.25f};
+    std::vector<float> expected;
+    for (float x : expectedX) {
+        expected.push_back(camera.WorldToScreenPoint({x, 0.0f, 10.0f}).x);
+    }
+    std::vector<float> shown;
+    for (const Engine::Vector3& start : starts) {
+        shown.push_back(start.x);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(shown.begin(), shown.end());
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(shown[i], expected[i], 0.01f);
+    }
 }
 
 } // namespace
