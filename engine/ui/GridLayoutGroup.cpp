@@ -36,8 +36,10 @@ void GridLayoutGroup::Arrange() {
     const int count = static_cast<int>(children.size());
     const int columns = std::min(ColumnsFor(count), count);
     const int rows = (count + columns - 1) / columns;
-    const float blockWidth = CellSize.x * static_cast<float>(columns) + Spacing.x * static_cast<float>(columns - 1);
-    const float blockHeight = CellSize.y * static_cast<float>(rows) + Spacing.y * static_cast<float>(rows - 1);
+    const float blockWidth =
+        CellSize.x * static_cast<float>(columns) + Spacing.x * static_cast<float>(columns - 1);
+    const float blockHeight =
+        CellSize.y * static_cast<float>(rows) + Spacing.y * static_cast<float>(rows - 1);
     const float left = Padding.Left + (InnerWidth() - blockWidth) * AlignmentX();
     const float top = Padding.Top + (InnerHeight() - blockHeight) * AlignmentY();
     for (int i = 0; i < count; ++i) {

@@ -43,10 +43,20 @@ float LayoutGroup::AlignmentY() const {
 }
 
 void LayoutGroup::Place(RectTransform& child, float x, float y, float width, float height) {
-    child.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    child.SetSizeDelta({width, height});
+    // Each write moves the element's transform; an idle layout leaves it be.
+    const Vector2 upperLeft{0.0f, 1.0f};
+    if (child.AnchorMin() != upperLeft || child.AnchorMax() != upperLeft) {
+        child.SetAnchors(upperLeft, upperLeft);
+    }
+    const Vector2 size{width, height};
+    if (child.SizeDelta() != size) {
+        child.SetSizeDelta(size);
+    }
     const Vector2 pivot = child.Pivot();
-    child.SetAnchoredPosition({x + pivot.x * width, -y - (1.0f - pivot.y) * height});
+    const Vector2 position{x + pivot.x * width, -y - (1.0f - pivot.y) * height};
+    if (child.AnchoredPosition() != position) {
+        child.SetAnchoredPosition(position);
+    }
 }
 
 float LayoutGroup::Width(const RectTransform& child) {

@@ -91,8 +91,9 @@ Vector2 ScrollRect::NormalizedPosition() const {
     for (int axis = 0; axis < 2; ++axis) {
         const float overflow = AxisOf(content.Size(), axis) - AxisOf(view.Size(), axis);
         AxisOf(normalized, axis) =
-            overflow > 0.0f ? Mathf::Clamp01((AxisOf(view.Min(), axis) - AxisOf(content.Min(), axis)) / overflow)
-                            : 0.0f;
+            overflow > 0.0f
+                ? Mathf::Clamp01((AxisOf(view.Min(), axis) - AxisOf(content.Min(), axis)) / overflow)
+                : 0.0f;
     }
     return normalized;
 }

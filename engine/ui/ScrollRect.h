@@ -28,7 +28,10 @@ namespace Engine {
 class RectTransform;
 class Scrollbar;
 
-class ScrollRect final : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect final : public Behaviour,
+                         public IBeginDragHandler,
+                         public IDragHandler,
+                         public IEndDragHandler {
 public:
     UiEvent<Vector2> OnValueChanged;
 

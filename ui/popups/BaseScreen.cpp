@@ -22,14 +22,22 @@ const PopupsConfig& BaseScreen::Catalogue() const {
     return _popupsConfig != nullptr ? *_popupsConfig : PopupsConfig::Instance();
 }
 
+void BaseScreen::RefuseOpened(const Popup& popup) {
+    Engine::Log::Error("Popup '{0}' is not of the class its template was registered with; its opener was not "
+                       "called: register the template with the class its builder makes",
+                       popup.GetSceneObject().Name());
+}
+
 void BaseScreen::Request(const std::string& templateName, Opened onOpened, std::function<void()> onClose,
                          bool skipBlackButton, bool needFast) {
     ++_pending;
-    StartCoroutine(OpenPopupAsync(templateName, std::move(onOpened), std::move(onClose), skipBlackButton, needFast));
+    StartCoroutine(
+        OpenPopupAsync(templateName, std::move(onOpened), std::move(onClose), skipBlackButton, needFast));
 }
 
-Engine::Routine BaseScreen::OpenPopupAsync(std::string templateName, Opened onOpened, std::function<void()> onClose,
-                                           bool skipBlackButton, bool needFast) {
+Engine::Routine BaseScreen::OpenPopupAsync(std::string templateName, Opened onOpened,
+                                           std::function<void()> onClose, bool skipBlackButton,
+                                           bool needFast) {
     co_await Engine::NextFrame();
     --_pending;
     PopupBackground& backdrop = MakeBackdrop();
@@ -69,17 +77,21 @@ Engine::Routine BaseScreen::OpenPopupAsync(std::string templateName, Opened onOp
 }
 
 PopupBackground& BaseScreen::MakeBackdrop() {
-    Engine::SceneObject* parent = popupsParentToScale ? &popupsParentToScale->GetSceneObject() : &GetSceneObject();
-    Engine::SceneObject& object = Engine::Instantiate(Engine::Template{Catalogue().PopupsBackground}, parent, false);
+    Engine::SceneObject* parent =
+        popupsParentToScale ? &popupsParentToScale->GetSceneObject() : &GetSceneObject();
+    Engine::SceneObject& object =
+        Engine::Instantiate(Engine::Template{Catalogue().PopupsBackground}, parent, false);
     if (auto* backdrop = object.GetComponent<PopupBackground>()) {
         return *backdrop;
     }
     Engine::Object::Destroy(object);
-    throw std::logic_error("The backdrop template '" + Catalogue().PopupsBackground + "' has no PopupBackground");
+    throw std::logic_error("The backdrop template '" + Catalogue().PopupsBackground +
+                           "' has no PopupBackground");
 }
 
 Popup* BaseScreen::MakePopup(const std::string& templateName) {
-    Engine::SceneObject* parent = popupsParentToScale ? &popupsParentToScale->GetSceneObject() : &GetSceneObject();
+    Engine::SceneObject* parent =
+        popupsParentToScale ? &popupsParentToScale->GetSceneObject() : &GetSceneObject();
     Engine::SceneObject& object = Engine::Instantiate(Engine::Template{templateName}, parent, false);
     if (auto* popup = object.GetComponent<Popup>()) {
         return popup;

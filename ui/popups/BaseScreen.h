@@ -109,9 +109,13 @@ private:
         return [callback = std::move(onOpened)](Popup& popup) {
             if (T* typed = dynamic_cast<T*>(&popup)) {
                 callback(*typed);
+            } else {
+                RefuseOpened(popup);
             }
         };
     }
+    // A template registered as one class built another: the opener never sees it.
+    static void RefuseOpened(const Popup& popup);
     void Request(const std::string& templateName, Opened onOpened, std::function<void()> onClose,
                  bool skipBlackButton, bool needFast);
     Engine::Routine OpenPopupAsync(std::string templateName, Opened onOpened, std::function<void()> onClose,

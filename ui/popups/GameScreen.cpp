@@ -46,7 +46,8 @@ void GameScreen::Subscribe() {
     // with the screen, so `this` is alive whenever a handler runs.
     disp.Add(EventManager::Add(PopupsEnum::OpenStartGame, [this] {
         if (IsNewest()) {
-            OpenPopup<Popup>("StartGamePopup", {}, [] { EventManager::Invoke(GameStatesEM::StartGame); }, false);
+            OpenPopup<Popup>(
+                "StartGamePopup", {}, [] { EventManager::Invoke(GameStatesEM::StartGame); }, false);
         }
     }));
     disp.Add(EventManager::Add<Reward>(PopupsEnum::OpenLosePopup, [this](const Reward& reward) {
@@ -82,7 +83,8 @@ void GameScreen::Subscribe() {
     }));
     disp.Add(EventManager::Add<ViewData>(PopupsEnum::OpenViewPopup, [this](const ViewData& data) {
         if (IsNewest()) {
-            OpenPopup<ViewPopup>("ViewPopup", [](ViewPopup& popup) { popup.Init(); }, data.CloseAction, true);
+            OpenPopup<ViewPopup>(
+                "ViewPopup", [](ViewPopup& popup) { popup.Init(); }, data.CloseAction, true);
         }
     }));
     disp.Add(EventManager::Add<ViewData>(PopupsEnum::OpenMoneyTowerInfo, [this](const ViewData& data) {

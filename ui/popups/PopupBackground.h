@@ -2,8 +2,8 @@
 // `PopupBackground`: the dark full-screen backdrop under each popup, which blocks the
 // screen below it. Its button closes the popup on a tap when the opener allows it. The
 // screen raises `OnOpen` when it makes the backdrop and `OnClose` on a normal close;
-// what they do is the backdrop template's (ours fades in, and goes at once on close):
-// the screen itself destroys a backdrop only on a fast close.
+// what they do is the backdrop template's (ours fades in, and goes at once on close): the screen
+// itself destroys a backdrop only on a fast close, or when its popup died unclosed.
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"

@@ -3,6 +3,7 @@
 #include "core/providers/TransformRoot.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/scenes/TemplateRegistry.h"
+#include "engine/tweens/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,8 @@ using Widgets::WidgetTextSizes;
 // Canvas units of the 1080 × 1920 design.
 constexpr Engine::Vector2 ViewPanelSize{860.0f, 620.0f};
 constexpr Engine::Vector2 OkButtonSize{360.0f, 140.0f};
+// Seconds of real time: popups open while the game is paused too.
+constexpr float BackdropFadeSeconds = 0.2f;
 
 Engine::RectTransform& FullScreen(const char* name, Engine::SceneObject* parent = nullptr) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(name, parent);
@@ -36,9 +39,15 @@ Engine::SceneObject& BuildBackdrop() {
     Engine::RectTransform& rect = FullScreen("PopupBackground");
     Engine::SceneObject& object = rect.GetSceneObject();
     object.AddComponent<Engine::Image>().SetColor(WidgetPalette::Backdrop);
-    object.AddComponent<Engine::CanvasGroup>();
+    Engine::Ref<Engine::CanvasGroup> group(object.AddComponent<Engine::CanvasGroup>());
     auto& backdrop = object.AddComponent<PopupBackground>();
     backdrop.Button = &object.AddComponent<Engine::Button>();
+    backdrop.Callbacks.OnOpen.AddPersistentListener([group] {
+        if (Engine::CanvasGroup* shown = group.Get()) {
+            shown->SetAlpha(0.0f);
+            Engine::UiTweens::Fade(*shown, 1.0f, BackdropFadeSeconds).SetUpdate(true);
+        }
+    });
     // The framework leaves a closed backdrop to its template: this one goes at once.
     Engine::Ref<Engine::SceneObject> self(object);
     backdrop.Callbacks.OnClose.AddPersistentListener([self] {
@@ -60,7 +69,8 @@ Engine::SceneObject& BuildViewPopup() {
     provider->_root = &root.GetTransform();
     popup._root = std::move(provider);
 
-    Engine::RectTransform& panel = WidgetLooks::Panel("Panel", root.GetSceneObject(), ViewPanelSize, WidgetPalette::Panel);
+    Engine::RectTransform& panel =
+        WidgetLooks::Panel("Panel", root.GetSceneObject(), ViewPanelSize, WidgetPalette::Panel);
     Engine::RectTransform& title = Engine::RectTransform::Create("Title", &panel.GetSceneObject());
     title.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     title.SetPivot({0.5f, 1.0f});
@@ -72,11 +82,11 @@ Engine::SceneObject& BuildViewPopup() {
     message.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     message.SetSizeDelta({-100.0f, -360.0f});
     message.SetAnchoredPosition({0.0f, 20.0f});
-    WidgetLooks::Label(message.GetSceneObject(), "The enemy is coming. Build your tower!", WidgetTextSizes::Body,
-                       WidgetPalette::TextLight);
+    WidgetLooks::Label(message.GetSceneObject(), "The enemy is coming. Build your tower!",
+                       WidgetTextSizes::Body, WidgetPalette::TextLight);
 
-    Engine::RectTransform& ok = WidgetLooks::Panel("OkButton", panel.GetSceneObject(), OkButtonSize,
-                                                   WidgetPalette::Accept);
+    Engine::RectTransform& ok =
+        WidgetLooks::Panel("OkButton", panel.GetSceneObject(), OkButtonSize, WidgetPalette::Accept);
     ok.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     ok.SetPivot({0.5f, 0.0f});
     ok.SetAnchoredPosition({0.0f, 50.0f});

@@ -30,7 +30,8 @@ void TabGroup::OnEnable() {
     }
 }
 
-void TabGroup::Init(std::vector<Engine::Ref<TabButton>> buttons, std::vector<Engine::Ref<TabGroupElement>> panels) {
+void TabGroup::Init(std::vector<Engine::Ref<TabButton>> buttons,
+                    std::vector<Engine::Ref<TabGroupElement>> panels) {
     _tabButtons = std::move(buttons);
     _elements = std::move(panels);
 }

@@ -43,7 +43,8 @@ std::string TimerView::Format(double seconds, const std::string& withHours, cons
     const int64_t hours = total / 3600 % 24;
     const int64_t minutes = total / 60 % 60;
     const int64_t secondsPart = total % 60;
-    return hours == 0 ? Apply(withoutHours, {minutes, secondsPart}) : Apply(withHours, {hours, minutes, secondsPart});
+    return hours == 0 ? Apply(withoutHours, {minutes, secondsPart})
+                      : Apply(withHours, {hours, minutes, secondsPart});
 }
 
 void TimerView::UpdateTime(double seconds) {

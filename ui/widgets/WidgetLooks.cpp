@@ -30,8 +30,10 @@ std::shared_ptr<Engine::Sprite> MakeRoundedSprite() {
         for (int x = 0; x < RoundedSize; ++x) {
             // Distance outside the rounded square, from the pixel's centre; the last
             // pixel of the edge blends, so the curve does not step.
-            const float dx = std::fmax(0.0f, std::fabs(static_cast<float>(x) + 0.5f - half) - (half - CornerRadius));
-            const float dy = std::fmax(0.0f, std::fabs(static_cast<float>(y) + 0.5f - half) - (half - CornerRadius));
+            const float dx =
+                std::fmax(0.0f, std::fabs(static_cast<float>(x) + 0.5f - half) - (half - CornerRadius));
+            const float dy =
+                std::fmax(0.0f, std::fabs(static_cast<float>(y) + 0.5f - half) - (half - CornerRadius));
             const float outside = std::sqrt(dx * dx + dy * dy) - CornerRadius;
             const float alpha = std::clamp(0.5f - outside, 0.0f, 1.0f);
             texture->SetPixel(x, y, Engine::Color(1.0f, 1.0f, 1.0f, alpha));
@@ -67,8 +69,8 @@ Engine::Image& WidgetLooks::AddRounded(Engine::SceneObject& object, Engine::Colo
     return *image;
 }
 
-Engine::RectTransform& WidgetLooks::Panel(std::string_view name, Engine::SceneObject& parent, Engine::Vector2 size,
-                                          Engine::Color color) {
+Engine::RectTransform& WidgetLooks::Panel(std::string_view name, Engine::SceneObject& parent,
+                                          Engine::Vector2 size, Engine::Color color) {
     Engine::RectTransform& rect = Engine::RectTransform::Create(std::string(name), &parent);
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition({0.0f, 0.0f});

@@ -54,8 +54,8 @@ public:
     // at any size).
     static Engine::Image& AddRounded(Engine::SceneObject& object, Engine::Color color);
     // A child element of `size` centred in `parent`, rounded, of `color`.
-    static Engine::RectTransform& Panel(std::string_view name, Engine::SceneObject& parent, Engine::Vector2 size,
-                                        Engine::Color color);
+    static Engine::RectTransform& Panel(std::string_view name, Engine::SceneObject& parent,
+                                        Engine::Vector2 size, Engine::Color color);
     // A text filling `parent`'s rect, which catches no pointer hits.
     static Engine::Text& Label(Engine::SceneObject& parent, std::string_view text, int fontSize,
                                Engine::Color color = WidgetPalette::TextLight,

@@ -59,7 +59,8 @@ constexpr float StripDrop = 40.0f; // the strip's centre below the panel's
 constexpr Vector2 CardSize{360.0f, 260.0f};
 constexpr float CardSpacing = 20.0f;
 constexpr Engine::Color GameBehind{0.35f, 0.68f, 0.92f, 1.0f};
-const std::array<Engine::Color, 3> PageColours{WidgetPalette::Warn, WidgetPalette::Accept, WidgetPalette::Decline};
+const std::array<Engine::Color, 3> PageColours{WidgetPalette::Warn, WidgetPalette::Accept,
+                                               WidgetPalette::Decline};
 const std::array<const char*, 3> PageNames{"Guns", "Shields", "Rockets"};
 
 // The popup: a rounded panel with a title, a strip of pages of four cards each, and
@@ -68,7 +69,8 @@ Engine::SceneObject& BuildPagesPopup() {
     Engine::RectTransform& rect = Engine::RectTransform::Create("PagesPopup");
     WidgetLooks::Stretch(rect);
     auto& popup = rect.GetSceneObject().AddComponent<ViewPopup>();
-    Engine::RectTransform& panel = WidgetLooks::Panel("Panel", rect.GetSceneObject(), PanelSize, WidgetPalette::Panel);
+    Engine::RectTransform& panel =
+        WidgetLooks::Panel("Panel", rect.GetSceneObject(), PanelSize, WidgetPalette::Panel);
     panel.GetSceneObject().SetActive(false);
     auto root = std::make_unique<Rampart::Core::Providers::TransformRoot>();
     root->_root = &panel.GetTransform();
@@ -97,13 +99,13 @@ Engine::SceneObject& BuildPagesPopup() {
     pageLabel.SetPivot({0.5f, 0});
     pageLabel.SetSizeDelta({-80, 100});
     pageLabel.SetAnchoredPosition({0, 50});
-    Engine::Text& pageText =
-        WidgetLooks::Label(pageLabel.GetSceneObject(), "Guns  1 / 3", WidgetTextSizes::Body, WidgetPalette::TextDim);
+    Engine::Text& pageText = WidgetLooks::Label(pageLabel.GetSceneObject(), "Guns  1 / 3",
+                                                WidgetTextSizes::Body, WidgetPalette::TextDim);
     Engine::Ref<Engine::Text> pageRef(pageText);
     snap.OnSelectionPageChanged.AddPersistentListener([pageRef](int page) {
         if (Engine::Text* shown = pageRef.Get()) {
-            shown->SetText(std::string(PageNames[static_cast<size_t>(page)]) + "  " + std::to_string(page + 1) +
-                           " / 3");
+            shown->SetText(std::string(PageNames[static_cast<size_t>(page)]) + "  " +
+                           std::to_string(page + 1) + " / 3");
         }
     });
 
@@ -119,7 +121,8 @@ Engine::SceneObject& BuildPagesPopup() {
             Engine::RectTransform& body =
                 WidgetLooks::Panel("Card", page.GetSceneObject(), CardSize, PageColours[i]);
             body.GetSceneObject().AddComponent<Engine::Button>();
-            WidgetLooks::Label(body.GetSceneObject(), std::string(PageNames[i]) + " " + std::to_string(card + 1),
+            WidgetLooks::Label(body.GetSceneObject(),
+                               std::string(PageNames[i]) + " " + std::to_string(card + 1),
                                WidgetTextSizes::Button);
         }
         snap.AddChild(page.GetSceneObject());
@@ -214,7 +217,10 @@ TEST_F(PopupOverInterfacePictureTest, APagedPopupOpensOverTheDimmedInterfaceAndA
     EXPECT_EQ(screen->PopupCount(), 0) << "one frame after the request";
     runtime.Step(FrameSeconds);
     ASSERT_EQ(screen->PopupCount(), 1);
-    runtime.Step(FrameSeconds);
+    // The backdrop's fade, a fifth of a second.
+    for (int i = 0; i < 15; ++i) {
+        runtime.Step(FrameSeconds);
+    }
     Draw();
 
     // The backdrop veils the interface; the cards of the first page show.
@@ -230,8 +236,8 @@ TEST_F(PopupOverInterfacePictureTest, APagedPopupOpensOverTheDimmedInterfaceAndA
         << Describe(cornerPixel);
     {
         std::string error;
-        EXPECT_TRUE(Engine::Screenshot::TrySave(std::string(RAMPART_TEST_BINARY_DIR) + "/popup-first-page.png",
-                                                window->Picture(), error))
+        EXPECT_TRUE(Engine::Screenshot::TrySave(
+            std::string(RAMPART_TEST_BINARY_DIR) + "/popup-first-page.png", window->Picture(), error))
             << error;
     }
 

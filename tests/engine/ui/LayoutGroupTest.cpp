@@ -1,6 +1,5 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-
 #include "tests/engine/ui/UiInputFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,6 @@ void PrintTo(const Box& box, std::ostream* out) {
 // A 400 × 300 group at (0, 0).
 class LayoutGroupTest : public UiInputFixture {
 protected:
-
     RectTransform& AddChild(Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
         RectTransform& child =
             Element("Child " + std::to_string(children.size()), group.GetSceneObject(), {0, 0}, size);
@@ -42,7 +40,8 @@ protected:
         for (const RectTransform* child : children) {
             const Rect inParent = child->RectInParent();
             const Rect own = group.Rect();
-            boxes.push_back({inParent.X - own.X, own.YMax() - inParent.YMax(), inParent.Width, inParent.Height});
+            boxes.push_back(
+                {inParent.X - own.X, own.YMax() - inParent.YMax(), inParent.Width, inParent.Height});
         }
         return boxes;
     }
@@ -125,7 +124,8 @@ TEST_F(LayoutGroupTest, AGridFillsRowsOfCellsByConstraint) {
         GridConstraint Constraint;
         int Count;
         int Columns;
-    } cases[] = {{GridConstraint::Flexible, 0, 3}, {GridConstraint::FixedColumnCount, 2, 2},
+    } cases[] = {{GridConstraint::Flexible, 0, 3},
+                 {GridConstraint::FixedColumnCount, 2, 2},
                  {GridConstraint::FixedRowCount, 2, 3}};
     auto& grid = group.GetSceneObject().AddComponent<GridLayoutGroup>();
     grid.CellSize = {110, 60};
@@ -142,7 +142,8 @@ TEST_F(LayoutGroupTest, AGridFillsRowsOfCellsByConstraint) {
         for (size_t i = 0; i < boxes.size(); ++i) {
             const int column = static_cast<int>(i) % c.Columns;
             const int row = static_cast<int>(i) / c.Columns;
-            EXPECT_EQ(boxes[i], (Box{120.0f * static_cast<float>(column), 65.0f * static_cast<float>(row), 110, 60}))
+            EXPECT_EQ(boxes[i],
+                      (Box{120.0f * static_cast<float>(column), 65.0f * static_cast<float>(row), 110, 60}))
                 << static_cast<int>(c.Constraint) << " child " << i;
         }
     }

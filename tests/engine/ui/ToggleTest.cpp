@@ -21,7 +21,8 @@ protected:
 
     RectTransform& body = Element("Toggle", Root(), {100, 100}, {80, 80});
     Toggle& toggle = body.GetSceneObject().AddComponent<Toggle>();
-    Image& check = *Element("Check", body.GetSceneObject(), {10, 10}, {60, 60}).GetSceneObject().GetComponent<Image>();
+    Image& check =
+        *Element("Check", body.GetSceneObject(), {10, 10}, {60, 60}).GetSceneObject().GetComponent<Image>();
     std::vector<bool> heard;
 };
 

@@ -5,7 +5,10 @@
 #include "ui/popups/BaseScreen.h"
 
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/ui/popups/PopupsTestSupport.h"
+#include "ui/popups/LoaderScreen.h"
 #include "ui/popups/ViewPopup.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +52,18 @@ TEST_F(BaseScreenTest, AnOpenByTypeIsCarriedOutOneFrameLaterAndThePopupStartsThe
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(opened->_root->IsActive());
     EXPECT_EQ(counts, std::vector<int>{1});
+}
+
+TEST_F(BaseScreenTest, TheGamesBackdropFadesInInRealTime) {
+    Engine::Time::SetTimeScale(0.0f);
+    screen->OpenPopup<Popup>("First");
+    Frames(1, FrameSeconds);
+    Engine::CanvasGroup* group = Backdrops()[0]->CanvasGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_LT(group->Alpha(), 0.5f);
+    Frames(15, FrameSeconds);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(BaseScreenTest, ByNameTheEntryMustMakeTheAskedClassAndAMissingOneMakesNothing) {
@@ -205,7 +220,8 @@ class BaseScreenTapTest : public BaseScreenTest, public testing::WithParamInterf
 TEST_P(BaseScreenTapTest, ATapOnTheBackdropClosesThePopupOnlyWhenAllowed) {
     const TapCase& c = GetParam();
     int closes = 0;
-    screen->OpenPopup<Popup>("First", {}, [&closes] { ++closes; }, c.SkipBlackButton);
+    screen->OpenPopup<Popup>(
+        "First", {}, [&closes] { ++closes; }, c.SkipBlackButton);
     Frames(2, FrameSeconds);
     Tap({540, 960}); // on the popup's panel: never a backdrop tap
     EXPECT_EQ(screen->PopupCount(), 1);
@@ -217,7 +233,9 @@ TEST_P(BaseScreenTapTest, ATapOnTheBackdropClosesThePopupOnlyWhenAllowed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BaseScreenTapTest,
                          testing::Values(TapCase{"Allowed", false, true}, TapCase{"Skipped", true, false}),
-                         [](const testing::TestParamInfo<TapCase>& tested) { return std::string(tested.param.Name); });
+                         [](const testing::TestParamInfo<TapCase>& tested) {
+                             return std::string(tested.param.Name);
+                         });
 
 TEST_F(BaseScreenTest, FastOpeningSpeedsUpOnlyAPopupThatHasAnAnimator) {
     screen->OpenPopup<Popup>("Animated", {}, {}, false, true);
@@ -234,9 +252,8 @@ TEST_F(BaseScreenTest, FastOpeningSpeedsUpOnlyAPopupThatHasAnAnimator) {
 TEST_F(BaseScreenTest, APopupWithoutARootStillOpensAndSaysSo) {
     Engine::LogCapture log;
     int shown = 0;
-    screen->OpenPopup<Popup>("NoRoot", [&shown](Popup& popup) {
-        popup.Callbacks.Opened.AddListener([&shown] { ++shown; });
-    });
+    screen->OpenPopup<Popup>(
+        "NoRoot", [&shown](Popup& popup) { popup.Callbacks.Opened.AddListener([&shown] { ++shown; }); });
     Frames(2, FrameSeconds);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(heard, (Strings{"NoRoot awake", "NoRoot start"}));
@@ -276,6 +293,30 @@ TEST_F(BaseScreenTest, AClosingPopupWithoutAParentUsesTheGameScreenOrOnlyHidesIt
     lone.GetComponent<Popup>()->Callbacks.Closed.AddListener([&closed] { ++closed; });
     lone.GetComponent<Popup>()->Close();
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BaseScreenTest, APopupClosedByItsOpenerRightAwayTakesItsBackdropWithIt) {
+    screen->OpenPopup<Popup>("First", [](Popup& popup) { popup.CloseMute(); });
+    Frames(1, FrameSeconds);
+    EXPECT_EQ(screen->PopupCount(), 0);
+    Frames(1, FrameSeconds);
+    EXPECT_TRUE(Backdrops().empty());
+    EXPECT_EQ(layer.GetSceneObject().ChildCount(), 0);
+}
+
+TEST_F(BaseScreenTest, TheLoaderScreenIsReachedWhileItLives) {
+    Engine::SceneObject& loader = Engine::SceneObject::Create("Loader");
+    auto& loaderScreen = loader.AddComponent<Rampart::UI::Popups::LoaderScreen>();
+    loaderScreen._popupsConfig = &catalogue;
+    EXPECT_EQ(Rampart::UI::Popups::LoaderScreen::Instance(), &loaderScreen);
+    loaderScreen.OpenPopup<Popup>("First");
+    Frames(1, FrameSeconds);
+    EXPECT_EQ(loaderScreen.PopupCount(), 1);
+    EXPECT_EQ(screen->PopupCount(), 0);
+    EXPECT_EQ(loader.ChildCount(), 2) << "made under the screen's own object without a popup layer";
+    Engine::Object::Destroy(loader);
+    Frames(1, FrameSeconds);
+    EXPECT_EQ(Rampart::UI::Popups::LoaderScreen::Instance(), nullptr);
 }
 
 TEST_F(BaseScreenTest, CurrentClosesDoNothingWithoutPopups) {

@@ -45,7 +45,9 @@ TEST_F(GameScreenTest, TheLoseKeyOpensTheSubclassEntryByNameAndItsOwnInitializeT
 
 TEST_F(GameScreenTest, TheViewKeyOpensTheViewPopupAndItsCloseRunsThePayloadsAction) {
     int closed = 0;
-    EventManager::Invoke<ViewData>(PopupsEnum::OpenViewPopup, ViewData{[&closed] { ++closed; }});
+    EventManager::Invoke<ViewData>(PopupsEnum::OpenViewPopup, ViewData{[&closed] {
+                                       ++closed;
+                                   }});
     Frames(2, FrameSeconds);
     auto* popup = dynamic_cast<Rampart::UI::Popups::ViewPopup*>(screen->TopPopup());
     ASSERT_NE(popup, nullptr);
@@ -60,9 +62,9 @@ TEST_F(GameScreenTest, TheViewKeyOpensTheViewPopupAndItsCloseRunsThePayloadsActi
 
 TEST_F(GameScreenTest, AKeyWhoseEntryIsMissingOrCannotTakeThePayloadIsRefusedToThePublisher) {
     catalogue.popups.push_back("RuntimeWinPopup");
-    Rampart::UI::Popups::RegisterPopupTemplate<JournalPopup>("RuntimeWinPopup", [this]() -> Engine::SceneObject& {
-        return BuildJournal("RuntimeWinPopup", true);
-    });
+    Rampart::UI::Popups::RegisterPopupTemplate<JournalPopup>(
+        "RuntimeWinPopup",
+        [this]() -> Engine::SceneObject& { return BuildJournal("RuntimeWinPopup", true); });
     EXPECT_THROW(EventManager::Invoke<Reward>(PopupsEnum::OpenWinPopup, Reward{}), MissingPopupError);
     EXPECT_THROW(EventManager::Invoke(PopupsEnum::OpenChestPopup), MissingPopupError);
     Frames(1, FrameSeconds);
@@ -72,9 +74,8 @@ TEST_F(GameScreenTest, AKeyWhoseEntryIsMissingOrCannotTakeThePayloadIsRefusedToT
 
 TEST_F(GameScreenTest, TheStartPopupClosesOnABackdropTapAndThenStartsTheGame) {
     catalogue.popups.push_back("StartGamePopup");
-    Rampart::UI::Popups::RegisterPopupTemplate<JournalPopup>("StartGamePopup", [this]() -> Engine::SceneObject& {
-        return BuildJournal("StartGamePopup", true);
-    });
+    Rampart::UI::Popups::RegisterPopupTemplate<JournalPopup>(
+        "StartGamePopup", [this]() -> Engine::SceneObject& { return BuildJournal("StartGamePopup", true); });
     int started = 0;
     auto subscription = EventManager::Add(GameStatesEM::StartGame, [&started] { ++started; });
     EventManager::Invoke(PopupsEnum::OpenStartGame);

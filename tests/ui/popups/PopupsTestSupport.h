@@ -80,9 +80,12 @@ protected:
         library.Sounds = {MakeContainer(Rampart::App::Sound::SoundType::Click, {MakeClip("Click", 5.0f)})};
         sound = &MakeSystem(library);
         RegisterPopupTemplates();
-        RegisterPopupTemplate<JournalPopup>("First", [this]() -> Engine::SceneObject& { return BuildJournal("First", true); });
-        RegisterPopupTemplate<JournalPopup>("Second", [this]() -> Engine::SceneObject& { return BuildJournal("Second", true); });
-        RegisterPopupTemplate<JournalPopup>("NoRoot", [this]() -> Engine::SceneObject& { return BuildJournal("NoRoot", false); });
+        RegisterPopupTemplate<JournalPopup>(
+            "First", [this]() -> Engine::SceneObject& { return BuildJournal("First", true); });
+        RegisterPopupTemplate<JournalPopup>(
+            "Second", [this]() -> Engine::SceneObject& { return BuildJournal("Second", true); });
+        RegisterPopupTemplate<JournalPopup>(
+            "NoRoot", [this]() -> Engine::SceneObject& { return BuildJournal("NoRoot", false); });
         RegisterPopupTemplate<JournalPopup>("Animated", [this]() -> Engine::SceneObject& {
             Engine::SceneObject& object = BuildJournal("Animated", true);
             object.AddComponent<Engine::Animator>();
@@ -100,10 +103,13 @@ protected:
         screen = &Root().AddComponent<GameScreen>();
         screen->_popupsConfig = &catalogue;
         screen->popupsParentToScale = &layer.GetTransform();
-        countListener = BaseScreen::PopupsCountChanged.AddListener([this](int count) { counts.push_back(count); });
+        countListener =
+            BaseScreen::PopupsCountChanged.AddListener([this](int count) { counts.push_back(count); });
     }
 
-    ~PopupScreenFixture() override { Rampart::UI::Popups::BaseScreen::PopupsCountChanged.RemoveListener(countListener); }
+    ~PopupScreenFixture() override {
+        Rampart::UI::Popups::BaseScreen::PopupsCountChanged.RemoveListener(countListener);
+    }
 
     Engine::SceneObject& BuildJournal(const char* name, bool withRoot) {
         Engine::RectTransform& rect = Engine::RectTransform::Create(name);

@@ -34,7 +34,10 @@ TEST_F(ProgressbarTest, PointsScaleTheBarAndNothingLeftHidesBarAndBackground) {
         bool BarShown;
         bool BackgroundShown;
         float X;
-    } cases[] = {{50, true, true, 1.0f}, {100, true, true, 2.0f}, {0, false, false, 0.2f}, {-1, false, false, 0.2f},
+    } cases[] = {{50, true, true, 1.0f},
+                 {100, true, true, 2.0f},
+                 {0, false, false, 0.2f},
+                 {-1, false, false, 0.2f},
                  {25, true, true, 0.5f}};
     progress.SetupProgressbar(100, -1);
     EXPECT_FLOAT_EQ(progress.curPoints, 100);

@@ -36,8 +36,8 @@ protected:
             button._onTabEnter.AddListener([this, name] { heard.push_back(name + " enter"); });
             button._onTabExit.AddListener([this, name] { heard.push_back(name + " exit"); });
             buttons.push_back(&button);
-            Engine::SceneObject& panelObject = Element("Panel " + std::to_string(i), object, {0, 100}, {300, 300})
-                                                   .GetSceneObject();
+            Engine::SceneObject& panelObject =
+                Element("Panel " + std::to_string(i), object, {0, 100}, {300, 300}).GetSceneObject();
             panelObject.SetActive(false);
             auto& panel = panelObject.AddComponent<TabGroupElement>();
             auto root = std::make_unique<Rampart::Core::Providers::TransformRoot>();
