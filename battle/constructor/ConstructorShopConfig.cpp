@@ -63,16 +63,16 @@ void ConstructorShopConfig::UnlockItem(int actualLevel) const {
     const int next = std::max(last + 1, 0);
     const Tower::BlockConfig* config = BlockConfigs[static_cast<std::size_t>(next)].Get();
     if (config == nullptr) {
-        Engine::Log::Error("ConstructorShopConfig: the shop's kind {} has no catalogue entry; it stays locked",
-                           next);
+        Engine::Log::Error(
+            "ConstructorShopConfig: the shop's kind {} has no catalogue entry; it stays locked", next);
     } else if (actualLevel - 1 >= config->UnlockLvl) {
         SetLastUnlockedBlock(next);
     }
     _progressUpdated = true;
 }
 
-std::vector<Tower::BlockConfig*>
-ConstructorShopConfig::GetUnlockedBlocks(const std::function<bool(const Tower::BlockConfig&)>& condition) const {
+std::vector<Tower::BlockConfig*> ConstructorShopConfig::GetUnlockedBlocks(
+    const std::function<bool(const Tower::BlockConfig&)>& condition) const {
     std::vector<Tower::BlockConfig*> unlocked;
     const int last = LastUnlockedBlock();
     for (int i = 0; i < static_cast<int>(BlockConfigs.size()) && i <= last; ++i) {

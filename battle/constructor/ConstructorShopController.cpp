@@ -17,10 +17,10 @@
 #include "engine/log/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/objects/SceneObject.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
 #include "meta/currency/CurrenciesManager.h"
 #include "meta/currency/Currency.h"
 
@@ -45,8 +45,8 @@ int Truncated(int price, float multiplier) {
 } // namespace
 
 void ConstructorShopController::Init(const ::Rampart::Battle::Constructor::ConstructorShopConfig& config,
-                                     IConstructorHandler& constructorHandler, ModuleTapPlacer& moduleTapPlacer,
-                                     ShopModuleSelector& shopModuleSelector,
+                                     IConstructorHandler& constructorHandler,
+                                     ModuleTapPlacer& moduleTapPlacer, ShopModuleSelector& shopModuleSelector,
                                      ::Rampart::Battle::Tower::Tower& tower) {
     auto* handler = dynamic_cast<Engine::Component*>(&constructorHandler);
     if (handler == nullptr) {
@@ -103,8 +103,8 @@ IConstructorHandler* ConstructorShopController::Handler() const {
     return dynamic_cast<IConstructorHandler*>(_handler.Get());
 }
 
-ConstructorShopController::TowerPart* ConstructorShopController::SpawnTowerPart(BlockConfig& blockConfig,
-                                                                                 Engine::Vector3 spawnPosition) {
+ConstructorShopController::TowerPart*
+ConstructorShopController::SpawnTowerPart(BlockConfig& blockConfig, Engine::Vector3 spawnPosition) {
     IConstructorHandler* handler = Handler();
     if (_config == nullptr || handler == nullptr) {
         Engine::ContractFailed("ConstructorShopController '{}': SpawnTowerPart refused before Init", Name());
@@ -149,7 +149,8 @@ void ConstructorShopController::FollowFirstLanding(TowerPart& part) {
         if (shop == nullptr || landed->IsBought || !(landed->IsInGrid() || landed->IsMerged)) {
             return;
         }
-        if (const auto* module = landed->GetComponent<TowerPart>(); module != nullptr && module->BlockPreset()) {
+        if (const auto* module = landed->GetComponent<TowerPart>();
+            module != nullptr && module->BlockPreset()) {
             shop->BuyTowerPart(*module->BlockPreset());
         }
         landed->IsBought = true;
@@ -206,8 +207,8 @@ void ConstructorShopController::RemovePart(TowerPart& part) {
 
 void ConstructorShopController::SellTowerPart(TowerPart& part) {
     if (part.IsMainPart()) {
-        Engine::ContractFailed("ConstructorShopController '{}': SellTowerPart refused: the core is never sold",
-                               Name());
+        Engine::ContractFailed(
+            "ConstructorShopController '{}': SellTowerPart refused: the core is never sold", Name());
         return;
     }
     const int price = GetSellPriceForPart(part);

@@ -78,7 +78,8 @@ public:
     // (0, spawnPosition.y, spawnPosition.z), already following the pointer; charged when
     // it first lands or merges. Ignored while a dragged module is being placed and when
     // the kind cannot be paid for now; returns the module made, null when none was.
-    TowerPart* SpawnTowerPart(::Rampart::Battle::Tower::BlockConfig& blockConfig, Engine::Vector3 spawnPosition);
+    TowerPart* SpawnTowerPart(::Rampart::Battle::Tower::BlockConfig& blockConfig,
+                              Engine::Vector3 spawnPosition);
     // A tap on a shop button: the button is remembered as the shop's own selection,
     // then the selector selects it (or unselects it, when it was selected).
     void Select(ISelectableModule& button);

@@ -120,7 +120,8 @@ ConstructorTile* ModuleTapPlacer::TappedTile() const {
                                   TapDistance, _layerMask)) {
         return nullptr;
     }
-    return hit.Transform != nullptr ? hit.Transform->GetSceneObject().GetComponent<ConstructorTile>() : nullptr;
+    return hit.Transform != nullptr ? hit.Transform->GetSceneObject().GetComponent<ConstructorTile>()
+                                    : nullptr;
 }
 
 void ModuleTapPlacer::CheckTappedTile() {
@@ -130,7 +131,8 @@ void ModuleTapPlacer::CheckTappedTile() {
     ConstructorTile* tile = TappedTile();
     ConstructorTile* root = nullptr;
     if (handler != nullptr && item != nullptr && _selectedBlock != nullptr && tile != nullptr &&
-        handler->TryPlaceBlockInTile(*tile, _selectedBlock->ConstructorSettings.Size, root) && root != nullptr) {
+        handler->TryPlaceBlockInTile(*tile, _selectedBlock->ConstructorSettings.Size, root) &&
+        root != nullptr) {
         const TapPlacementResult result = handler->PlaceBlock(_selectedBlockInfo, *root, item->Payment());
         if (result != TapPlacementResult::Placed && result != TapPlacementResult::Merged) {
             CancelMode();

@@ -169,8 +169,8 @@ SceneObject& BuildShopModuleButton() {
     Rounded(cost, PriceBack);
     CoinIcon(Stretched("Coin", cost.GetSceneObject(), {0.06f, 0.12f}, {0.3f, 0.88f}).GetSceneObject());
     button._costSceneNode = cost.GetSceneObject();
-    button._costText = Label(Stretched("Text", cost.GetSceneObject(), {0.3f, 0.0f}, {0.98f, 1.0f}), "0", 40,
-                             Color::White());
+    button._costText =
+        Label(Stretched("Text", cost.GetSceneObject(), {0.3f, 0.0f}, {0.98f, 1.0f}), "0", 40, Color::White());
 
     RectTransform& highlight = Stretched("Selected", object, {0.0f, 0.0f}, {1.0f, 1.0f});
     Frame(highlight.GetSceneObject(), Highlight, 0.035f, 0.028f);
@@ -201,8 +201,8 @@ void BuildShopStrip(SceneObject& canvas) {
     Paint(Stretched("Edge", stripObject, {0.0f, 0.985f}, {1.0f, 1.0f}), StripEdge);
 
     // The viewport clips the pages beside the one shown.
-    RectTransform& viewport = Stretched("Viewport", stripObject, {20.0f / Reference.x, 0.1f},
-                                        {1.0f - 20.0f / Reference.x, 0.95f});
+    RectTransform& viewport =
+        Stretched("Viewport", stripObject, {20.0f / Reference.x, 0.1f}, {1.0f - 20.0f / Reference.x, 0.95f});
     viewport.GetSceneObject().AddComponent<Engine::RectMask2D>();
     RectTransform& content = Stretched("Content", viewport.GetSceneObject(), {0.0f, 0.0f}, {1.0f, 1.0f});
 
@@ -268,7 +268,8 @@ void BuildZoneButtons(SceneObject& parent, SceneObject& canvas) {
     for (const auto side : {Corvane::Rampart::Core::Constructor::GridSide::Left,
                             Corvane::Rampart::Core::Constructor::GridSide::Right,
                             Corvane::Rampart::Core::Constructor::GridSide::Top}) {
-        RectTransform& rect = Placed("UnlockTilesButton", zones.GetSceneObject(), {0.0f, 0.0f}, {150.0f, 64.0f});
+        RectTransform& rect =
+            Placed("UnlockTilesButton", zones.GetSceneObject(), {0.0f, 0.0f}, {150.0f, 64.0f});
         rect.SetPivot({0.5f, 0.5f});
         SceneObject& object = rect.GetSceneObject();
         Rounded(rect, CoinRim, true);
@@ -290,7 +291,8 @@ void BuildConstructorInterface(SceneObject& canvasObject) {
     RegisterTemplates();
     // Shown only in the build stage: the controls hang under a root that follows it.
     RectTransform& stage = Stretched("BuildStage", canvasObject, {0.0f, 0.0f}, {1.0f, 1.0f});
-    SceneObject& canvas = Stretched("Controls", stage.GetSceneObject(), {0.0f, 0.0f}, {1.0f, 1.0f}).GetSceneObject();
+    SceneObject& canvas =
+        Stretched("Controls", stage.GetSceneObject(), {0.0f, 0.0f}, {1.0f, 1.0f}).GetSceneObject();
     stage.GetSceneObject().AddComponent<BuildStageInterface>()._controls = canvas;
     canvas.SetActive(false);
     BuildZoneButtons(canvas, canvasObject);
@@ -298,9 +300,9 @@ void BuildConstructorInterface(SceneObject& canvasObject) {
     auto& fight = CommandButton<StartFightButton>(canvas, "StartFightButton", {1.0f, 1.0f}, {360.0f, 150.0f},
                                                   {-36.0f, -170.0f}, "FIGHT!", 68, Fight, FightDark);
     fight.SetIsActive(false);
-    auto& restore = CommandButton<TowerPartsRestoreButton>(canvas, "RestoreButton", {0.0f, 1.0f},
-                                                           {360.0f, 120.0f}, {36.0f, -340.0f}, "RESTORE",
-                                                           48, Restore, RestoreDark);
+    auto& restore =
+        CommandButton<TowerPartsRestoreButton>(canvas, "RestoreButton", {0.0f, 1.0f}, {360.0f, 120.0f},
+                                               {36.0f, -340.0f}, "RESTORE", 48, Restore, RestoreDark);
     restore._button = restore.GetSceneObject().GetComponent<Engine::Button>();
     restore.GetSceneObject().SetActive(false);
 }

@@ -43,9 +43,10 @@ void ConstructorShopPanel::InitShop(const ::Rampart::Battle::Constructor::Constr
 void ConstructorShopPanel::InitShopPages() {
     Engine::RectTransform* content = _content.Get();
     if (content == nullptr || _shopConfig == nullptr) {
-        Engine::Log::Error("ConstructorShopPanel '{}': no _content to build the strip under; the shop shows no "
-                           "buttons",
-                           Name());
+        Engine::Log::Error(
+            "ConstructorShopPanel '{}': no _content to build the strip under; the shop shows no "
+            "buttons",
+            Name());
         return;
     }
     Engine::Transform& pages = content->GetSceneObject().GetTransform();

@@ -68,8 +68,8 @@ public:
     // Binds the button to the kind: follows the currency and the kind's count, takes
     // the preset, adds the copy purchase to its click and draws the view. `config` and
     // `blockConfig` are assets of the run.
-    void Init(const Battle::Constructor::ConstructorShopConfig& config, Battle::Tower::BlockConfig& blockConfig,
-              Callback onDown, Callback onUp);
+    void Init(const Battle::Constructor::ConstructorShopConfig& config,
+              Battle::Tower::BlockConfig& blockConfig, Callback onDown, Callback onUp);
 
     // ISelectableModule.
     Battle::Tower::BlockConfig* BlockConfig() const override { return _blockConfig; }

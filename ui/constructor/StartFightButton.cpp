@@ -9,7 +9,8 @@
 
 namespace Rampart::UI::Constructor {
 
-void StartFightButton::Init(Corvane::Rampart::Core::IFightStarter& fightStarter, Battle::Tower::Tower& tower) {
+void StartFightButton::Init(Corvane::Rampart::Core::IFightStarter& fightStarter,
+                            Battle::Tower::Tower& tower) {
     auto* starter = dynamic_cast<Engine::Component*>(&fightStarter);
     if (starter == nullptr) {
         Engine::Log::Error("StartFightButton '{}': the fight starter is the level, a component; the button "
@@ -24,8 +25,9 @@ void StartFightButton::Init(Corvane::Rampart::Core::IFightStarter& fightStarter,
     UpdateView();
 }
 
-void StartFightButton::InitShop(const Battle::Constructor::ConstructorShopConfig&,
-                                Corvane::Rampart::Core::Constructor::ConstructorShopController& shopController) {
+void StartFightButton::InitShop(
+    const Battle::Constructor::ConstructorShopConfig&,
+    Corvane::Rampart::Core::Constructor::ConstructorShopController& shopController) {
     Corvane::Rampart::Core::Level* level = Corvane::Rampart::Core::Level::Instance();
     Battle::Tower::Tower* tower = shopController.Tower();
     if (level == nullptr || tower == nullptr) {

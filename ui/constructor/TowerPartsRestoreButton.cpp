@@ -17,9 +17,11 @@ void TowerPartsRestoreButton::Awake() {
     }
 }
 
-void TowerPartsRestoreButton::InitShop(const Battle::Constructor::ConstructorShopConfig&,
-                                       Corvane::Rampart::Core::Constructor::ConstructorShopController& shopController) {
-    _towerConstructor = Engine::Ref<TowerConstructor>(dynamic_cast<TowerConstructor*>(shopController.Handler()));
+void TowerPartsRestoreButton::InitShop(
+    const Battle::Constructor::ConstructorShopConfig&,
+    Corvane::Rampart::Core::Constructor::ConstructorShopController& shopController) {
+    _towerConstructor =
+        Engine::Ref<TowerConstructor>(dynamic_cast<TowerConstructor*>(shopController.Handler()));
     Init();
 }
 

@@ -28,8 +28,9 @@ void UnlockTilesButton::Start() {
     }
 }
 
-void UnlockTilesButton::InitShop(const Battle::Constructor::ConstructorShopConfig&,
-                                 Corvane::Rampart::Core::Constructor::ConstructorShopController& shopController) {
+void UnlockTilesButton::InitShop(
+    const Battle::Constructor::ConstructorShopConfig&,
+    Corvane::Rampart::Core::Constructor::ConstructorShopController& shopController) {
     auto* constructor = dynamic_cast<TowerConstructor*>(shopController.Handler());
     GridTilesUnlocker* unlocker = constructor != nullptr ? constructor->_gridTilesUnlocker.Get() : nullptr;
     if (unlocker == nullptr) {
@@ -58,8 +59,9 @@ void UnlockTilesButton::InitShop(const Battle::Constructor::ConstructorShopConfi
     Init(Battle::Tower::ConstructorConfig::Instance().GridUnlockerSettings.Currency, *unlocker);
 }
 
-void UnlockTilesButton::Init(std::shared_ptr<Corvane::Rampart::Core::Meta::Economic::Currencies::Currency> currency,
-                             GridTilesUnlocker& gridTilesUnlocker) {
+void UnlockTilesButton::Init(
+    std::shared_ptr<Corvane::Rampart::Core::Meta::Economic::Currencies::Currency> currency,
+    GridTilesUnlocker& gridTilesUnlocker) {
     if (_currency != nullptr) {
         _currency->CountChanged.Unsubscribe(_currencySubscription);
     }

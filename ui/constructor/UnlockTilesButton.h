@@ -41,7 +41,8 @@ public:
     using ViewEvent = Core::Behaviours::Multicast<UnlockTilesButton, UnlockTilesButton&>;
 
     // Set in the editor.
-    Corvane::Rampart::Core::Constructor::GridSide _gridSide = Corvane::Rampart::Core::Constructor::GridSide::Left;
+    Corvane::Rampart::Core::Constructor::GridSide _gridSide =
+        Corvane::Rampart::Core::Constructor::GridSide::Left;
     Engine::Ref<Engine::Text> _priceText;
     Engine::Ref<Engine::Text> _priceTextBlocked;
     // Added to the side's world point.

@@ -204,8 +204,11 @@ TEST_F(ConstructorShopControllerTest, SellingAllShowsTheTotalRoundedOnceAndPaysE
         int Paid;
     };
     const std::vector<Case> cases = {
-        {"two links at a quarter: 5 shown, 2 + 2 paid", {BlockType::LinkingBlock, BlockType::LinkingBlock}, 0.25f,
-         5, 4},
+        {"two links at a quarter: 5 shown, 2 + 2 paid",
+         {BlockType::LinkingBlock, BlockType::LinkingBlock},
+         0.25f,
+         5,
+         4},
         {"one link at a quarter: 2.5 shows as 2", {BlockType::LinkingBlock}, 0.25f, 2, 2},
         {"one gun at a quarter: 7.5 shows as 8", {BlockType::Gun}, 0.25f, 8, 7},
         {"a gun and a link at the free factor", {BlockType::Gun, BlockType::LinkingBlock}, 0.5f, 20, 20},

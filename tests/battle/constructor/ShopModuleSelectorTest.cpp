@@ -37,7 +37,8 @@ protected:
             Journal().push_back("selected " + dynamic_cast<Item*>(item)->Name());
         });
         selector->ModuleUnSelected.Subscribe([](Build::ISelectableModule* item) {
-            Journal().push_back(std::string("unselected ") + (item ? dynamic_cast<Item*>(item)->Name() : "none"));
+            Journal().push_back(std::string("unselected ") +
+                                (item ? dynamic_cast<Item*>(item)->Name() : "none"));
         });
         Journal().clear();
     }

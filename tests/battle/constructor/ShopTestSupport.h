@@ -20,7 +20,9 @@ protected:
     static Corvane::Rampart::Core::Meta::Economic::Currencies::Currency& Money() {
         return *Config().ShopConfig.Currency;
     }
-    static Rampart::Battle::Tower::BlockConfig& Entry(BlockType type) { return *Config().GetBlockConfig(type); }
+    static Rampart::Battle::Tower::BlockConfig& Entry(BlockType type) {
+        return *Config().GetBlockConfig(type);
+    }
 
     // A module of `type` at `level` with its root on (x, y), joined to the tower.
     Part* Stand(BlockType type, int level, int x, int y) {

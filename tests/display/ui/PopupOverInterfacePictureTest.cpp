@@ -13,6 +13,8 @@
 #include "engine/input/InputState.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Screen.h"
 #include "engine/scenes/TemplateRegistry.h"
 #include "engine/ui/Button.h"
@@ -193,6 +195,9 @@ protected:
         runtime.Step(FrameSeconds);
     }
 
+    // The interface scene's counters read the saved currencies.
+    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
+    Engine::ScopedPlayerPrefs prefs{*store};
     std::unique_ptr<Engine::FrameRenderer> frame;
     Rampart::UI::Popups::PopupsConfig catalogue;
     GameScreen* screen = nullptr;

@@ -6,8 +6,8 @@
 #include "ui/constructor/ConstructorShopPanel.h"
 
 #include "app/saving/SaveSystem.h"
-#include "core/screen/GameCanvas.h"
 #include "battle/level/IFightStarter.h"
+#include "core/screen/GameCanvas.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -133,7 +133,8 @@ TEST_F(ConstructorShopPanelTest, AModuleSoldGivesItsButtonTheCopyBackAtOnce) {
 
 TEST_F(ConstructorShopPanelTest, TheStartFightButtonIsActiveExactlyWhileTheTowerHasAGun) {
     StartWithStrip();
-    auto* fight = Engine::SceneObject::FindFirstObjectByType<Rampart::UI::Constructor::StartFightButton>(true);
+    auto* fight =
+        Engine::SceneObject::FindFirstObjectByType<Rampart::UI::Constructor::StartFightButton>(true);
     ASSERT_NE(fight, nullptr);
     // The shop started without a level; the button follows the tower once given one.
     auto& starter = Engine::SceneObject::Create("Level").AddComponent<Starter>();
