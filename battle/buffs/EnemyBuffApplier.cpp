@@ -27,9 +27,10 @@ float EnemyBuffApplier::GetTotalWaveHPStack(Waves waves) {
     for (const Corvane::Rampart::Core::Data::WaveConfig& wave : waves) {
         for (const Corvane::Rampart::Core::Data::WaveConfig::ActorGroup& group : wave.UnitGroups) {
             if (!group.ActorConfig) {
-                Engine::Log::Error("A wave's group of {0} has no actor configuration; its enemies weigh nothing in "
-                                   "the time-to-kill balance",
-                                   group.Count);
+                Engine::Log::Error(
+                    "A wave's group of {0} has no actor configuration; its enemies weigh nothing in "
+                    "the time-to-kill balance",
+                    group.Count);
                 continue;
             }
             total += static_cast<float>(group.Count) * static_cast<float>(group.ActorConfig->HP.Value());

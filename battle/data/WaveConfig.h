@@ -59,10 +59,11 @@ struct WaveConfig {
         Engine::Vector2 DelayForSpawnNextActor;
 
         static constexpr auto Fields() {
-            return std::make_tuple(Engine::Field("ActorConfig", &ActorGroup::ActorConfig),
-                                   Engine::Field("Count", &ActorGroup::Count),
-                                   Engine::Field("SpawnType", &ActorGroup::SpawnType),
-                                   Engine::Field("DelayForSpawnNextActor", &ActorGroup::DelayForSpawnNextActor));
+            return std::make_tuple(
+                Engine::Field("ActorConfig", &ActorGroup::ActorConfig),
+                Engine::Field("Count", &ActorGroup::Count),
+                Engine::Field("SpawnType", &ActorGroup::SpawnType),
+                Engine::Field("DelayForSpawnNextActor", &ActorGroup::DelayForSpawnNextActor));
         }
     };
 

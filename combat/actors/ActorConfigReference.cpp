@@ -23,8 +23,9 @@ void JsonCodec<std::shared_ptr<const Rampart::Combat::Actors::ActorConfig>>::Rea
     out = std::move(entry);
 }
 
-nlohmann::ordered_json JsonCodec<std::shared_ptr<const Rampart::Combat::Actors::ActorConfig>>::Write(
-    const Reference& value, JsonPath& path) {
+nlohmann::ordered_json
+JsonCodec<std::shared_ptr<const Rampart::Combat::Actors::ActorConfig>>::Write(const Reference& value,
+                                                                              JsonPath& path) {
     if (!value) {
         return nullptr;
     }

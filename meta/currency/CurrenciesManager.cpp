@@ -44,6 +44,7 @@ CurrenciesManager* CurrenciesManager::Hub() {
 }
 
 void CurrenciesManager::AwakeOverride() {
+    ::Rampart::Combat::Actors::KillRewards::SetReceiver(this);
     // The hub wakes before its children do, so "active" is each object's own switch on
     // the way up to the hub, not its state in the hierarchy yet.
     std::vector<ICurrencyCounter*> counters;
@@ -110,8 +111,8 @@ bool CurrenciesManager::SetAmount(CurrencyType type, int amount) {
 
 bool CurrenciesManager::TrySpend(CurrencyType type, int amount) {
     if (amount < 0) {
-        Engine::Log::Warning("CurrenciesManager::TrySpend refused: {0} is no price; add a gain with AddCurrency",
-                             amount);
+        Engine::Log::Warning(
+            "CurrenciesManager::TrySpend refused: {0} is no price; add a gain with AddCurrency", amount);
         return false;
     }
     std::shared_ptr<Currency> currency = FindFor("TrySpend", type);
@@ -148,24 +149,27 @@ bool CurrenciesManager::AddCurrency(const CurrencyGainParticleData& data, Engine
     return true;
 }
 
-bool CurrenciesManager::TryFly(const CurrencyGainParticleData& data, Currency& currency, Engine::SceneObject* parent) {
+bool CurrenciesManager::TryFly(const CurrencyGainParticleData& data, Currency& currency,
+                               Engine::SceneObject* parent) {
     ICurrencyCounter* counter = GetCurrencyPresenter(data.CurrencyType);
     try {
-        Engine::SceneObject& copy =
-            Engine::Instantiate(_currencyGainParticleBlueprint, parent != nullptr ? parent : &GetSceneObject());
+        Engine::SceneObject& copy = Engine::Instantiate(_currencyGainParticleBlueprint,
+                                                        parent != nullptr ? parent : &GetSceneObject());
         auto* effect = copy.GetComponent<ICurrencyGainEffect>();
         if (effect == nullptr) {
             Engine::Object::Destroy(copy);
-            Engine::Log::Error("CurrenciesManager::AddCurrency: the template '{0}' has no flying gain on its root; "
-                               "the gain lands at once",
-                               _currencyGainParticleBlueprint.Name);
+            Engine::Log::Error(
+                "CurrenciesManager::AddCurrency: the template '{0}' has no flying gain on its root; "
+                "the gain lands at once",
+                _currencyGainParticleBlueprint.Name);
             return false;
         }
         effect->Play(data, currency, *counter);
         return true;
     } catch (const std::exception& error) {
-        Engine::Log::Error("CurrenciesManager::AddCurrency: the gain of {0} {1} could not fly ({2}); it lands at once",
-                           data.Amount, currency.Name(), error.what());
+        Engine::Log::Error(
+            "CurrenciesManager::AddCurrency: the gain of {0} {1} could not fly ({2}); it lands at once",
+            data.Amount, currency.Name(), error.what());
         return false;
     }
 }
@@ -176,7 +180,12 @@ bool CurrenciesManager::StarsAreEarned() {
     if (levels == nullptr) {
         return false;
     }
-    return levels->ActualLevel() >= ::Rampart::App::Config::GameConfig::Instance().MapSettings.StartingLevelForGainStars;
+    return levels->ActualLevel() >=
+           ::Rampart::App::Config::GameConfig::Instance().MapSettings.StartingLevelForGainStars;
+}
+
+void CurrenciesManager::ReceiveCurrency(const CurrencyRewardData& reward, Engine::Transform& from) {
+    ReceiveCurrency(reward, static_cast<const Engine::Transform*>(&from));
 }
 
 void CurrenciesManager::ReceiveCurrency(const CurrencyRewardData& reward, const Engine::Transform* from) {
@@ -188,8 +197,10 @@ void CurrenciesManager::ReceiveCurrency(const CurrencyRewardData& reward, const 
         return;
     }
     CurrenciesManager* hub = Hub();
-    auto* collector = hub != nullptr ? dynamic_cast<IStarsCollector*>(hub->_starsCollectingHandler.Get()) : nullptr;
-    const bool canFly = collector != nullptr && from != nullptr && GetCurrencyPresenter(CurrencyType::Stars) != nullptr;
+    auto* collector =
+        hub != nullptr ? dynamic_cast<IStarsCollector*>(hub->_starsCollectingHandler.Get()) : nullptr;
+    const bool canFly =
+        collector != nullptr && from != nullptr && GetCurrencyPresenter(CurrencyType::Stars) != nullptr;
     if (canFly) {
         CurrencyInFlight::TakeOff(*stars, reward.Amount);
     }

@@ -14,7 +14,11 @@
 // once); the flight only shows it arriving (CurrencyInFlight.h). So a run killed while
 // currency flies, or right after a purchase, loses nothing, and a flight cut short
 // cannot credit twice or not at all.
+//
+// A hub object is also where enemies' kill rewards go (combat/actors/KillRewards.h): it
+// registers itself as their receiver when it wakes.
 
+#include "combat/actors/KillRewards.h"
 #include "core/singletons/KineSingleton.h"
 #include "engine/objects/Ref.h"
 #include "engine/scenes/TemplateRegistry.h"
@@ -34,9 +38,11 @@ class Transform;
 
 namespace Corvane::Rampart::Core::Meta::Economic::Currencies {
 
-class CurrenciesManager : public ::Rampart::Core::Singletons::KineSingleton<CurrenciesManager> {
+class CurrenciesManager : public ::Rampart::Core::Singletons::KineSingleton<CurrenciesManager>,
+                          public ::Rampart::Combat::Actors::IKillRewardReceiver {
 public:
-    static constexpr const char* FullName = "Corvane::Rampart::Core::Meta::Economic::Currencies::CurrenciesManager";
+    static constexpr const char* FullName =
+        "Corvane::Rampart::Core::Meta::Economic::Currencies::CurrenciesManager";
 
     // Set in the editor: copied for every flying gain; its root carries an
     // ICurrencyGainEffect. Unset, gains land at once.
@@ -75,6 +81,8 @@ public:
     // from `from` into the stars counter. Anything else (another currency, an earlier
     // level, no game context to tell the level) is ignored.
     static void ReceiveCurrency(const CurrencyRewardData& reward, const Engine::Transform* from);
+    // The same, for an enemy's kill paid through KillRewards.
+    void ReceiveCurrency(const CurrencyRewardData& reward, Engine::Transform& from) override;
 
     // Every counter shown but the stars counter, which is hidden.
     static void ShowConstructorCurrencies();

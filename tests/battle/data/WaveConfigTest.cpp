@@ -4,6 +4,7 @@
 // enemies nobody can make.
 
 #include "battle/data/WaveConfig.h"
+
 #include "combat/actors/ActorsConfig.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonError.h"

@@ -21,7 +21,6 @@ using Rampart::Battle::Buffs::EnemyBuffManager;
 
 class FightBalanceTest : public TowerFixture {
 protected:
-
     FightBalanceTest() {
         Engine::SceneObject& object = Engine::SceneObject::Create("Fight");
         manager = &object.AddComponent<FightManager>();
@@ -40,7 +39,8 @@ protected:
         settings.FightMode = mode;
         // 40 raiders of 50 HP: 2000 HP.
         Corvane::Rampart::Core::Data::WaveConfig wave;
-        wave.UnitGroups.push_back({Rampart::Combat::Actors::ActorsConfig::Instance().FindEntry("Marauder"), 40});
+        wave.UnitGroups.push_back(
+            {Rampart::Combat::Actors::ActorsConfig::Instance().FindEntry("Marauder"), 40});
         settings.Waves = {wave};
         manager->Init(settings);
         manager->PrepareForFight();

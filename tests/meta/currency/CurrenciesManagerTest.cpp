@@ -4,14 +4,15 @@
 
 #include "meta/currency/CurrenciesManager.h"
 
+#include "combat/actors/KillRewards.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scenes/TemplateRegistry.h"
 #include "meta/currency/ICurrencyGainEffect.h"
 #include "meta/currency/IStarsCollector.h"
 #include "tests/engine/platform/TempDirectory.h"
-#include "tests/meta/currency/HubTestSupport.h"
 #include "tests/meta/currency/CurrencyTestSupport.h"
+#include "tests/meta/currency/HubTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,9 @@ TEST_F(CurrenciesManagerTest, CountsAreReadSetAddedAndSpentByTypeWithoutAnyInter
     EXPECT_EQ(money->Count(), 0);
 
     int ended = 0;
-    EXPECT_TRUE(CurrenciesManager::AddCurrency({CurrencyType::Money, 75, nullptr, {}, false, [&] { ++ended; }}));
+    EXPECT_TRUE(CurrenciesManager::AddCurrency({CurrencyType::Money, 75, nullptr, {}, false, [&] {
+                                                    ++ended;
+                                                }}));
     EXPECT_EQ(money->Count(), 75);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(CurrencyInFlight::Amount(*money), 0);
@@ -124,7 +127,15 @@ TEST_F(CurrenciesManagerTest, NothingToAddOnlyEndsTheGainAndAnUnknownCurrencyIsR
         SCOPED_TRACE(c.Name);
         ChangeRecorder changes(*money);
         int ended = 0;
-        EXPECT_EQ(CurrenciesManager::AddCurrency({c.Type, c.Amount, nullptr, {}, false, [&] { ++ended; }}), c.Succeeds);
+        EXPECT_EQ(CurrenciesManager::AddCurrency({c.Type,
+                                                  c.Amount,
+                                                  nullptr,
+                                                  {},
+                                                  false,
+                                                  [&] {
+                                                      ++ended;
+                                                  }}),
+                  c.Succeeds);
         EXPECT_EQ(ended, 1) << "the caller waits for the end";
         EXPECT_EQ(money->Count(), 100);
         EXPECT_TRUE(changes.Changes.empty());
@@ -155,7 +166,7 @@ TEST_F(CurrenciesManagerTest, AGainAndAPurchaseAreOnTheFileAtOnce) {
 
 TEST_F(CurrenciesManagerTest, AGainThatCanFlyIsCreditedAtOnceAndWaitsInFlightForTheCounter) {
     auto& hub = MakeHub({money, gems});
-    Engine::TemplateRegistry::Get().Register("Gain", [] () -> Engine::SceneObject& {
+    Engine::TemplateRegistry::Get().Register("Gain", []() -> Engine::SceneObject& {
         Engine::SceneObject& root = Engine::SceneObject::Create("Gain");
         root.AddComponent<FakeGain>();
         return root;
@@ -164,7 +175,9 @@ TEST_F(CurrenciesManagerTest, AGainThatCanFlyIsCreditedAtOnceAndWaitsInFlightFor
     int ended = 0;
     ChangeRecorder changes(*money);
 
-    EXPECT_TRUE(CurrenciesManager::AddCurrency({CurrencyType::Money, 30, nullptr, {}, false, [&] { ++ended; }}));
+    EXPECT_TRUE(CurrenciesManager::AddCurrency({CurrencyType::Money, 30, nullptr, {}, false, [&] {
+                                                    ++ended;
+                                                }}));
 
     EXPECT_EQ(money->Count(), 130);
     EXPECT_EQ(changes.Changes, std::vector<int>{30});
@@ -187,20 +200,22 @@ TEST_F(CurrenciesManagerTest, AGainThatCannotFlyLandsAtOnce) {
         {"a template without a flying gain", "Empty", true},
         {"a template that does not exist", "Missing", true},
     };
-    Engine::TemplateRegistry::Get().Register("Gain", [] () -> Engine::SceneObject& {
+    Engine::TemplateRegistry::Get().Register("Gain", []() -> Engine::SceneObject& {
         Engine::SceneObject& root = Engine::SceneObject::Create("Gain");
         root.AddComponent<FakeGain>();
         return root;
     });
     Engine::TemplateRegistry::Get().Register(
-        "Empty", [] () -> Engine::SceneObject& { return Engine::SceneObject::Create("Empty"); });
+        "Empty", []() -> Engine::SceneObject& { return Engine::SceneObject::Create("Empty"); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         auto& hub = MakeHub(c.WithCounter ? std::vector{money} : std::vector{gems});
         hub._currencyGainParticleBlueprint = {c.Template};
         const int before = money->Count();
         int ended = 0;
-        EXPECT_TRUE(CurrenciesManager::AddCurrency({CurrencyType::Money, 12, nullptr, {}, false, [&] { ++ended; }}));
+        EXPECT_TRUE(CurrenciesManager::AddCurrency({CurrencyType::Money, 12, nullptr, {}, false, [&] {
+                                                        ++ended;
+                                                    }}));
         EXPECT_EQ(money->Count(), before + 12);
         EXPECT_EQ(CurrencyInFlight::Amount(*money), 0);
         EXPECT_EQ(ended, 1);
@@ -243,6 +258,26 @@ TEST_F(CurrenciesManagerTest, StarsAreEarnedFromTheirLevelOnAndFlyWhenTheInterfa
     CurrenciesManager::ReceiveCurrency({CurrencyType::Stars, 4, 0}, &enemy.GetTransform());
     EXPECT_EQ(collector.Flown, std::vector<int>{4});
     EXPECT_EQ(CurrencyInFlight::Amount(*stars), 4) << "credited at once, shown as they arrive";
+}
+
+TEST_F(CurrenciesManagerTest, AnEnemysKillRewardReachesTheHubWhileItLives) {
+    GainStartLevel() = 3;
+    MakeContext(0);
+    levels->SetCompletedLevels(5);
+    Engine::SceneObject& enemy = Engine::SceneObject::Create("Enemy");
+    const CurrencyRewardData reward{CurrencyType::Stars, 2, 0};
+
+    Rampart::Combat::Actors::KillRewards::Pay(reward, enemy.GetTransform());
+    EXPECT_EQ(stars->Count(), 0) << "no hub, no receiver";
+
+    auto& hub = MakeHub({money, stars});
+    Rampart::Combat::Actors::KillRewards::Pay(reward, enemy.GetTransform());
+    EXPECT_EQ(stars->Count(), 2);
+
+    Engine::Object::Destroy(hub.GetSceneObject());
+    runtime.Step(1.0f / 60.0f);
+    Rampart::Combat::Actors::KillRewards::Pay(reward, enemy.GetTransform());
+    EXPECT_EQ(stars->Count(), 2) << "a hub gone is paid no more";
 }
 
 TEST_F(CurrenciesManagerTest, WithoutAGameContextNoStarsAreEarned) {
