@@ -8,31 +8,16 @@
 // tree.
 
 #include "app/input/ModuleInputHandler.h"
-#include "app/saving/SaveSystem.h"
-#include "battle/constructor/ConstructorAssets.h"
 #include "battle/constructor/ConstructorBlock.h"
 #include "battle/constructor/ConstructorGrid.h"
 #include "battle/constructor/ConstructorSavingData.h"
 #include "battle/constructor/ConstructorTile.h"
-#include "battle/constructor/TowerConstructor.h"
-#include "battle/context/GameContext.h"
-#include "battle/level/Level.h"
-#include "battle/levels/LevelsManager.h"
-#include "battle/scenes/GameSceneBuilders.h"
-#include "battle/tower/BattleFieldConfig.h"
 #include "battle/tower/TowerPart.h"
 #include "battle/tower/TowerPartGameEvent.h"
-#include "battle/tower/TowerPartTemplates.h"
-#include "core/visuals/TeamMaterials.h"
 #include "engine/camera/Camera.h"
-#include "engine/gl/GlFrameReader.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/input/InputState.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
-#include "engine/render/Screen.h"
-#include "tests/battle/level/LevelDataSupport.h"
-#include "tests/display/support/SceneWindowFixture.h"
+#include "tests/display/support/FirstLevelSceneFixture.h"
 #include "tests/display/support/TilePalette.h"
 
 #include <gtest/gtest.h>
@@ -48,13 +33,10 @@ namespace RampartTests {
 namespace {
 
 namespace Build = Corvane::Rampart::Core::Constructor;
-using Engine::SceneObject;
 using Engine::Vector2;
 using Engine::Vector3;
 using Rampart::Battle::Tower::BlockType;
 using Rampart::Battle::Tower::TowerPart;
-
-constexpr float FrameSeconds = 1.0f / 60.0f;
 
 // The core on the ground row with a linking block on it carrying a gun, a shield on the
 // link's left, a 1 × 2 rail gun on its right, and a money box on the ground row.
@@ -63,64 +45,15 @@ const std::vector<Build::BlockSavingData> SavedTower = {
     {BlockType::Shield, 1, {2, 1}}, {BlockType::RailGun, 1, {4, 1}},      {BlockType::MoneyBox, 1, {1, 0}},
 };
 
-class BuildStagePictureTest : public SceneWindowFixture {
+class BuildStagePictureTest : public FirstLevelSceneFixture {
 protected:
     void SetUp() override {
-        SceneWindowFixture::SetUp();
+        FirstLevelSceneFixture::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        ASSERT_EQ(Engine::Screen::Width(), 540);
-        ASSERT_EQ(Engine::Screen::Height(), 960);
-        Rampart::App::Saving::SaveSystem::ResetForTests();
-        Build::RegisterConstructorAssets();
-        Rampart::Core::Visuals::RegisterTeamMaterials(
-            Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings);
-        Rampart::Battle::Tower::RegisterTowerPartTemplates();
-
-        Build::ConstructorSavingData record;
-        record.SavedActualTower = SavedTower;
-        Rampart::App::Saving::SaveSystem::Save(Build::ConstructorSavingData::SaveKey, record);
-
-        // The three scenes of a level, built into the test's one scene.
-        Corvane::Rampart::Core::Scenes::BuildGameScene(*scene);
-        Corvane::Rampart::Core::Scenes::BuildEnvironmentScene(*scene);
-        Corvane::Rampart::Core::Scenes::BuildLevelScene(*scene);
-        auto* context = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Games::GameContext>();
-        ASSERT_NE(context, nullptr);
-        context->Init();
-        // Past the first level, so the level opens in its build stage rather than the
-        // opening cut scene, whose transition readies the tower for the fight.
-        context->LevelsManager->SetCompletedLevels(1);
-        level = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Level>();
-        ASSERT_NE(level, nullptr);
-        level->Init(FightExtensions());
-        constructor = level->_towerConstructor.Get();
-        ASSERT_NE(constructor, nullptr);
-        ASSERT_TRUE(constructor->IsInitialised());
-        camera = Engine::Camera::Main();
-        ASSERT_NE(camera, nullptr);
-        // The rig puts the camera in front of the grid; let any blend settle.
-        for (int i = 0; i < 180; ++i) {
-            runtime.Step(FrameSeconds);
-        }
-        Draw();
+        OpenLevel(SavedTower);
     }
-
-    void TearDown() override {
-        if (!runtime.IsShutDown()) {
-            runtime.Shutdown();
-        }
-        Rampart::App::Saving::SaveSystem::ResetForTests();
-        SceneWindowFixture::TearDown();
-    }
-
-    void Draw() {
-        renderer->Render(window->Picture(), [](const Engine::Camera&, const Engine::Matrix4x4&) {});
-        image = Engine::ReadFramebuffer(window->Picture());
-    }
-
-    Build::ConstructorGrid& Grid() const { return *constructor->_grid; }
 
     TowerPart* ModuleAt(int x, int y) const {
         const Build::ConstructorBlock* block = Grid().GetTile(x, y)->Content();
@@ -150,12 +83,6 @@ protected:
         }
         return static_cast<float>(differing) / static_cast<float>(points);
     }
-
-    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
-    Engine::ScopedPlayerPrefs prefs{*store};
-    Corvane::Rampart::Core::Level* level = nullptr;
-    Build::TowerConstructor* constructor = nullptr;
-    Engine::Camera* camera = nullptr;
 };
 
 TEST_F(BuildStagePictureTest, TheRestoredTowerStandsOnTheFramedGridAndATapReachesItsModule) {
