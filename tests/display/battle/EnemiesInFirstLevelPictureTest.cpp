@@ -27,7 +27,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/TemplateRegistry.h"
+#include "tests/display/support/ExhibitActors.h"
 #include "tests/display/support/FirstLevelSceneFixture.h"
+#include "tests/display/support/SidePalette.h"
 
 #include <gtest/gtest.h>
 
@@ -52,26 +54,6 @@ using Rampart::Battle::Tower::BlockType;
 // free for the enemies that walk and roll.
 const std::vector<Build::BlockSavingData> SavedTower = {
     {BlockType::Core, 1, {3, 0}}, {BlockType::LinkingBlock, 1, {3, 1}}, {BlockType::Gun, 1, {3, 2}}};
-
-bool IsReddish(Pixel p) {
-    return p.R > p.G + 50 && p.R > p.B + 50;
-}
-
-class NoDeaths final : public Rampart::Combat::Actors::IActorsHandler {
-public:
-    void Died(Rampart::Combat::Actors::ActorHolder&) override {}
-};
-
-// The enemy side's looks, as the fight hands them to the actors it spawns.
-class EnemyLooks final : public Rampart::Core::Visuals::IVisualService {
-public:
-    const Rampart::Core::Visuals::VisualPreset* GetPreset(Rampart::Combat::Damage::Team, int) override {
-        const auto& presets =
-            Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings._visualPresets;
-        return presets.empty() ? nullptr : &presets.front();
-    }
-    int GetPresetIndex(Rampart::Combat::Damage::Team) override { return 0; }
-};
 
 // A screen box in the picture's rows and columns (rows from the top), end exclusive.
 struct ScreenBox {
@@ -189,8 +171,8 @@ protected:
 
     Engine::RgbaImage empty;
     std::vector<Placed> placed;
-    NoDeaths handler;
-    EnemyLooks looks;
+    CountedDeaths handler;
+    SideLooks looks;
 };
 
 TEST_F(EnemiesInFirstLevelPictureTest, EachEnemyKindShowsInTheLevelInTheEnemiesRed) {

@@ -22,7 +22,9 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/TemplateRegistry.h"
+#include "tests/display/support/ExhibitActors.h"
 #include "tests/display/support/SceneWindowFixture.h"
+#include "tests/display/support/SidePalette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,39 +41,6 @@ using Engine::Vector3;
 using namespace Rampart::Combat::EnemyTowers;
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
-constexpr Color Sky{0.56f, 0.76f, 0.92f, 1.0f};
-
-class NoHandler final : public Rampart::Combat::Actors::IActorsHandler {
-public:
-    void Died(Rampart::Combat::Actors::ActorHolder&) override { ++Deaths; }
-    int Deaths = 0;
-};
-
-class SideLooks final : public Rampart::Core::Visuals::IVisualService {
-public:
-    const Rampart::Core::Visuals::VisualPreset* GetPreset(Rampart::Combat::Damage::Team team, int) override {
-        const auto& settings = Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings;
-        const auto& presets =
-            team == Rampart::Combat::Damage::Team::Player ? settings.PlayerPreset : settings._visualPresets;
-        return presets.empty() ? nullptr : &presets.front();
-    }
-    int GetPresetIndex(Rampart::Combat::Damage::Team) override { return 0; }
-};
-
-bool IsSky(const uint8_t* p) {
-    const auto channel = [](float value) {
-        return static_cast<int>(std::lround(value * 255.0f));
-    };
-    return std::abs(p[0] - channel(Sky.r)) + std::abs(p[1] - channel(Sky.g)) +
-               std::abs(p[2] - channel(Sky.b)) <
-           40;
-}
-bool IsReddish(const uint8_t* p) {
-    return p[0] > p[1] + 50 && p[0] > p[2] + 50;
-}
-bool IsBluish(const uint8_t* p) {
-    return !IsSky(p) && p[2] > p[0] + 50 && p[2] > p[1] + 20;
-}
 
 struct Tally {
     int Pixels = 0;
@@ -147,7 +116,8 @@ protected:
              row < std::min(image.Height, static_cast<int>(bottom)); ++row) {
             for (int x = std::max(0, static_cast<int>(left));
                  x < std::min(image.Width, static_cast<int>(right)); ++x) {
-                const uint8_t* p = image.At(x, row);
+                const uint8_t* at = image.At(x, row);
+                const Pixel p{at[0], at[1], at[2]};
                 ++tally.Pixels;
                 tally.Looks += !IsSky(p);
                 tally.Red += IsReddish(p);
@@ -157,7 +127,7 @@ protected:
         return tally;
     }
 
-    NoHandler handler;
+    CountedDeaths handler;
     SideLooks looks;
     Engine::Camera* camera = nullptr;
 };

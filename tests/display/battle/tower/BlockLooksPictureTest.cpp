@@ -15,6 +15,7 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/resources/Resources.h"
 #include "tests/display/support/SceneWindowFixture.h"
+#include "tests/display/support/SidePalette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,6 @@ using Rampart::Battle::Tower::BlockType;
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 // The game scene's sky.
-constexpr Color Sky{0.56f, 0.76f, 0.92f, 1.0f};
 constexpr float FieldOfView = 30.0f;
 // Shares of a look's pixels that must differ between two levels of a kind, and between
 // two kinds.
@@ -75,20 +75,6 @@ const Kind Kinds[] = {
 const Kind& KindOf(BlockType type) {
     return *std::find_if(std::begin(Kinds), std::end(Kinds),
                          [type](const Kind& kind) { return kind.Type == type; });
-}
-
-bool IsSky(Pixel p) {
-    const auto channel = [](float value) {
-        return static_cast<int>(std::lround(value * 255.0f));
-    };
-    return std::abs(p.R - channel(Sky.r)) + std::abs(p.G - channel(Sky.g)) + std::abs(p.B - channel(Sky.b)) <
-           40;
-}
-bool IsReddish(Pixel p) {
-    return p.R > p.G + 50 && p.R > p.B + 50;
-}
-bool IsBluish(Pixel p) {
-    return !IsSky(p) && p.B > p.R + 50 && p.B > p.G + 20;
 }
 
 // Pixels of a picture region that are of a kind, and how many were looked at.

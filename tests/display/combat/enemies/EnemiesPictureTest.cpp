@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scenes/TemplateRegistry.h"
 #include "tests/display/support/SceneWindowFixture.h"
+#include "tests/display/support/SidePalette.h"
 
 #include <cmath>
 #include <cstdint>
@@ -32,25 +33,10 @@ namespace Enemies = Rampart::Combat::Enemies;
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 // The game scene's sky.
-constexpr Color Sky{0.56f, 0.76f, 0.92f, 1.0f};
 
 // Along +x as the fight is seen, a little from above.
 Vector3 ViewDirection() {
     return Vector3{1.0f, -0.2f, 0.15f}.Normalized();
-}
-
-bool IsSky(Pixel p) {
-    const auto channel = [](float value) {
-        return static_cast<int>(std::lround(value * 255.0f));
-    };
-    return std::abs(p.R - channel(Sky.r)) + std::abs(p.G - channel(Sky.g)) + std::abs(p.B - channel(Sky.b)) <
-           40;
-}
-bool IsReddish(Pixel p) {
-    return p.R > p.G + 50 && p.R > p.B + 50;
-}
-bool IsBluish(Pixel p) {
-    return !IsSky(p) && p.B > p.R + 50 && p.B > p.G + 20;
 }
 
 struct Tally {

@@ -22,7 +22,9 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/TemplateRegistry.h"
+#include "tests/display/support/ExhibitActors.h"
 #include "tests/display/support/SceneWindowFixture.h"
+#include "tests/display/support/SidePalette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,26 +43,6 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 // Of the skydiver's feet: in the air, where it still hangs under its parachutes.
 constexpr float Height = 6.0f;
 // The game scene's sky.
-constexpr Color Sky{0.56f, 0.76f, 0.92f, 1.0f};
-
-bool IsReddish(Pixel p) {
-    return p.R > p.G + 50 && p.R > p.B + 50;
-}
-
-class NoDeaths final : public Rampart::Combat::Actors::IActorsHandler {
-public:
-    void Died(Rampart::Combat::Actors::ActorHolder&) override {}
-};
-
-class EnemyLook final : public Rampart::Core::Visuals::IVisualService {
-public:
-    const Rampart::Core::Visuals::VisualPreset* GetPreset(Rampart::Combat::Damage::Team, int) override {
-        const auto& presets =
-            Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings._visualPresets;
-        return presets.empty() ? nullptr : &presets.front();
-    }
-    int GetPresetIndex(Rampart::Combat::Damage::Team) override { return 0; }
-};
 
 class SkydiverPictureTest : public SceneWindowFixture {
 protected:
@@ -126,8 +108,8 @@ protected:
     Engine::Camera* camera = nullptr;
     // Draws the world's canvases: the health bar.
     std::unique_ptr<Engine::GlUiRenderer> ui;
-    NoDeaths handler;
-    EnemyLook visuals;
+    CountedDeaths handler;
+    SideLooks visuals;
 };
 
 TEST_F(SkydiverPictureTest, TheEnemySoldierHangsUnderTwoCanopiesInTheEnemysColours) {
