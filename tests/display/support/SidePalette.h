@@ -3,9 +3,11 @@
 // the enemy side's red and the player side's blue.
 
 #include "engine/math/Color.h"
+#include "engine/render/RgbaImage.h"
 #include "tests/display/support/SceneWindowFixture.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace RampartTests {
@@ -27,6 +29,28 @@ inline bool IsReddish(Pixel p) {
 
 inline bool IsBluish(Pixel p) {
     return !IsSky(p) && p.B > p.R + 50 && p.B > p.G + 20;
+}
+
+// Share of the look's pixels (those not sky in either picture) that differ clearly.
+inline float LookDifference(const Engine::RgbaImage& a, const Engine::RgbaImage& b) {
+    int looks = 0;
+    int differ = 0;
+    for (int row = 0; row < a.Height; ++row) {
+        for (int x = 0; x < a.Width; ++x) {
+            const uint8_t* p = a.At(x, row);
+            const uint8_t* q = b.At(x, row);
+            const Pixel first{p[0], p[1], p[2]};
+            const Pixel second{q[0], q[1], q[2]};
+            if (IsSky(first) && IsSky(second)) {
+                continue;
+            }
+            ++looks;
+            differ +=
+                std::abs(first.R - second.R) + std::abs(first.G - second.G) + std::abs(first.B - second.B) >
+                60;
+        }
+    }
+    return looks ? static_cast<float>(differ) / static_cast<float>(looks) : 0.0f;
 }
 
 } // namespace RampartTests

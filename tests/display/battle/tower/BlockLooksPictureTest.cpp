@@ -252,28 +252,6 @@ TEST_F(BlockLooksPictureTest, TheLineUpShowsEveryKindAtEveryLevelAndBothSides) {
     }
 }
 
-// Share of the look's pixels (those not sky in either picture) that differ clearly.
-float Difference(const Engine::RgbaImage& a, const Engine::RgbaImage& b) {
-    int looks = 0;
-    int differ = 0;
-    for (int row = 0; row < a.Height; ++row) {
-        for (int x = 0; x < a.Width; ++x) {
-            const uint8_t* p = a.At(x, row);
-            const uint8_t* q = b.At(x, row);
-            const Pixel first{p[0], p[1], p[2]};
-            const Pixel second{q[0], q[1], q[2]};
-            if (IsSky(first) && IsSky(second)) {
-                continue;
-            }
-            ++looks;
-            differ +=
-                std::abs(first.R - second.R) + std::abs(first.G - second.G) + std::abs(first.B - second.B) >
-                60;
-        }
-    }
-    return looks ? static_cast<float>(differ) / static_cast<float>(looks) : 0.0f;
-}
-
 // Each look alone on the same spot, seen close up as on a tower: its levels, its sides
 // and the other kinds differ from it where a player looks.
 TEST_F(BlockLooksPictureTest, KindsLevelsAndSidesTellApartAlone) {
@@ -303,9 +281,9 @@ TEST_F(BlockLooksPictureTest, KindsLevelsAndSidesTellApartAlone) {
     for (const Kind& kind : Kinds) {
         SCOPED_TRACE(kind.Name);
         for (auto [lower, higher] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{1, 3}}) {
-            EXPECT_GT(
-                Difference(shotOf(kind.Type, lower, false).Picture, shotOf(kind.Type, higher, false).Picture),
-                LevelsDiffer)
+            EXPECT_GT(LookDifference(shotOf(kind.Type, lower, false).Picture,
+                                     shotOf(kind.Type, higher, false).Picture),
+                      LevelsDiffer)
                 << "level " << lower << " against level " << higher;
         }
         const Tally& mine = shotOf(kind.Type, 1, false).Seen;
@@ -314,8 +292,9 @@ TEST_F(BlockLooksPictureTest, KindsLevelsAndSidesTellApartAlone) {
         EXPECT_GT(mine.Blue, theirs.Blue + mine.Looks / 10) << "the player's is blue";
         // Each pair once: against the kinds after this one.
         for (const Kind* other = &kind + 1; other != std::end(Kinds); ++other) {
-            EXPECT_GT(Difference(shotOf(kind.Type, 1, false).Picture, shotOf(other->Type, 1, false).Picture),
-                      KindsDiffer)
+            EXPECT_GT(
+                LookDifference(shotOf(kind.Type, 1, false).Picture, shotOf(other->Type, 1, false).Picture),
+                KindsDiffer)
                 << "against " << other->Name;
         }
     }

@@ -170,25 +170,7 @@ TEST_F(EnemiesPictureTest, TheRotorsTurnFromOneFrameToTheNext) {
         Draw();
     }
 
-    int looks = 0;
-    int differ = 0;
-    for (int row = 0; row < image.Height; ++row) {
-        for (int x = 0; x < image.Width; ++x) {
-            const uint8_t* p = before.At(x, row);
-            const uint8_t* q = image.At(x, row);
-            const Pixel first{p[0], p[1], p[2]};
-            const Pixel second{q[0], q[1], q[2]};
-            if (IsSky(first) && IsSky(second)) {
-                continue;
-            }
-            ++looks;
-            differ +=
-                std::abs(first.R - second.R) + std::abs(first.G - second.G) + std::abs(first.B - second.B) >
-                60;
-        }
-    }
-    ASSERT_GT(looks, 0);
-    EXPECT_GT(static_cast<float>(differ) / static_cast<float>(looks), 0.05f) << "the blades moved";
+    EXPECT_GT(LookDifference(before, image), 0.05f) << "the blades moved";
 }
 
 } // namespace
