@@ -303,8 +303,10 @@ int Attacking(const std::vector<T*>& actors) {
 }
 
 void BM_EnemiesFrame(benchmark::State& state) {
-    FightRun run;
+    // Before the run, so that it outlives the scene: the towers' buff holder and their
+    // death count are still told of the towers' end when the run unloads the scene.
     EnemyFight fight;
+    FightRun run;
     if (!run.Load(state, [&fight] { BuildFight(fight); })) {
         return;
     }
@@ -364,10 +366,10 @@ void BM_EnemiesFrame(benchmark::State& state) {
     }
     const std::int64_t damage = DamageDealt(fight) - damageBefore;
     if (rocketsPeak == 0 || bottlesPeak == 0 || bulletsPeak == 0 || damage == 0) {
-        const std::string message = "the fight did not happen: " + std::to_string(rocketsPeak) + " rockets, " +
-                                    std::to_string(bottlesPeak) + " bottles and " + std::to_string(bulletsPeak) +
-                                    " bullets in the air at most, " + std::to_string(damage) +
-                                    " damage to the tower";
+        const std::string message = "the fight did not happen: " + std::to_string(rocketsPeak) +
+                                    " rockets, " + std::to_string(bottlesPeak) + " bottles and " +
+                                    std::to_string(bulletsPeak) + " bullets in the air at most, " +
+                                    std::to_string(damage) + " damage to the tower";
         state.SkipWithError(message.c_str());
         return;
     }

@@ -102,9 +102,11 @@ private:
         Tower->RegisterBlock(part);
     }
 
-    Engine::Runtime _runtime;
+    // Before the runtime, so that they outlive the scene: the tower lets go of its buff
+    // holder when the runtime unloads it.
     NoBuffs _buffs;
     PlayerLooks _looks;
+    Engine::Runtime _runtime;
     Build::ConstructorGrid* _grid = nullptr;
     bool _ready = false;
 };
