@@ -5,6 +5,7 @@
 // picture read back, with the reads of its pixels that the picture tests share.
 
 #include "engine/camera/Camera.h"
+#include "engine/gl/GlFrameReader.h"
 #include "engine/gl/GlSceneRenderer.h"
 #include "engine/math/Vector2.h"
 #include "engine/platform/SdlWindow.h"
@@ -56,6 +57,13 @@ protected:
     }
 
     void TearDown() override { renderer.reset(); }
+
+    // One frame of a scene that plays on: stepped, drawn and read back into `image`.
+    void StepAndDraw() {
+        runtime.Step(1.0f / 60.0f);
+        renderer->Render(window->Picture(), [](const Engine::Camera&, const Engine::Matrix4x4&) {});
+        image = Engine::ReadFramebuffer(window->Picture());
+    }
 
     // The last picture's pixel at a screen point from the lower left; a point off the
     // picture reads its nearest edge, so a check near the border never reads outside.

@@ -91,12 +91,6 @@ protected:
         return enemy;
     }
 
-    void Draw() {
-        runtime.Step(FrameSeconds);
-        renderer->Render(window->Picture(), [](const Engine::Camera&, const Engine::Matrix4x4&) {});
-        image = Engine::ReadFramebuffer(window->Picture());
-    }
-
     // The screen box of the world box from `low` to `high`, tallied.
     Tally Count(Vector3 low, Vector3 high) const {
         float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
@@ -149,7 +143,7 @@ TEST_F(EnemyTowersPictureTest, TheFourTowersStandInTheEnemysColoursAndTheAssault
     for (const Placed& one : placed) {
         enemies.push_back(&Spawn(one.Name, one.At));
     }
-    Draw();
+    StepAndDraw();
     std::string error;
     EXPECT_TRUE(Engine::Screenshot::TrySave(std::string(RAMPART_TEST_BINARY_DIR) + "/enemy-towers.png",
                                             window->Picture(), error))
@@ -168,7 +162,7 @@ TEST_F(EnemyTowersPictureTest, TheFourTowersStandInTheEnemysColoursAndTheAssault
 
     auto& assault = dynamic_cast<AssaultTower&>(*enemies[2]);
     assault.DemolishTower();
-    Draw();
+    StepAndDraw();
     EXPECT_TRUE(Engine::Screenshot::TrySave(
         std::string(RAMPART_TEST_BINARY_DIR) + "/enemy-towers-wrecked.png", window->Picture(), error))
         << error;

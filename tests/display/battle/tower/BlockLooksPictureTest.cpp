@@ -129,12 +129,6 @@ protected:
         camera->GetTransform().SetRotation(Engine::Quaternion::LookRotation(ViewDirection(), Vector3::Up()));
     }
 
-    void Draw() {
-        runtime.Step(FrameSeconds);
-        renderer->Render(window->Picture(), [](const Engine::Camera&, const Engine::Matrix4x4&) {});
-        image = Engine::ReadFramebuffer(window->Picture());
-    }
-
     Pixel PixelAt(int x, int row) const {
         const uint8_t* p = image.At(x, row);
         return {p[0], p[1], p[2]};
@@ -228,7 +222,7 @@ TEST_F(BlockLooksPictureTest, TheLineUpShowsEveryKindAtEveryLevelAndBothSides) {
         rightmost = std::min(rightmost, exhibit.Origin.z - static_cast<float>(exhibit.Size.x) + 0.5f);
     }
     Aim({0.0f, 0.5f * lowest, 0.5f * rightmost}, 31.0f);
-    Draw();
+    StepAndDraw();
     std::string error;
     const std::string shot = std::string(RAMPART_TEST_BINARY_DIR) + "/block-kinds.png";
     EXPECT_TRUE(Engine::Screenshot::TrySave(shot, window->Picture(), error)) << error;
@@ -268,7 +262,7 @@ TEST_F(BlockLooksPictureTest, KindsLevelsAndSidesTellApartAlone) {
             // Level 0 stands for the enemy's level 1.
             const Exhibit exhibit{kind.Type, std::max(level, 1), level == 0, kind.Size, {}};
             SceneObject& module = Show(exhibit);
-            Draw();
+            StepAndDraw();
             shots.push_back({exhibit, image, Count(exhibit)});
             module.SetActive(false);
         }

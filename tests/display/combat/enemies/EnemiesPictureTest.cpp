@@ -77,12 +77,6 @@ protected:
         camera->GetTransform().SetRotation(Engine::Quaternion::LookRotation(ViewDirection(), Vector3::Up()));
     }
 
-    void Draw() {
-        runtime.Step(FrameSeconds);
-        renderer->Render(window->Picture(), [](const Engine::Camera&, const Engine::Matrix4x4&) {});
-        image = Engine::ReadFramebuffer(window->Picture());
-    }
-
     Pixel PixelAt(int x, int row) const {
         const uint8_t* p = image.At(x, row);
         return {p[0], p[1], p[2]};
@@ -112,7 +106,7 @@ TEST_F(EnemiesPictureTest, TheLineUpShowsEachEnemyInTheEnemiesRed) {
     SceneObject& raider = Show(Enemies::MarauderTemplateName, {0.0f, -3.0f, 0.0f});
     raider.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
     Aim({0.0f, 3.5f, 0.0f}, 48.0f);
-    Draw();
+    StepAndDraw();
     std::string error;
     const std::string shot = std::string(RAMPART_TEST_BINARY_DIR) + "/enemies.png";
     EXPECT_TRUE(Engine::Screenshot::TrySave(shot, window->Picture(), error)) << error;
@@ -133,7 +127,7 @@ class EnemyAloneTest : public EnemiesPictureTest, public ::testing::WithParamInt
 TEST_P(EnemyAloneTest, EachAloneIsRedAndCoversItsPartOfThePicture) {
     Show(GetParam().Template, {});
     Aim(GetParam().Centre, GetParam().Distance);
-    Draw();
+    StepAndDraw();
 
     const Tally tally = Count();
     EXPECT_GT(tally.Looks, Pixels() / 50);
@@ -152,7 +146,7 @@ TEST_F(EnemiesPictureTest, AHelicopterOfThePlayersSideIsBlue) {
     helicopter.GetComponent<Enemies::Helicopter>()->Damageable()->SetTeam(
         Rampart::Combat::Damage::Team::Player);
     Aim({}, 16.0f);
-    Draw();
+    StepAndDraw();
 
     const Tally tally = Count();
     EXPECT_GT(tally.Blue, tally.Looks / 6);
@@ -164,10 +158,10 @@ TEST_F(EnemiesPictureTest, TheRotorsTurnFromOneFrameToTheNext) {
     // From above, where the main rotor's blades sweep.
     camera->GetTransform().SetPosition({0.0f, 14.0f, 0.0f});
     camera->GetTransform().SetRotation(Engine::Quaternion::LookRotation(Vector3::Down(), Vector3::Forward()));
-    Draw();
+    StepAndDraw();
     const Engine::RgbaImage before = image;
     for (int i = 0; i < 4; ++i) {
-        Draw();
+        StepAndDraw();
     }
 
     EXPECT_GT(LookDifference(before, image), 0.05f) << "the blades moved";
