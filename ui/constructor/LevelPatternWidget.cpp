@@ -30,6 +30,7 @@ void LevelPatternWidget::UpdateView() {
     ::Rampart::Core::Extensions::TransformExtensions::DestroyChildren(content->GetSceneObject().GetTransform(),
                                                                        true);
     const Corvane::Rampart::Core::Fighting::WavesManager* waves = _wavesManager.Get();
+    GetSceneObject().SetActive(waves != nullptr && !waves->Waves().empty());
     if (waves == nullptr) {
         return;
     }

@@ -33,8 +33,9 @@ public:
     Corvane::Rampart::Core::Fighting::WavesManager* WavesManager() const;
 
     // Takes the old badges away (at once: the count of the content's children is the
-    // new one on return) and makes one per wave. Without a content or a registered
-    // template, logged, nothing is made.
+    // new one on return) and makes one per wave. The strip (this object) shows only
+    // while there is a wave to show. Without a content or a registered template,
+    // logged, nothing is made.
     void UpdateView();
 
     std::string TypeName() const override { return "LevelPatternWidget"; }
