@@ -29,6 +29,8 @@ void CheckRange(const std::string& place, Engine::Vector2 range, std::vector<std
                                  place, range.x, range.y));
 }
 
+} // namespace
+
 const char* UnitTypeName(UnitType type) {
     switch (type) {
     case UnitType::Helicopter:
@@ -48,6 +50,8 @@ const char* UnitTypeName(UnitType type) {
     }
     return "an unknown kind";
 }
+
+namespace {
 
 void CheckGroup(const std::string& place, const WaveConfig::ActorGroup& group,
                 std::span<const UnitType> spawnableKinds, std::vector<std::string>& faults) {

@@ -22,6 +22,9 @@ namespace Corvane::Rampart::Core::Fighting {
 
 using UnitType = ::Rampart::Combat::Actors::ActorConfig::UnitType;
 
+// The kind's name as the level data's readers know it ("Helicopter").
+const char* UnitTypeName(UnitType type);
+
 // Whether `group` can come onto the battlefield with spawners of `spawnableKinds`.
 bool CanSpawnGroup(const Data::WaveConfig::ActorGroup& group, std::span<const UnitType> spawnableKinds);
 

@@ -64,7 +64,10 @@ void WavesManager::StartSpawn() {
         return;
     }
     _isSpawning = true;
-    StartCoroutine(WavesRoutine());
+    // Refused (logged) while this component is switched off: the waves can start later.
+    if (!StartCoroutine(WavesRoutine())) {
+        _isSpawning = false;
+    }
 }
 
 Spawner* WavesManager::GetSpawner(UnitType type) const {
@@ -74,7 +77,7 @@ Spawner* WavesManager::GetSpawner(UnitType type) const {
             return spawner;
         }
     }
-    Engine::Log::Error("WavesManager '{0}': no spawner makes the unit kind {1}", Name(), static_cast<int>(type));
+    Engine::Log::Error("WavesManager '{0}': no spawner makes the unit kind {1}", Name(), UnitTypeName(type));
     return nullptr;
 }
 

@@ -69,7 +69,8 @@ public:
               ::Rampart::Battle::Buffs::EnemyBuffManager* buffManager,
               ::Rampart::Core::Visuals::IVisualService* visualService);
 
-    // Starts the waves (once per fight: a second call while they run is refused, logged).
+    // Starts the waves (once per fight: a second call while they run is refused, logged;
+    // so is a call while this component is switched off, which starts nothing).
     void StartSpawn();
 
     // The first spawner of `type`; null, logged as an error, without one.

@@ -318,7 +318,7 @@ TEST_F(WavesManagerTest, GetSpawnerGivesTheFirstOfItsKindAndNamesAMissingKind) {
 
     Engine::LogCapture log;
     EXPECT_EQ(waves->GetSpawner(UnitType::MoneyTower), nullptr);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no spawner makes the unit kind 6"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no spawner makes the unit kind MoneyTower"));
 }
 
 } // namespace
