@@ -5,10 +5,10 @@
 //
 // The turn is bounded. The modules of an enemy tower face its local −x, the side from
 // which the fight is watched; a full look rotation toward the player (who stands along
-// the field's z axis from it) would turn them edge-on or, on the z > 0 side, show the
-// camera their backs. So the tower turns about the vertical toward the player by at most
-// `_facingTurn` degrees from the way its modules face: it leans toward the player and
-// still shows its fronts.
+// the field's z axis from it) leaves a tower from z < 0 as it is but turns one from
+// z > 0 half round, showing the camera its modules' backs. So the tower turns about the
+// vertical toward the player by at most `_facingTurn` degrees from the way its modules
+// face: it leans toward the player and still shows its fronts.
 
 #include "battle/spawners/Spawner.h"
 

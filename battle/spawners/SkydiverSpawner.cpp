@@ -16,9 +16,11 @@ Spawner::ActorHolder* SkydiverSpawner::Spawn(const ActorConfig& actorConfig, Spa
     }
     // A skydiver that refuses its configuration reports its own death and goes: it was
     // made, and counts once.
-    InitActor(*skydiver, actorConfig, [&](std::unique_ptr<ActorConfig> copy) {
-        skydiver->Init(*this, std::move(copy), BuffManager, *VisualService, _deflectionHandler.Get());
-    });
+    if (!InitActor(*skydiver, actorConfig, [&](std::unique_ptr<ActorConfig> copy) {
+            skydiver->Init(*this, std::move(copy), BuffManager, *VisualService, _deflectionHandler.Get());
+        })) {
+        return nullptr;
+    }
     return skydiver;
 }
 

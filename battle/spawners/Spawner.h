@@ -126,9 +126,12 @@ protected:
                    const std::function<void(std::unique_ptr<ActorConfig>)>& init);
 
 private:
+    // The template made at the spawn place with the actor on its root; null (logged,
+    // nothing left) without a visual service, a template or an actor on its root.
     ActorHolder* MakeActorObject(const ActorConfig& actorConfig, SpawnType spawnType);
     // Destroyed again before it was started, so it reports no death (logged).
     void RefuseActor(ActorHolder& actor, const ActorConfig& actorConfig);
+    // A copy of the configuration with the enemies' present buffs applied.
     std::unique_ptr<ActorConfig> BuffedCopy(const ActorConfig& actorConfig);
 
     static Engine::Routine SpawningGroupSteps(Engine::Ref<Spawner> self, ActorGroup group,
