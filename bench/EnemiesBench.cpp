@@ -1,9 +1,9 @@
 // A fight's frame against the enemies of this game: 20 attack helicopters patrolling
-// their path and firing rockets at the player's tower and 40 raiders throwing fire
-// bottles at it, all made by the fight's spawners from the shipped layout, and the four
-// enemy towers (a boss and a mini-boss patrolling, an assault tower rolling in, a money
-// tower standing) firing their guns at it, with their pooled projectiles and hit
-// effects, under a game context and a main camera as in the game. The tower (a core,
+// their path and firing rockets at the player's tower, 40 raiders throwing fire bottles
+// at it and the four enemy towers (a boss and a mini-boss patrolling, an assault tower
+// rolling in, a money tower standing) firing their guns at it, all made by the fight's
+// spawners from the shipped layout, with their pooled projectiles and hit effects,
+// under a game context and a main camera as in the game. The tower (a core,
 // three guns and two links on the build grid) holds out: its modules have health to
 // outlast any run, and its guns hold their fire, so the fight stays as it is. It shows
 // what such a frame costs and that, once the pools are warm, it allocates nothing
@@ -27,13 +27,15 @@
 #include "battle/constructor/ConstructorTile.h"
 #include "battle/constructor/ConstructorTileTemplate.h"
 #include "battle/context/GameContext.h"
-#include "battle/enemytowers/AssaultTower.h"
-#include "battle/enemytowers/Boss.h"
+#include "battle/enemytowers/ConstructorEnemy.h"
 #include "battle/enemytowers/EnemyTowerTemplates.h"
-#include "battle/enemytowers/MiniBoss.h"
 #include "battle/level/ShootingPointBase.h"
+#include "battle/spawners/AssaultTowerSpawner.h"
+#include "battle/spawners/BossSpawner.h"
 #include "battle/spawners/HelicopterSpawner.h"
 #include "battle/spawners/MarauderSpawner.h"
+#include "battle/spawners/MiniBossSpawner.h"
+#include "battle/spawners/MoneyTowerSpawner.h"
 #include "battle/spawners/SpawnersLayout.h"
 #include "battle/tower/ConstructorConfig.h"
 #include "battle/tower/ManualAttackingBlock.h"
@@ -41,7 +43,6 @@
 #include "battle/tower/TowerPart.h"
 #include "battle/tower/TowerPartTemplates.h"
 #include "combat/actors/ActorsConfig.h"
-#include "combat/actors/IActorsHandler.h"
 #include "combat/ammo/AmmoHandler.h"
 #include "combat/damage/DamageableLight.h"
 #include "combat/enemies/EnemyTemplates.h"
@@ -108,13 +109,6 @@ public:
     void GetBuffs(std::vector<const Battle::Buffs::BuffConfig*>&) const override {}
 };
 
-// The enemy towers' spawner, until the fight has spawners of their kinds: it only counts.
-class TowerDeathCount final : public Combat::Actors::IActorsHandler {
-public:
-    void Died(Combat::Actors::ActorHolder&) override { ++Count; }
-    int Count = 0;
-};
-
 struct EnemyFight {
     NoBuffs Buffs;
     Engine::SceneObject* Pools = nullptr;
@@ -123,7 +117,8 @@ struct EnemyFight {
     Fighting::Spawners Spawners;
     std::vector<Helicopter*> Helicopters;
     std::vector<Marauder*> Raiders;
-    TowerDeathCount TowerDeaths;
+    // The enemy towers' deaths their spawners reported.
+    int TowerDeaths = 0;
     std::vector<Combat::EnemyTowers::ConstructorEnemy*> Towers;
 };
 
@@ -176,6 +171,13 @@ void BuildSpawners(EnemyFight& fight) {
     fight.Spawners = Fighting::BuildSpawners(Engine::SceneObject::Create("Level"), *layout);
     fight.Spawners.Helicopters->Init(nullptr, Visuals());
     fight.Spawners.Marauders->Init(nullptr, Visuals());
+    for (Fighting::Spawner* towers :
+         std::initializer_list<Fighting::Spawner*>{fight.Spawners.Bosses.Get(), fight.Spawners.MiniBosses.Get(),
+                                                   fight.Spawners.AssaultTowers.Get(),
+                                                   fight.Spawners.MoneyTowers.Get()}) {
+        towers->Init(&fight.Buffs, Visuals());
+        towers->ActorDied.Subscribe([&fight] { ++fight.TowerDeaths; });
+    }
 }
 
 template <class T>
@@ -192,52 +194,15 @@ void Spawn(Fighting::Spawner* spawner, std::string_view config, SpawnType type, 
     }
 }
 
-// The enemy tower of `name` (its template and configuration) on the ground at depth z,
-// brought to life as its spawner would.
-template <class T>
-T* SpawnTower(EnemyFight& fight, std::string_view name, float z) {
-    const Combat::Actors::ActorConfig* entry = Combat::Actors::ActorsConfig::Instance().Find(name);
-    if (!entry) {
-        return nullptr;
-    }
-    Engine::SceneObject& object = Engine::Instantiate(Engine::Template{std::string(name)}, {0.0f, 0.0f, z},
-                                                      Engine::Quaternion::Identity());
-    T* tower = object.GetComponent<T>();
-    if (tower) {
-        tower->Init(fight.TowerDeaths, entry->GetCopy(), &fight.Buffs, Visuals());
-        fight.Towers.push_back(tower);
-    }
-    return tower;
-}
-
-std::vector<Engine::Ref<Engine::Transform>> PathPoints(std::initializer_list<Engine::Vector3> positions) {
-    std::vector<Engine::Ref<Engine::Transform>> path;
-    for (const Engine::Vector3 position : positions) {
-        Engine::SceneObject& point = Engine::SceneObject::Create("PathPoint");
-        point.GetTransform().SetPosition(position);
-        path.emplace_back(point.GetTransform());
-    }
-    return path;
-}
-
-// The boss and the mini-boss patrol in front of the tower, the assault tower rolls in
-// to within its attack radius, the money tower stands.
+// The boss and the mini-boss patrol in the sky beyond the tower, the assault tower rolls
+// in to stop in front of it, the money tower stands: each made by its spawner at its
+// place of the shipped layout.
 void BuildEnemyTowers(EnemyFight& fight) {
-    using namespace Combat::EnemyTowers;
-    RegisterEnemyTowerTemplates();
-    if (auto* boss = SpawnTower<Boss>(fight, BossTemplateName, 24.0f)) {
-        boss->SetPath(PathPoints({{0.0f, 0.0f, 22.0f}, {0.0f, 0.0f, 27.0f}}));
-        boss->StartMove();
-    }
-    if (auto* mini = SpawnTower<MiniBoss>(fight, MiniBossTemplateName, 16.0f)) {
-        mini->SetPath(PathPoints({{0.0f, 0.0f, 14.0f}, {0.0f, 0.0f, 19.0f}}));
-        mini->StartMove();
-    }
-    if (auto* assault = SpawnTower<AssaultTower>(fight, AssaultTowerTemplateName, 36.0f)) {
-        assault->SetEndPoint({0.0f, 0.0f, 12.0f});
-        assault->StartMove();
-    }
-    SpawnTower<ConstructorEnemy>(fight, MoneyTowerTemplateName, 31.0f);
+    Combat::EnemyTowers::RegisterEnemyTowerTemplates();
+    Spawn(fight.Spawners.Bosses.Get(), "Boss", SpawnType::BossLeft, 1, fight.Towers);
+    Spawn(fight.Spawners.MiniBosses.Get(), "MiniBoss", SpawnType::MiniBossRight, 1, fight.Towers);
+    Spawn(fight.Spawners.AssaultTowers.Get(), "AssaultTower", SpawnType::AssaultTowerRight, 1, fight.Towers);
+    Spawn(fight.Spawners.MoneyTowers.Get(), "MoneyTower", SpawnType::MoneyTowerCenter, 1, fight.Towers);
 }
 
 // Enemy towers with a manual gun firing.
@@ -357,10 +322,10 @@ void BM_EnemiesFrame(benchmark::State& state) {
         return;
     }
     const int towersFiring = TowersFiring(fight);
-    if (towersFiring != ArmedEnemyTowers || fight.TowerDeaths.Count != 0) {
+    if (towersFiring != ArmedEnemyTowers || fight.TowerDeaths != 0) {
         const std::string message = std::to_string(towersFiring) + " enemy towers were firing, not " +
                                     std::to_string(ArmedEnemyTowers) + ", and " +
-                                    std::to_string(fight.TowerDeaths.Count) + " died";
+                                    std::to_string(fight.TowerDeaths) + " died";
         state.SkipWithError(message.c_str());
         return;
     }
