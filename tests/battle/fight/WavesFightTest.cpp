@@ -1,5 +1,5 @@
 // The waves manager with the real spawners and deliverer against the player's tower: a
-// transport shot down counts its units still aboard at once, and a shipped level's waves
+// transport shot down counts its units still aboard at once, a shipped level's waves
 // replay the same, spawn for spawn, from the same seed.
 
 #include "app/levels/LevelsConfig.h"
@@ -42,11 +42,17 @@ protected:
         return found;
     }
 
-    // A wave manager over the spawners the fixture laid out.
+    // The object the layout's spawners hang under.
+    Engine::SceneObject& SpawnersRoot() const { return *made.Helicopters->GetSceneObject().Parent(); }
+
+    // A wave manager over every spawner the fixture laid out.
     Fighting::WavesManager& Waves() {
         auto& waves = Engine::SceneObject::Create("Waves").AddComponent<Fighting::WavesManager>();
-        waves._spawners = {Engine::Ref<Fighting::Spawner>(made.Helicopters),
-                           Engine::Ref<Fighting::Spawner>(made.Marauders)};
+        std::vector<Fighting::Spawner*> spawners;
+        SpawnersRoot().GetComponentsInChildren(spawners, true);
+        for (Fighting::Spawner* spawner : spawners) {
+            waves._spawners.emplace_back(*spawner);
+        }
         waves._actorsDeliverer = made.Deliverer;
         waves.AllKilled.Subscribe([this] { ++allKilled; });
         return waves;
@@ -152,8 +158,7 @@ protected:
         for (int frame = 0; frame * step < seconds; ++frame) {
             Frames(1, step);
             std::vector<Rampart::Combat::Actors::ActorHolder*> actors;
-            made.Helicopters->GetSceneObject().GetComponentsInChildren(actors, true);
-            made.Marauders->GetSceneObject().GetComponentsInChildren(actors, true);
+            SpawnersRoot().GetComponentsInChildren(actors, true);
             std::vector<Engine::Behaviour*> present(actors.begin(), actors.end());
             for (DeliveryHelicopter* transport : Transports()) {
                 present.push_back(transport);
@@ -168,7 +173,7 @@ protected:
         for (DeliveryHelicopter* transport : Transports()) {
             Engine::Object::Destroy(transport->GetSceneObject());
         }
-        Engine::Object::Destroy(made.Helicopters->GetSceneObject().GetTransform().Parent()->GetSceneObject());
+        Engine::Object::Destroy(SpawnersRoot());
         Engine::Object::Destroy(waves.GetSceneObject());
         Frames(1, step);
         return arrivals;

@@ -166,8 +166,9 @@ TEST_F(LevelSceneTest, TheWavesManagerHasEverySpawnerOfTheLayoutAndTheDeliverer)
 
 // Every level the game ships, read by the game's own loader, against the spawners of
 // the level scene: no fault of the check, each group has a place to appear (its
-// spawner's place of its spawn type, also where a transport unloads it), and the main
-// levels bring no fewer enemies one after another.
+// spawner's place of its spawn type, also where a transport unloads it), the money-tower
+// level a money tower and a countdown, and the main levels that are won by killing bring
+// no fewer enemies one after another.
 TEST_F(LevelSceneTest, EveryShippedLevelsWavesPassTheCheckAgainstTheLevelScenesSpawners) {
     using Corvane::Rampart::Core::Fighting::UnitType;
     using Corvane::Rampart::Core::Data::LevelExtensionData;
@@ -203,12 +204,19 @@ TEST_F(LevelSceneTest, EveryShippedLevelsWavesPassTheCheckAgainstTheLevelScenesS
                         << " would appear at the origin, on the player's tower";
                 }
             }
-            if (list == &config.Main) {
+            const bool againstTheClock =
+                settings.FightMode == Corvane::Rampart::Core::Levels::WinConditions::FightMode::MoneyTower;
+            if (againstTheClock) {
+                EXPECT_GT(settings.Time, 0.0f);
+                EXPECT_NE(waves.GetSpawner(UnitType::MoneyTower), nullptr);
+                EXPECT_EQ(settings.Waves.front().UnitGroups.front().ActorConfig->Type, UnitType::MoneyTower)
+                    << "the money tower stands first";
+            } else if (list == &config.Main) {
                 mainTotals.push_back(waves.TotalEnemies());
             }
         }
     }
-    ASSERT_GE(mainTotals.size(), 8u);
+    ASSERT_GE(mainTotals.size(), 7u);
     EXPECT_TRUE(std::is_sorted(mainTotals.begin(), mainTotals.end())) << "the fights grow";
     EXPECT_GT(mainTotals.back(), 2 * mainTotals.front());
 }
