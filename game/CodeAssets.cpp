@@ -10,6 +10,7 @@
 #include "combat/ragdoll/SoldierTemplate.h"
 #include "combat/skydivers/SkydiverTemplate.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/results/ResultPopupTemplates.h"
 
 namespace Rampart::Game {
 
@@ -24,6 +25,7 @@ void RegisterCodeAssets() {
     Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
     Combat::EnemyTowers::RegisterEnemyTowerTemplates();
     UI::Popups::RegisterPopupTemplates();
+    UI::Results::RegisterResultPopupTemplates();
 }
 
 } // namespace Rampart::Game

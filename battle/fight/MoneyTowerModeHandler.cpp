@@ -1,6 +1,9 @@
 #include "battle/fight/MoneyTowerModeHandler.h"
 
 #include "engine/log/Log.h"
+#include "ui/popups/GameScreen.h"
+#include "ui/popups/PopupsConfig.h"
+#include "ui/results/MoreTimePopup.h"
 
 #include <utility>
 
@@ -38,12 +41,22 @@ void MoneyTowerModeHandler::TimeOut() {
         return;
     }
     _moreTimeOffered = true;
-    OfferMoreTimeMissing();
+    OfferMoreTime();
 }
 
-void MoneyTowerModeHandler::OfferMoreTimeMissing() {
-    Engine::Log::Error("MoneyTowerModeHandler: the time is out and more time should be offered now, but the "
-                       "more-time popup is not built yet; the fight stays stopped");
+void MoneyTowerModeHandler::OfferMoreTime() {
+    using ::Rampart::UI::Results::MoreTimePopup;
+    ::Rampart::UI::Popups::GameScreen* screen = ::Rampart::UI::Popups::GameScreen::Instance();
+    try {
+        if (screen != nullptr) {
+            screen->OpenPopup<MoreTimePopup>([this](MoreTimePopup& popup) { popup.Init(*this); }, {}, true);
+            return;
+        }
+        Engine::Log::Error("MoneyTowerModeHandler: no game screen to offer more time on; the mode ends");
+    } catch (const ::Rampart::UI::Popups::MissingPopupError& error) {
+        Engine::Log::Error("MoneyTowerModeHandler: {0}; the mode ends", error.what());
+    }
+    OnModeEnded();
 }
 
 void MoneyTowerModeHandler::RestoreTime() {

@@ -34,9 +34,9 @@ public:
 
 private:
     void TimeOut();
-    // The offer is the more-time popup's, which the interface brings; until it exists
-    // this step only reports that it is missing, and the fight stays stopped.
-    void OfferMoreTimeMissing();
+    // Opens the more-time popup on the game screen; without a screen or its catalogue
+    // entry nothing can be offered, and the mode ends as if the offer was declined.
+    void OfferMoreTime();
 
     float _startTime = 0.0f;
     float _leftTime = 0.0f;
