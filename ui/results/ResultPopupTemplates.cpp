@@ -37,15 +37,16 @@ using Widgets::WidgetTextSizes;
 constexpr Vector2 ResultPanel{920.0f, 1240.0f};
 constexpr Vector2 TitleSize{840.0f, 130.0f};
 constexpr float TitleY = 535.0f;
-constexpr Vector2 RowsSize{760.0f, 530.0f};
-constexpr float RowsY = 180.0f;
+// The rows (and, on the win popup of the first levels, the banner below them) sit
+// centred between the title and the buttons.
+constexpr Vector2 RowsSize{760.0f, 780.0f};
+constexpr float RowsY = 40.0f;
 constexpr float RowWidth = 760.0f;
 constexpr float RowHeight = 110.0f;
 constexpr float MoneyRowHeight = 150.0f;
 constexpr float RowSpacing = 16.0f;
 constexpr float IconSize = 76.0f;
 constexpr Vector2 BannerSize{760.0f, 180.0f};
-constexpr float BannerY = -200.0f;
 constexpr Vector2 ClaimButton{390.0f, 200.0f};
 constexpr float ClaimButtonsY = -470.0f;
 constexpr float ClaimButtonX = 205.0f;
@@ -116,7 +117,7 @@ RewardItemView& BuildRow(SceneObject& rows, const RowLook& look) {
 // What both result popups share: the panel with its title, the summary with its rows,
 // and the two claim buttons in a row of their own (the objects shown after the delay).
 struct ResultParts {
-    SceneObject* Panel = nullptr;
+    SceneObject* Rows = nullptr;
     RewardClaimSummary* Summary = nullptr;
     SceneObject* Buttons = nullptr;
     SceneObject* AdsAmount = nullptr;
@@ -125,7 +126,6 @@ struct ResultParts {
 ResultParts BuildResult(Popups::Popup& popup, SceneObject& object, std::string_view title, Engine::Color titleColor) {
     ResultParts parts;
     SceneObject& panel = PopupPanel(popup, object, ResultPanel);
-    parts.Panel = &panel;
     PlacedLabel(panel, "Title", title, WidgetTextSizes::Title, titleColor, TitleSize, {0.0f, TitleY});
 
     Engine::RectTransform& summaryRect = Engine::RectTransform::Create("RewardClaimSummary", &panel);
@@ -137,7 +137,8 @@ ResultParts BuildResult(Popups::Popup& popup, SceneObject& object, std::string_v
     SceneObject& rows = PlaceChild("Rows", summaryObject, RowsSize, {0.0f, RowsY}).GetSceneObject();
     auto& column = rows.AddComponent<Engine::VerticalLayoutGroup>();
     column.Spacing = RowSpacing;
-    column.ChildAlignment = Engine::TextAlignment::UpperCenter;
+    column.ChildAlignment = Engine::TextAlignment::MiddleCenter;
+    parts.Rows = &rows;
     for (const RowLook& look : Rows) {
         RewardItemView& view = BuildRow(rows, look);
         summary._rewardItemView.emplace_back(&view);
@@ -176,7 +177,7 @@ SceneObject& BuildWinPopup() {
     // The common layout shows the advertised amount on its button; the first levels'
     // layout shows it big, above both buttons.
     popup._commonLayout = parts.AdsAmount;
-    SceneObject& banner = PlaceChild("MoreMoneyLayout", *parts.Panel, BannerSize, {0.0f, BannerY}).GetSceneObject();
+    SceneObject& banner = PlaceChild("MoreMoneyLayout", *parts.Rows, BannerSize, {}).GetSceneObject();
     WidgetLooks::AddRounded(banner, WidgetPalette::PanelInset);
     PlacedLabel(banner, "Caption", "Watch an ad and get", WidgetTextSizes::Body, WidgetPalette::TextLight,
                 {BannerSize.x - 40.0f, 60.0f}, {0.0f, 48.0f});
