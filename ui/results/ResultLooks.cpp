@@ -106,6 +106,7 @@ Widgets::CountdownTimer& PlacedCountdown(Engine::SceneObject& parent, Engine::Ve
     Tinted(object, DialBack);
     Engine::RectTransform& dial = PlaceChild("Dial", object, {DialSize - 40.0f, DialSize - 40.0f}, {});
     auto& fill = dial.GetSceneObject().AddComponent<Engine::Image>();
+    fill.SetSprite(WidgetLooks::RoundedSprite());
     fill.SetColor(WidgetPalette::Title);
     fill.SetType(Engine::ImageType::Filled);
     fill.SetFillMethod(Engine::FillMethod::Radial360);

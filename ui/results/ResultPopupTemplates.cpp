@@ -181,9 +181,9 @@ SceneObject& BuildWinPopup() {
     WidgetLooks::AddRounded(banner, WidgetPalette::PanelInset);
     PlacedLabel(banner, "Caption", "Watch an ad and get", WidgetTextSizes::Body, WidgetPalette::TextLight,
                 {BannerSize.x - 40.0f, 60.0f}, {0.0f, 48.0f});
-    CurrencyIcon(banner, CurrencyType::Money, IconSize, {-150.0f, -32.0f});
+    CurrencyIcon(banner, CurrencyType::Money, IconSize, {-170.0f, -32.0f});
     popup._moreRewardText = &PlacedLabel(banner, "Amount", "0", WidgetTextSizes::Title, WidgetPalette::Title,
-                                         {320.0f, 90.0f}, {40.0f, -32.0f}, Engine::TextAlignment::MiddleLeft);
+                                         {320.0f, 90.0f}, {50.0f, -32.0f}, Engine::TextAlignment::MiddleLeft);
     popup._moreMoneyLayout = &banner;
     return object;
 }
