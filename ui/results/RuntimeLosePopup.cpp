@@ -1,5 +1,6 @@
 #include "ui/results/RuntimeLosePopup.h"
 
+#include "engine/log/Log.h"
 #include "ui/results/RewardClaimSummary.h"
 
 namespace Rampart::UI::Results {
@@ -10,6 +11,7 @@ void RuntimeLosePopup::Initialize(const CompositeCurrencyData& reward) {
     _showing = StartCoroutine(ShowObjectsAfter(_objectForShowing, _timeBeforeShowingClaimButton, DelayClock::Real));
     RewardClaimSummary* summary = _rewardClaimSummary.Get();
     if (summary == nullptr) {
+        Engine::Log::Error("RuntimeLosePopup: its template has no reward summary; it restarts only by its exit wait");
         return;
     }
     summary->Init(reward, false);

@@ -2,6 +2,7 @@
 
 #include "battle/context/GameContext.h"
 #include "battle/levels/LevelsManager.h"
+#include "engine/log/Log.h"
 #include "engine/objects/SceneObject.h"
 #include "ui/results/RewardClaimSummary.h"
 
@@ -31,6 +32,7 @@ void RuntimeWinPopup::Initialize(const CompositeCurrencyData& reward) {
         summary->SetCustomRewardText(_moreRewardText);
     }
     if (summary == nullptr) {
+        Engine::Log::Error("RuntimeWinPopup: its template has no reward summary; it moves on only by its exit wait");
         return;
     }
     summary->Init(reward, true);
