@@ -11,6 +11,8 @@
 #include "battle/buffs/TowerBuffEffects.h"
 #include "battle/buffs/TowerBuffManager.h"
 #include "battle/constructor/Connector.h"
+#include "battle/constructor/ModuleTapPlacer.h"
+#include "battle/constructor/ShopModuleSelector.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
 #include "battle/data/LevelExtensionData.h"
@@ -31,6 +33,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/reactive/Disposable.h"
 #include "meta/currency/CompositeCurrencyData.h"
+#include "meta/lootbox/LootBoxManager.h"
 
 #include <typeindex>
 #include <typeinfo>
@@ -196,8 +199,9 @@ void Level::Init(std::shared_ptr<const Data::LevelExtensionData> extensionData,
 void Level::InitParts() {
     // The order is the level's contract with its parts: each part may use the ones
     // before it. The buffs first (the tower's buff manager and effects, the buff
-    // crates), then the loot boxes (the manager and the in-fight drops) once they
-    // exist; the tower's Init takes that buff manager and joins with it.
+    // crates), then the loot boxes (the slots' manager, whose first start in a run loads
+    // the slots, then the in-fight drops); the tower's Init takes that buff manager and
+    // joins with it.
     ::Rampart::Battle::Buffs::TowerBuffManager* buffs = _towerBuffManager.Get();
     const ::Rampart::App::Config::GameConfig& config = ::Rampart::App::Config::GameConfig::Instance();
     ::Rampart::Battle::Buffs::BuffSpawner* crates = buffs != nullptr ? _buffSpawner.Get() : nullptr;
@@ -207,6 +211,7 @@ void Level::InitParts() {
     if (crates != nullptr) {
         crates->Init(*buffs, config.BuffsSettings);
     }
+    InitLootBoxes(config.LootBoxSettings);
     ::Rampart::Battle::Tower::Tower& tower = *_tower;
     if (buffs != nullptr) {
         tower.Init(*buffs);
@@ -235,6 +240,18 @@ void Level::InitParts() {
             constructor->Init(*visuals);
         }
     }
+}
+
+void Level::InitLootBoxes(const LootBox::LootBoxSettings& settings) {
+    LootBox::LootBoxManager* lootBoxes = Games::GameContext::Instance()->LootBoxManager.Get();
+    if (lootBoxes == nullptr) {
+        return;
+    }
+    // The build stage's tap placer and shop selection are the tower constructor's.
+    Constructor::TowerConstructor* constructor = _towerConstructor.Get();
+    lootBoxes->Init(settings, constructor,
+                    constructor != nullptr ? constructor->_moduleTapPlacer.Get() : nullptr,
+                    constructor != nullptr ? constructor->_shopModuleSelector.Get() : nullptr);
 }
 
 bool Level::CanChangeStage(LevelStage from, LevelStage to) {

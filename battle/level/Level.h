@@ -20,7 +20,8 @@
 // manager (battle/context, battle/levels), the level data records (battle/data), the
 // fight manager (battle/fight), the tower's buffs (battle/buffs), the joints and the
 // tower constructor of the build stage (battle/constructor), the
-// player's tower and the fight's configuration (battle/tower), the reward bundle (meta/currency), the rate
+// player's tower and the fight's configuration (battle/tower), the reward bundle (meta/currency), the
+// loot-box slots (meta/lootbox), the rate
 // prompt (app/rate), the sound player and background music (app/sound), the event bus
 // and the scriptable events (core/events, core/scriptable). Main thread only.
 
@@ -44,6 +45,9 @@ class FightManager;
 }
 namespace Corvane::Rampart::Core::Constructor {
 class TowerConstructor;
+}
+namespace Corvane::Rampart::Core::LootBox {
+struct LootBoxSettings;
 }
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 class FightModeHandler;
@@ -151,6 +155,9 @@ private:
                          std::shared_ptr<const Data::LevelExtensionData>& extensionData,
                          std::shared_ptr<const Data::LevelTutorOnStartFightData>& secondData) const;
     void InitParts();
+    // The game context's loot-box manager with this level's build stage, when the game
+    // scene has one.
+    void InitLootBoxes(const LootBox::LootBoxSettings& settings);
     void EnterConstructor();
     void EnterTransition();
     void EnterFight();

@@ -26,6 +26,7 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/rig/RigBrain.h"
 #include "engine/scenes/Scene.h"
+#include "meta/lootbox/LootBoxManager.h"
 
 namespace Corvane::Rampart::Core::Scenes {
 
@@ -53,6 +54,8 @@ void BuildGameScene(Engine::Scene&) {
     Engine::SceneObject& statesObject = Engine::SceneObject::Create("GameStatesManager", &contextObject);
     context.LevelsManager = levelsObject.AddComponent<Levels::LevelsManager>();
     context.GameStatesManager = statesObject.AddComponent<Umbra::Common::GameStatesManager>();
+    context.LootBoxManager =
+        Engine::SceneObject::Create("LootBoxManager", &contextObject).AddComponent<LootBox::LootBoxManager>();
     enterPoint._gameContext = context;
 
     // The view of every level: the levels' virtual cameras steer it through its brain.
