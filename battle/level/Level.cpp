@@ -21,6 +21,7 @@
 #include "battle/level/LevelLoadedGameEvent.h"
 #include "battle/level/LevelStageGameEvent.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/tower/BattleFieldConfig.h"
 #include "battle/tower/Tower.h"
 #include "core/config/AssetReference.h"
@@ -108,6 +109,10 @@ Fighting::FightModes::FightModeHandler* Level::FightModeHandler() const {
 
 ::Rampart::Battle::Buffs::TowerBuffManager* Level::TowerBuffManager() const {
     return _towerBuffManager.Get();
+}
+
+LootBox::LootBoxSpawner* Level::LootBoxSpawner() const {
+    return _lootBoxSpawner.Get();
 }
 
 std::string Level::Describe() const {
@@ -211,7 +216,7 @@ void Level::InitParts() {
     if (crates != nullptr) {
         crates->Init(*buffs, config.BuffsSettings);
     }
-    InitLootBoxes(config.LootBoxSettings);
+    LootBox::LootBoxSpawner* lootDrops = InitLootBoxes(config.LootBoxSettings);
     ::Rampart::Battle::Tower::Tower& tower = *_tower;
     if (buffs != nullptr) {
         tower.Init(*buffs);
@@ -221,7 +226,7 @@ void Level::InitParts() {
     _allPartsDestroyedSubscription = tower.AllPartsDestroyed.Subscribe([this] { OnLost(); });
 
     Fighting::FightManager& fight = *_fightManager;
-    fight.Init(_extensionData->FightSettings, config.TtkSettings, crates);
+    fight.Init(_extensionData->FightSettings, config.TtkSettings, crates, lootDrops);
     _fightEndedSubscription = fight.FightEnded.Subscribe([this] { OnWon(); });
 
     // The popup listeners hear the level-loaded event the loader raises right after
@@ -236,22 +241,29 @@ void Level::InitParts() {
     // the upgrades and the restore button join here once they exist.
     Constructor::TowerConstructor* constructor = _towerConstructor.Get();
     if (constructor != nullptr && !constructor->IsInitialised()) {
-        if (::Rampart::Core::Visuals::IVisualService* visuals = Games::GameContext::Instance()->VisualService()) {
+        if (::Rampart::Core::Visuals::IVisualService* visuals =
+                Games::GameContext::Instance()->VisualService()) {
             constructor->Init(*visuals);
         }
     }
 }
 
-void Level::InitLootBoxes(const LootBox::LootBoxSettings& settings) {
+LootBox::LootBoxSpawner* Level::InitLootBoxes(const LootBox::LootBoxSettings& settings) {
     LootBox::LootBoxManager* lootBoxes = Games::GameContext::Instance()->LootBoxManager.Get();
     if (lootBoxes == nullptr) {
-        return;
+        return nullptr;
     }
     // The build stage's tap placer and shop selection are the tower constructor's.
     Constructor::TowerConstructor* constructor = _towerConstructor.Get();
     lootBoxes->Init(settings, constructor,
                     constructor != nullptr ? constructor->_moduleTapPlacer.Get() : nullptr,
                     constructor != nullptr ? constructor->_shopModuleSelector.Get() : nullptr);
+    // The drops after the slots: a level may start with the popup of a box received.
+    LootBox::LootBoxSpawner* drops = _lootBoxSpawner.Get();
+    if (drops != nullptr) {
+        drops->Init(*lootBoxes, settings);
+    }
+    return drops;
 }
 
 bool Level::CanChangeStage(LevelStage from, LevelStage to) {

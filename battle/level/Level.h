@@ -47,8 +47,9 @@ namespace Corvane::Rampart::Core::Constructor {
 class TowerConstructor;
 }
 namespace Corvane::Rampart::Core::LootBox {
+class LootBoxSpawner;
 struct LootBoxSettings;
-}
+} // namespace Corvane::Rampart::Core::LootBox
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 class FightModeHandler;
 }
@@ -89,6 +90,9 @@ public:
     Engine::Ref<::Rampart::Battle::Buffs::TowerBuffEffects> _towerBuffEffects;
     // The fight's buff crates; none without it (or without the buff manager).
     Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner> _buffSpawner;
+    // The fight's loot-box drops; none without it (or without the game context's
+    // loot-box manager).
+    Engine::Ref<LootBox::LootBoxSpawner> _lootBoxSpawner;
     std::shared_ptr<LevelLoadedGameEvent> _levelLoadedGameEvent;
     std::shared_ptr<LevelStageGameEvent> _levelStageGameEvent;
     LevelEvents Events;
@@ -141,6 +145,8 @@ public:
     Fighting::FightManager* FightManager() const;
     ::Rampart::Battle::Tower::Tower* Tower() const;
     ::Rampart::Battle::Buffs::TowerBuffManager* TowerBuffManager() const;
+    // The result popups read the boxes counted in the fight from it.
+    LootBox::LootBoxSpawner* LootBoxSpawner() const;
 
     // Out of line: the records' types are complete only there.
     Level();
@@ -155,9 +161,10 @@ private:
                          std::shared_ptr<const Data::LevelExtensionData>& extensionData,
                          std::shared_ptr<const Data::LevelTutorOnStartFightData>& secondData) const;
     void InitParts();
-    // The game context's loot-box manager with this level's build stage, when the game
-    // scene has one.
-    void InitLootBoxes(const LootBox::LootBoxSettings& settings);
+    // The game context's loot-box manager with this level's build stage, then the
+    // fight's drops, when the game scene has a manager; the drops ready for the fight
+    // (null without a manager or a spawner).
+    LootBox::LootBoxSpawner* InitLootBoxes(const LootBox::LootBoxSettings& settings);
     void EnterConstructor();
     void EnterTransition();
     void EnterFight();
