@@ -7,6 +7,7 @@
 #include "battle/fight/KillsModeHandler.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
 #include "battle/level/ShootingPointBase.h"
+#include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/tower/Tower.h"
 #include "engine/log/Contract.h"
 #include "engine/time/Time.h"
@@ -16,7 +17,8 @@ namespace Corvane::Rampart::Core::Fighting {
 using Levels::WinConditions::FightMode;
 
 void FightManager::Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings,
-                        ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner) {
+                        ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner,
+                        LootBox::LootBoxSpawner* lootBoxSpawner) {
     if (!_tower) {
         Engine::ContractFailed(
             "FightManager::Init refused on '{0}': no tower; the level scene's builder sets "
@@ -31,14 +33,15 @@ void FightManager::Init(const FightSettings& settings, const ::Rampart::App::Con
     _settings = settings;
     _cameraSettings =
         std::make_shared<::Rampart::App::CameraRig::LensrigCameraSettings>(settings.CameraSettings);
+    const Engine::Ref<LootBox::LootBoxSpawner> lootDrops(lootBoxSpawner);
     if (settings.FightMode == FightMode::KillEveryone) {
         _handler = std::make_unique<FightModes::KillsModeHandler>(
             _tower, _enemyBuffApplier,
             buffSpawner != nullptr ? Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner>(*buffSpawner)
                                    : Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner>(),
-            settings.Waves);
+            settings.Waves, lootDrops);
     } else {
-        _handler = std::make_unique<FightModes::MoneyTowerModeHandler>(_tower, settings.Time);
+        _handler = std::make_unique<FightModes::MoneyTowerModeHandler>(_tower, settings.Time, lootDrops);
     }
     _endedSubscription = _handler->Ended.Subscribe([this] { OnModeEnded(); });
     auto* applier = _enemyBuffApplier.Get();

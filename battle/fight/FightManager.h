@@ -36,6 +36,9 @@ class EnemyBuffManager;
 namespace Rampart::Battle::Tower {
 class Tower;
 }
+namespace Corvane::Rampart::Core::LootBox {
+class LootBoxSpawner;
+}
 namespace Corvane::Rampart::Core::Fighting::ShootingTarget {
 class ShootingPointBase;
 }
@@ -61,11 +64,12 @@ public:
     // Keeps the settings and makes the mode's handler: the kill-everyone mode for
     // FightMode::KillEveryone (balanced by the enemy buff applier, initialised here
     // with `ttkSettings` and the enemy buff manager, and dropping the crates of
-    // `buffSpawner`, which may be null), the money-tower mode for any other value. A
-    // second call (the level starting over) stops a running mode and replaces its
-    // handler.
+    // `buffSpawner`, which may be null), the money-tower mode for any other value. Both
+    // drop the loot boxes of `lootBoxSpawner`, which may be null. A second call (the
+    // level starting over) stops a running mode and replaces its handler.
     void Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings = {},
-              ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner = nullptr);
+              ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner = nullptr,
+              LootBox::LootBoxSpawner* lootBoxSpawner = nullptr);
     bool IsInitialised() const { return _handler != nullptr; }
 
     // The transition: the mode's preparation (in which the tower drops its cut-off

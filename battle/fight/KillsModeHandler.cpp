@@ -2,6 +2,7 @@
 
 #include "battle/buffs/BuffSpawner.h"
 #include "battle/buffs/EnemyBuffApplier.h"
+#include "battle/lootbox/LootBoxSpawner.h"
 
 #include <utility>
 
@@ -10,9 +11,11 @@ namespace Corvane::Rampart::Core::Fighting::FightModes {
 KillsModeHandler::KillsModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower,
                                    Engine::Ref<::Rampart::Battle::Buffs::EnemyBuffApplier> enemyBuffApplier,
                                    Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner> buffSpawner,
-                                   std::vector<Data::WaveConfig> waves)
+                                   std::vector<Data::WaveConfig> waves,
+                                   Engine::Ref<LootBox::LootBoxSpawner> lootBoxSpawner)
     : FightModeHandler(std::move(tower)), _enemyBuffApplier(std::move(enemyBuffApplier)),
-      _buffSpawner(std::move(buffSpawner)), _waves(std::move(waves)) {}
+      _buffSpawner(std::move(buffSpawner)), _waves(std::move(waves)),
+      _lootBoxSpawner(std::move(lootBoxSpawner)) {}
 
 void KillsModeHandler::PrepareForMode() {
     PrepareTower();
@@ -28,12 +31,18 @@ void KillsModeHandler::Start() {
     if (auto* crates = _buffSpawner.Get()) {
         crates->StartSpawn();
     }
+    if (auto* lootBoxes = _lootBoxSpawner.Get()) {
+        lootBoxes->StartSpawn();
+    }
 }
 
 void KillsModeHandler::Stop() {
     StopTowerAttack();
     if (auto* crates = _buffSpawner.Get()) {
         crates->StopSpawn();
+    }
+    if (auto* lootBoxes = _lootBoxSpawner.Get()) {
+        lootBoxes->StopSpawn();
     }
 }
 

@@ -15,15 +15,20 @@ class BuffSpawner;
 class EnemyBuffApplier;
 } // namespace Rampart::Battle::Buffs
 
+namespace Corvane::Rampart::Core::LootBox {
+class LootBoxSpawner;
+}
+
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 
 class KillsModeHandler final : public FightModeHandler {
 public:
-    // The applier and the spawner may be empty: no balance, no crates.
+    // The applier and the spawners may be empty: no balance, no crates, no loot boxes.
     KillsModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower,
                      Engine::Ref<::Rampart::Battle::Buffs::EnemyBuffApplier> enemyBuffApplier,
                      Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner> buffSpawner,
-                     std::vector<Data::WaveConfig> waves);
+                     std::vector<Data::WaveConfig> waves,
+                     Engine::Ref<LootBox::LootBoxSpawner> lootBoxSpawner = {});
 
     void PrepareForMode() override;
     void Start() override;
@@ -33,6 +38,7 @@ private:
     Engine::Ref<::Rampart::Battle::Buffs::EnemyBuffApplier> _enemyBuffApplier;
     Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner> _buffSpawner;
     std::vector<Data::WaveConfig> _waves;
+    Engine::Ref<LootBox::LootBoxSpawner> _lootBoxSpawner;
 };
 
 } // namespace Corvane::Rampart::Core::Fighting::FightModes

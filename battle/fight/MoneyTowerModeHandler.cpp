@@ -1,5 +1,6 @@
 #include "battle/fight/MoneyTowerModeHandler.h"
 
+#include "battle/lootbox/LootBoxSpawner.h"
 #include "engine/log/Log.h"
 #include "ui/popups/GameScreen.h"
 #include "ui/popups/PopupsConfig.h"
@@ -9,8 +10,10 @@
 
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 
-MoneyTowerModeHandler::MoneyTowerModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower, float time)
-    : FightModeHandler(std::move(tower)), _startTime(time), _leftTime(time) {}
+MoneyTowerModeHandler::MoneyTowerModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower, float time,
+                                             Engine::Ref<LootBox::LootBoxSpawner> lootBoxSpawner)
+    : FightModeHandler(std::move(tower)), _startTime(time), _leftTime(time),
+      _lootBoxSpawner(std::move(lootBoxSpawner)) {}
 
 void MoneyTowerModeHandler::PrepareForMode() {
     PrepareTower();
@@ -18,10 +21,16 @@ void MoneyTowerModeHandler::PrepareForMode() {
 
 void MoneyTowerModeHandler::Start() {
     StartTowerAttack();
+    if (auto* lootBoxes = _lootBoxSpawner.Get()) {
+        lootBoxes->StartSpawn();
+    }
 }
 
 void MoneyTowerModeHandler::Stop() {
     StopTowerAttack();
+    if (auto* lootBoxes = _lootBoxSpawner.Get()) {
+        lootBoxes->StopSpawn();
+    }
 }
 
 void MoneyTowerModeHandler::Tick(float deltaTime) {

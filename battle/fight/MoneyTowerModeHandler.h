@@ -8,12 +8,18 @@
 
 #include "battle/fight/FightModeHandler.h"
 
+namespace Corvane::Rampart::Core::LootBox {
+class LootBoxSpawner;
+}
+
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 
 class MoneyTowerModeHandler final : public FightModeHandler {
 public:
-    // `time`: seconds of the countdown (both StartTime and LeftTime).
-    MoneyTowerModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower, float time);
+    // `time`: seconds of the countdown (both StartTime and LeftTime). The loot-box
+    // spawner may be empty: no loot boxes.
+    MoneyTowerModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower, float time,
+                          Engine::Ref<LootBox::LootBoxSpawner> lootBoxSpawner = {});
 
     float StartTime() const { return _startTime; }
     float LeftTime() const { return _leftTime; }
@@ -41,6 +47,7 @@ private:
     float _startTime = 0.0f;
     float _leftTime = 0.0f;
     bool _moreTimeOffered = false;
+    Engine::Ref<LootBox::LootBoxSpawner> _lootBoxSpawner;
 };
 
 } // namespace Corvane::Rampart::Core::Fighting::FightModes
