@@ -65,8 +65,10 @@ public:
 
     const Battle::Tower::BattleFieldConfig& Config() const;
 
-    // Scales the bundle by the win buff, fills the view and reports the offer.
-    // `receiveLootBox`: a win, whose loot boxes go to the slots.
+    // Scales the bundle by the win buff, puts a win's loot boxes into the slots, fills the
+    // view and reports the offer. `receiveLootBox`: a win, whose boxes shot down in the
+    // fight go to the slots (LootBoxManager::AddLootBox once per box) and show in the
+    // loot-box row.
     void Init(const CompositeCurrencyData& reward, bool receiveLootBox);
     // The advertised amount goes into `text` instead, and the advertised money flies from
     // between the two buttons. Call before Init.
@@ -92,6 +94,10 @@ public:
 
 private:
     void PrepareReward();
+    // The boxes the current level's loot-box spawner has seen shot down; 0 without one.
+    static int LootBoxesShot();
+    // A win's boxes into the loot-box slots, one AddLootBox per box.
+    void ReceiveLootBoxes();
     void FillView();
     // The factor of the tower's first RewardForWin buff; 1 without one.
     float WinBuffRatio() const;
@@ -108,6 +114,8 @@ private:
     bool _claimed = false;
     bool _gemsPaid = false;
     bool _adPending = false;
+    // The boxes added to the slots at Init.
+    int _lootBoxes = 0;
 };
 
 } // namespace Rampart::UI::Results

@@ -12,7 +12,8 @@
 // This folder uses the popup framework (ui/popups), the widgets (ui/widgets), the currency
 // hub and the reward bundle (meta/currency), the advertisement gate (app/ads), the event
 // bus, the level and its tower's buffs (battle/level, battle/buffs), the game context's
-// levels manager and the fight's configuration (battle/tower). Main thread only.
+// levels manager and the fight's configuration (battle/tower), the fight's loot-box drops
+// (battle/lootbox) and the loot-box slots (meta/lootbox). Main thread only.
 //
 // `WinPopup`: the base of the popups that end a won fight. It moves on once: whichever
 // of its exit wait (when `_needExitTime`), the claim's chain (`ShowNextPopUp`) and a
