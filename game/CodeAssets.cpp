@@ -3,13 +3,16 @@
 #include "app/sound/SoundClips.h"
 #include "battle/constructor/ConstructorAssets.h"
 #include "battle/enemytowers/EnemyTowerTemplates.h"
+#include "battle/lootbox/LootBoxTemplate.h"
 #include "battle/tower/TowerPartTemplates.h"
 #include "combat/actors/ActorMaterials.h"
 #include "combat/enemies/EnemyTemplates.h"
 #include "combat/props/PropTemplates.h"
 #include "combat/ragdoll/SoldierTemplate.h"
 #include "combat/skydivers/SkydiverTemplate.h"
+#include "ui/popups/LootBoxPopupTemplates.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/results/ResultPopupTemplates.h"
 
 namespace Rampart::Game {
 
@@ -23,7 +26,10 @@ void RegisterCodeAssets() {
     Battle::Tower::RegisterTowerPartTemplates();
     Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
     Combat::EnemyTowers::RegisterEnemyTowerTemplates();
+    Corvane::Rampart::Core::LootBox::RegisterLootBoxTemplate();
     UI::Popups::RegisterPopupTemplates();
+    UI::Popups::RegisterLootBoxPopupTemplates();
+    UI::Results::RegisterResultPopupTemplates();
 }
 
 } // namespace Rampart::Game

@@ -1,6 +1,7 @@
 #pragma once
 // `LootBoxSettings`: the loot-box slots, their drops in fights and their opening times.
-// Kept in the loot-box namespace, where the loot-box code reads it by that name.
+// Kept in the loot-box namespace, where the loot-box code reads it by that name. The
+// defaults are the shipped values (Configs/GameConfig.json lists them all).
 
 #include "engine/json/Field.h"
 
@@ -15,10 +16,12 @@ struct LootBoxSettings {
     int BeginDropLevel = 3;
     int DropLevelStep = 3;
     // Seconds waited before each drop of a fight.
-    std::vector<int> TimesForSpawnLootBox;
-    // Seconds a box takes to open, by box.
-    std::vector<int> TimeForOpenLootBoxInSec;
-    int LootLevel = 0;
+    std::vector<int> TimesForSpawnLootBox{15, 30};
+    // Seconds a received box waits before it may open, by the number of slots taken
+    // when it comes (one entry per slot).
+    std::vector<int> TimeForOpenLootBoxInSec{0, 60, 600, 3600};
+    // The level of every block a box gives (from 1).
+    int LootLevel = 2;
     float SellPriceMult = 0.0f;
 
     static constexpr auto Fields() {

@@ -5,7 +5,6 @@
 #include "battle/buffs/BuffView.h"
 #include "battle/buffs/TowerBuffManager.h"
 #include "battle/context/GameContext.h"
-#include "battle/spawners/PositionHolder.h"
 #include "battle/levels/LevelsManager.h"
 #include "core/config/AssetReference.h"
 #include "engine/log/Log.h"
@@ -13,7 +12,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/time/Random.h"
 
-#include <cstdlib>
 #include <exception>
 
 namespace Rampart::Battle::Buffs {
@@ -21,6 +19,7 @@ namespace Rampart::Battle::Buffs {
 void BuffSpawner::Init(TowerBuffManager& towerBuffManager, const App::Config::BuffsSettings& settings) {
     _towerBuffManager = Engine::Ref<TowerBuffManager>(towerBuffManager);
     _settings = settings;
+    _schedule.SetTimes(settings.TimesForSpawnBooster);
     _droppingBuffs.clear();
     for (const std::string& path : settings.DroppingBuffs) {
         try {
@@ -42,62 +41,34 @@ bool BuffSpawner::CanSpawn() const {
 }
 
 bool BuffSpawner::CanSpawn(int completedLevels) const {
-    if (completedLevels < _settings.BeginDropLevel) {
-        return false;
-    }
-    const long long step = std::llabs(static_cast<long long>(_settings.DropLevelStep));
-    return step == 0 ? completedLevels == 0 : completedLevels % step == 0;
+    return Drops::DropSchedule::IsDropLevel(completedLevels, _settings.BeginDropLevel,
+                                            _settings.DropLevelStep);
 }
 
 void BuffSpawner::StartSpawn() {
-    if (!CanSpawn() || _routine.IsRunning()) {
+    if (!CanSpawn()) {
         return;
     }
-    _routine = StartCoroutine(DropRoutine());
+    _schedule.Start(*this, [this] { SpawnBuff(); });
 }
 
 void BuffSpawner::StopSpawn() {
-    if (_routine.IsRunning()) {
-        StopCoroutine(_routine);
-    }
-    _routine = {};
-}
-
-Engine::Routine BuffSpawner::DropRoutine() {
-    while (_spawnedBuffCount < static_cast<int>(_settings.TimesForSpawnBooster.size())) {
-        co_await Engine::WaitForSeconds(
-            static_cast<float>(_settings.TimesForSpawnBooster[static_cast<std::size_t>(_spawnedBuffCount)]));
-        SpawnBuff();
-        ++_spawnedBuffCount;
-    }
+    _schedule.Stop();
 }
 
 void BuffSpawner::SpawnBuff() {
-    std::vector<Corvane::Rampart::Core::Fighting::Positions::PositionHolder*> points;
-    for (const auto& holder : _positionHolders) {
-        if (auto* live = holder.Get()) {
-            points.push_back(live);
-        }
-    }
-    if (!_buffBlueprint.IsSet() || points.empty()) {
-        Engine::Log::Error("'{0}': a buff crate cannot drop: {1}; the level scene's builder sets it", Name(),
-                           _buffBlueprint.IsSet() ? "no drop point" : "no crate template");
+    Engine::SceneObject* crate =
+        Drops::DropAtRandomPoint(_buffBlueprint, _container, _positionHolders, Name(), "buff crate");
+    if (crate == nullptr) {
         return;
     }
-    const Engine::Vector3 at =
-        points[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(points.size())))]
-            ->GetPosition();
-    Engine::Transform* container = _container.Get();
-    Engine::SceneObject& crate =
-        Engine::Instantiate(_buffBlueprint, container != nullptr ? &container->GetSceneObject() : nullptr);
-    crate.GetTransform().SetPosition(at);
-    if (auto* view = crate.GetComponent<BuffView>()) {
+    if (auto* view = crate->GetComponent<BuffView>()) {
         view->Init(*this);
         return;
     }
     Engine::Log::Error("'{0}': the crate template '{1}' has no BuffView on its root", Name(),
                        _buffBlueprint.Name);
-    Engine::Object::Destroy(crate);
+    Engine::Object::Destroy(*crate);
 }
 
 void BuffSpawner::BuffHit(BuffView& view) {

@@ -5,8 +5,7 @@
 // flies from the crate to the tower first (TowerBuffManager::AddBuff with a position).
 //
 // Drop levels (`CanSpawn`), with C the completed levels: C at least BeginDropLevel and a
-// multiple of DropLevelStep. The multiples of 0 are 0 alone, and a negative step counts
-// as its size, so every step has an answer.
+// multiple of DropLevelStep (DropSchedule::IsDropLevel, which the loot boxes share).
 //
 // Schedule: before crate i, wait TimesForSpawnBooster[i] seconds (scaled), from the
 // previous crate or the start; no more crates after the list. The count of crates
@@ -17,10 +16,9 @@
 
 #include "app/config/BuffsSettings.h"
 #include "battle/buffs/IBuffHolder.h"
+#include "battle/drops/DropSchedule.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
-#include "engine/routines/Routine.h"
-#include "engine/routines/RoutineScheduler.h"
 #include "engine/scenes/TemplateRegistry.h"
 
 #include <memory>
@@ -29,9 +27,6 @@
 
 namespace Engine {
 class Transform;
-}
-namespace Corvane::Rampart::Core::Fighting::Positions {
-class PositionHolder;
 }
 
 namespace Rampart::Battle::Buffs {
@@ -45,7 +40,7 @@ public:
     Engine::Template _buffBlueprint;
     // The crates' parent; unset: the scene's root.
     Engine::Ref<Engine::Transform> _container;
-    std::vector<Engine::Ref<Corvane::Rampart::Core::Fighting::Positions::PositionHolder>> _positionHolders;
+    Drops::DropPoints _positionHolders;
 
     // Keeps the manager and the settings and loads the settings' buffs; a buff that does
     // not read is left out, logged with its path.
@@ -58,24 +53,21 @@ public:
     void StartSpawn();
     // Stops the schedule when it runs.
     void StopSpawn();
-    bool IsSpawning() const { return _routine.IsRunning(); }
+    bool IsSpawning() const { return _schedule.IsRunning(); }
     // One crate under the container at a random drop point, with the template's rotation.
     // Without a template or a drop point, a data error: logged, no crate.
     void SpawnBuff();
     void BuffHit(BuffView& view) override;
 
-    int SpawnedBuffCount() const { return _spawnedBuffCount; }
+    int SpawnedBuffCount() const { return _schedule.DroppedCount(); }
 
     std::string TypeName() const override { return "BuffSpawner"; }
 
 private:
-    Engine::Routine DropRoutine();
-
     Engine::Ref<TowerBuffManager> _towerBuffManager;
     App::Config::BuffsSettings _settings;
     std::vector<std::shared_ptr<const BuffConfig>> _droppingBuffs;
-    int _spawnedBuffCount = 0;
-    Engine::RoutineHandle _routine;
+    Drops::DropSchedule _schedule;
 };
 
 } // namespace Rampart::Battle::Buffs

@@ -1,12 +1,12 @@
 #pragma once
 // The game context: the one root object of the game scene through which everything
-// there reaches the long-lived managers (the levels manager and the game-states
-// manager). The game scene stays loaded for the whole run while level scenes come and
+// there reaches the long-lived managers (the levels manager, the game-states manager
+// and the loot-box manager, which each level starts itself). The game scene stays loaded for the whole run while level scenes come and
 // go beside it, so the context and its managers outlive every level reload.
 //
 // This folder owns the context and the scene entry base (EnterPoint.h). It uses the
-// levels manager (battle/levels), the game-states manager (battle/states) and the
-// visual service it makes (core/visuals).
+// levels manager (battle/levels), the game-states manager (battle/states), the
+// visual service it makes (core/visuals), and holds the loot-box manager (meta/lootbox).
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -16,6 +16,9 @@
 
 namespace Corvane::Rampart::Core::Levels {
 class LevelsManager;
+}
+namespace Corvane::Rampart::Core::LootBox {
+class LootBoxManager;
 }
 namespace Umbra::Common {
 class GameStatesManager;
@@ -32,6 +35,8 @@ public:
     // Set by the scene builder; others only read them.
     Engine::Ref<Levels::LevelsManager> LevelsManager;
     Engine::Ref<Umbra::Common::GameStatesManager> GameStatesManager;
+    // Started by each level, not by Init; may be empty (a game scene without loot boxes).
+    Engine::Ref<LootBox::LootBoxManager> LootBoxManager;
 
     // The context after its Init; null before that and once its object is gone.
     static GameContext* Instance();

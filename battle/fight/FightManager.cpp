@@ -8,6 +8,7 @@
 #include "battle/fight/MoneyTowerModeHandler.h"
 #include "battle/fight/WavesManager.h"
 #include "battle/level/ShootingPointBase.h"
+#include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/tower/Tower.h"
 #include "engine/log/Contract.h"
 #include "engine/time/Time.h"
@@ -18,6 +19,7 @@ using Levels::WinConditions::FightMode;
 
 void FightManager::Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings,
                         ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner,
+                        LootBox::LootBoxSpawner* lootBoxSpawner,
                         ::Rampart::Core::Visuals::IVisualService* visualService) {
     if (!_tower) {
         Engine::ContractFailed(
@@ -33,14 +35,16 @@ void FightManager::Init(const FightSettings& settings, const ::Rampart::App::Con
     _settings = settings;
     _cameraSettings =
         std::make_shared<::Rampart::App::CameraRig::LensrigCameraSettings>(settings.CameraSettings);
+    const Engine::Ref<LootBox::LootBoxSpawner> lootDrops(lootBoxSpawner);
     if (settings.FightMode == FightMode::KillEveryone) {
         _handler = std::make_unique<FightModes::KillsModeHandler>(
             _tower, _enemyBuffApplier, _wavesManager,
             buffSpawner != nullptr ? Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner>(*buffSpawner)
                                    : Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner>(),
-            settings.Waves);
+            settings.Waves, lootDrops);
     } else {
-        _handler = std::make_unique<FightModes::MoneyTowerModeHandler>(_tower, _wavesManager, settings.Time);
+        _handler =
+            std::make_unique<FightModes::MoneyTowerModeHandler>(_tower, _wavesManager, settings.Time, lootDrops);
     }
     _endedSubscription = _handler->Ended.Subscribe([this] { OnModeEnded(); });
     auto* applier = _enemyBuffApplier.Get();

@@ -38,6 +38,9 @@ class EnemyBuffManager;
 namespace Rampart::Battle::Tower {
 class Tower;
 }
+namespace Corvane::Rampart::Core::LootBox {
+class LootBoxSpawner;
+}
 namespace Corvane::Rampart::Core::Fighting::ShootingTarget {
 class ShootingPointBase;
 }
@@ -71,12 +74,14 @@ public:
     // Keeps the settings and makes the mode's handler: the kill-everyone mode for
     // FightMode::KillEveryone (balanced by the enemy buff applier, initialised here
     // with `ttkSettings` and the enemy buff manager, and dropping the crates of
-    // `buffSpawner`, which may be null), the money-tower mode for any other value; then
-    // the waves manager with the settings' waves, the enemy buff manager and
-    // `visualService` (null: its spawners make no actors). A second call (the level
-    // starting over) stops a running mode and replaces its handler.
+    // `buffSpawner`, which may be null), the money-tower mode for any other value. Both
+    // drop the loot boxes of `lootBoxSpawner`, which may be null. Then the waves manager
+    // with the settings' waves, the enemy buff manager and `visualService` (null: its
+    // spawners make no actors). A second call (the level starting over) stops a running
+    // mode and replaces its handler.
     void Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings = {},
               ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner = nullptr,
+              LootBox::LootBoxSpawner* lootBoxSpawner = nullptr,
               ::Rampart::Core::Visuals::IVisualService* visualService = nullptr);
     bool IsInitialised() const { return _handler != nullptr; }
 

@@ -3,6 +3,7 @@
 #include "battle/buffs/BuffSpawner.h"
 #include "battle/buffs/EnemyBuffApplier.h"
 #include "battle/fight/WavesManager.h"
+#include "battle/lootbox/LootBoxSpawner.h"
 
 #include <utility>
 
@@ -12,9 +13,11 @@ KillsModeHandler::KillsModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> 
                                    Engine::Ref<::Rampart::Battle::Buffs::EnemyBuffApplier> enemyBuffApplier,
                                    Engine::Ref<WavesManager> wavesManager,
                                    Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner> buffSpawner,
-                                   std::vector<Data::WaveConfig> waves)
+                                   std::vector<Data::WaveConfig> waves,
+                                   Engine::Ref<LootBox::LootBoxSpawner> lootBoxSpawner)
     : FightModeHandler(std::move(tower)), _enemyBuffApplier(std::move(enemyBuffApplier)),
-      _wavesManager(std::move(wavesManager)), _buffSpawner(std::move(buffSpawner)), _waves(std::move(waves)) {
+      _wavesManager(std::move(wavesManager)), _buffSpawner(std::move(buffSpawner)), _waves(std::move(waves)),
+      _lootBoxSpawner(std::move(lootBoxSpawner)) {
     if (WavesManager* manager = _wavesManager.Get()) {
         _allKilledSubscription = manager->AllKilled.Subscribe([this] { OnModeEnded(); });
     }
@@ -43,12 +46,18 @@ void KillsModeHandler::Start() {
     if (auto* crates = _buffSpawner.Get()) {
         crates->StartSpawn();
     }
+    if (auto* lootBoxes = _lootBoxSpawner.Get()) {
+        lootBoxes->StartSpawn();
+    }
 }
 
 void KillsModeHandler::Stop() {
     StopTowerAttack();
     if (auto* crates = _buffSpawner.Get()) {
         crates->StopSpawn();
+    }
+    if (auto* lootBoxes = _lootBoxSpawner.Get()) {
+        lootBoxes->StopSpawn();
     }
 }
 

@@ -18,19 +18,23 @@ class EnemyBuffApplier;
 namespace Corvane::Rampart::Core::Fighting {
 class WavesManager;
 }
+namespace Corvane::Rampart::Core::LootBox {
+class LootBoxSpawner;
+}
 
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 
 class KillsModeHandler final : public FightModeHandler {
 public:
-    // The applier, the waves manager and the spawner may be empty: no balance, no
-    // enemies (and no end), no crates. `waves` are the level's, which the waves manager
-    // spawns. Hears the waves manager's AllKilled until it is destroyed.
+    // The applier, the waves manager and the spawners may be empty: no balance, no
+    // enemies (and no end), no crates, no loot boxes. `waves` are the level's, which the
+    // waves manager spawns. Hears the waves manager's AllKilled until it is destroyed.
     KillsModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower,
                      Engine::Ref<::Rampart::Battle::Buffs::EnemyBuffApplier> enemyBuffApplier,
                      Engine::Ref<WavesManager> wavesManager,
                      Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner> buffSpawner,
-                     std::vector<Data::WaveConfig> waves);
+                     std::vector<Data::WaveConfig> waves,
+                     Engine::Ref<LootBox::LootBoxSpawner> lootBoxSpawner = {});
     ~KillsModeHandler() override;
 
     void PrepareForMode() override;
@@ -43,6 +47,7 @@ private:
     int _allKilledSubscription = 0;
     Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner> _buffSpawner;
     std::vector<Data::WaveConfig> _waves;
+    Engine::Ref<LootBox::LootBoxSpawner> _lootBoxSpawner;
 };
 
 } // namespace Corvane::Rampart::Core::Fighting::FightModes

@@ -11,15 +11,19 @@
 namespace Corvane::Rampart::Core::Fighting {
 class WavesManager;
 }
+namespace Corvane::Rampart::Core::LootBox {
+class LootBoxSpawner;
+}
 
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 
 class MoneyTowerModeHandler final : public FightModeHandler {
 public:
     // `time`: seconds of the countdown (both StartTime and LeftTime). The waves manager
-    // may be empty: no enemies, the money tower among them.
+    // may be empty (no enemies, the money tower among them), and so may the loot-box
+    // spawner (no loot boxes).
     MoneyTowerModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower, Engine::Ref<WavesManager> wavesManager,
-                          float time);
+                          float time, Engine::Ref<LootBox::LootBoxSpawner> lootBoxSpawner = {});
 
     float StartTime() const { return _startTime; }
     float LeftTime() const { return _leftTime; }
@@ -41,14 +45,15 @@ public:
 
 private:
     void TimeOut();
-    // The offer is the more-time popup's, which the interface brings; until it exists
-    // this step only reports that it is missing, and the fight stays stopped.
-    void OfferMoreTimeMissing();
+    // Opens the more-time popup on the game screen; without a screen or its catalogue
+    // entry nothing can be offered, and the mode ends as if the offer was declined.
+    void OfferMoreTime();
 
     Engine::Ref<WavesManager> _wavesManager;
     float _startTime = 0.0f;
     float _leftTime = 0.0f;
     bool _moreTimeOffered = false;
+    Engine::Ref<LootBox::LootBoxSpawner> _lootBoxSpawner;
 };
 
 } // namespace Corvane::Rampart::Core::Fighting::FightModes

@@ -11,6 +11,8 @@
 #include "battle/buffs/TowerBuffEffects.h"
 #include "battle/buffs/TowerBuffManager.h"
 #include "battle/constructor/Connector.h"
+#include "battle/constructor/ModuleTapPlacer.h"
+#include "battle/constructor/ShopModuleSelector.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
 #include "battle/data/LevelExtensionData.h"
@@ -19,6 +21,7 @@
 #include "battle/level/LevelLoadedGameEvent.h"
 #include "battle/level/LevelStageGameEvent.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/tower/BattleFieldConfig.h"
 #include "battle/tower/Tower.h"
 #include "core/config/AssetReference.h"
@@ -31,6 +34,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/reactive/Disposable.h"
 #include "meta/currency/CompositeCurrencyData.h"
+#include "meta/lootbox/LootBoxManager.h"
 
 #include <typeindex>
 #include <typeinfo>
@@ -105,6 +109,10 @@ Fighting::FightModes::FightModeHandler* Level::FightModeHandler() const {
 
 ::Rampart::Battle::Buffs::TowerBuffManager* Level::TowerBuffManager() const {
     return _towerBuffManager.Get();
+}
+
+LootBox::LootBoxSpawner* Level::LootBoxSpawner() const {
+    return _lootBoxSpawner.Get();
 }
 
 std::string Level::Describe() const {
@@ -196,8 +204,9 @@ void Level::Init(std::shared_ptr<const Data::LevelExtensionData> extensionData,
 void Level::InitParts() {
     // The order is the level's contract with its parts: each part may use the ones
     // before it. The buffs first (the tower's buff manager and effects, the buff
-    // crates), then the loot boxes (the manager and the in-fight drops) once they
-    // exist; the tower's Init takes that buff manager and joins with it.
+    // crates), then the loot boxes (the slots' manager, whose first start in a run loads
+    // the slots, then the in-fight drops); the tower's Init takes that buff manager and
+    // joins with it.
     ::Rampart::Battle::Buffs::TowerBuffManager* buffs = _towerBuffManager.Get();
     const ::Rampart::App::Config::GameConfig& config = ::Rampart::App::Config::GameConfig::Instance();
     ::Rampart::Battle::Buffs::BuffSpawner* crates = buffs != nullptr ? _buffSpawner.Get() : nullptr;
@@ -207,6 +216,7 @@ void Level::InitParts() {
     if (crates != nullptr) {
         crates->Init(*buffs, config.BuffsSettings);
     }
+    LootBox::LootBoxSpawner* lootDrops = InitLootBoxes(config.LootBoxSettings);
     ::Rampart::Battle::Tower::Tower& tower = *_tower;
     if (buffs != nullptr) {
         tower.Init(*buffs);
@@ -216,7 +226,7 @@ void Level::InitParts() {
     _allPartsDestroyedSubscription = tower.AllPartsDestroyed.Subscribe([this] { OnLost(); });
 
     Fighting::FightManager& fight = *_fightManager;
-    fight.Init(_extensionData->FightSettings, config.TtkSettings, crates,
+    fight.Init(_extensionData->FightSettings, config.TtkSettings, crates, lootDrops,
                Games::GameContext::Instance()->VisualService());
     _fightEndedSubscription = fight.FightEnded.Subscribe([this] { OnWon(); });
 
@@ -232,10 +242,29 @@ void Level::InitParts() {
     // the upgrades and the restore button join here once they exist.
     Constructor::TowerConstructor* constructor = _towerConstructor.Get();
     if (constructor != nullptr && !constructor->IsInitialised()) {
-        if (::Rampart::Core::Visuals::IVisualService* visuals = Games::GameContext::Instance()->VisualService()) {
+        if (::Rampart::Core::Visuals::IVisualService* visuals =
+                Games::GameContext::Instance()->VisualService()) {
             constructor->Init(*visuals);
         }
     }
+}
+
+LootBox::LootBoxSpawner* Level::InitLootBoxes(const LootBox::LootBoxSettings& settings) {
+    LootBox::LootBoxManager* lootBoxes = Games::GameContext::Instance()->LootBoxManager.Get();
+    if (lootBoxes == nullptr) {
+        return nullptr;
+    }
+    // The build stage's tap placer and shop selection are the tower constructor's.
+    Constructor::TowerConstructor* constructor = _towerConstructor.Get();
+    lootBoxes->Init(settings, constructor,
+                    constructor != nullptr ? constructor->_moduleTapPlacer.Get() : nullptr,
+                    constructor != nullptr ? constructor->_shopModuleSelector.Get() : nullptr);
+    // The drops after the slots: a level may start with the popup of a box received.
+    LootBox::LootBoxSpawner* drops = _lootBoxSpawner.Get();
+    if (drops != nullptr) {
+        drops->Init(*lootBoxes, settings);
+    }
+    return drops;
 }
 
 bool Level::CanChangeStage(LevelStage from, LevelStage to) {

@@ -20,7 +20,8 @@
 // manager (battle/context, battle/levels), the level data records (battle/data), the
 // fight manager (battle/fight), the tower's buffs (battle/buffs), the joints and the
 // tower constructor of the build stage (battle/constructor), the
-// player's tower and the fight's configuration (battle/tower), the reward bundle (meta/currency), the rate
+// player's tower and the fight's configuration (battle/tower), the reward bundle (meta/currency), the
+// loot-box slots (meta/lootbox), the rate
 // prompt (app/rate), the sound player and background music (app/sound), the event bus
 // and the scriptable events (core/events, core/scriptable). Main thread only.
 
@@ -45,6 +46,10 @@ class FightManager;
 namespace Corvane::Rampart::Core::Constructor {
 class TowerConstructor;
 }
+namespace Corvane::Rampart::Core::LootBox {
+class LootBoxSpawner;
+struct LootBoxSettings;
+} // namespace Corvane::Rampart::Core::LootBox
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 class FightModeHandler;
 }
@@ -85,6 +90,9 @@ public:
     Engine::Ref<::Rampart::Battle::Buffs::TowerBuffEffects> _towerBuffEffects;
     // The fight's buff crates; none without it (or without the buff manager).
     Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner> _buffSpawner;
+    // The fight's loot-box drops; none without it (or without the game context's
+    // loot-box manager).
+    Engine::Ref<LootBox::LootBoxSpawner> _lootBoxSpawner;
     std::shared_ptr<LevelLoadedGameEvent> _levelLoadedGameEvent;
     std::shared_ptr<LevelStageGameEvent> _levelStageGameEvent;
     LevelEvents Events;
@@ -137,6 +145,8 @@ public:
     Fighting::FightManager* FightManager() const;
     ::Rampart::Battle::Tower::Tower* Tower() const;
     ::Rampart::Battle::Buffs::TowerBuffManager* TowerBuffManager() const;
+    // The result popups read the boxes counted in the fight from it.
+    LootBox::LootBoxSpawner* LootBoxSpawner() const;
 
     // Out of line: the records' types are complete only there.
     Level();
@@ -151,6 +161,10 @@ private:
                          std::shared_ptr<const Data::LevelExtensionData>& extensionData,
                          std::shared_ptr<const Data::LevelTutorOnStartFightData>& secondData) const;
     void InitParts();
+    // The game context's loot-box manager with this level's build stage, then the
+    // fight's drops, when the game scene has a manager; the drops ready for the fight
+    // (null without a manager or a spawner).
+    LootBox::LootBoxSpawner* InitLootBoxes(const LootBox::LootBoxSettings& settings);
     void EnterConstructor();
     void EnterTransition();
     void EnterFight();

@@ -17,9 +17,13 @@
 #include "battle/spawners/SpawnersLayout.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/lootbox/LootBoxSpawner.h"
+#include "battle/lootbox/LootBoxTemplate.h"
 #include "battle/scenes/TowerConstructorBuilder.h"
+#include "battle/spawners/RangePositions.h"
 #include "battle/states/GameStatesManager.h"
 #include "battle/tower/Tower.h"
+#include "core/flytweens/LootBoxReceivingAnimation.h"
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color.h"
@@ -32,6 +36,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/rig/RigBrain.h"
 #include "engine/scenes/Scene.h"
+#include "meta/lootbox/LootBoxManager.h"
 
 #include <optional>
 #include <vector>
@@ -71,6 +76,16 @@ Fighting::WavesManager& BuildWaves(Engine::SceneObject& parent) {
     }
     return waves;
 }
+// World units: loot boxes fall from a band high over the field in front of the tower,
+// across the fight's width, and a counted box flies to the foot of the tower, where
+// the fight's view has the loot-box bar.
+constexpr Engine::Vector3 LootDropCentre{0.0f, 14.0f, 16.0f};
+constexpr Engine::Vector3 LootDropRange{0.0f, 0.0f, 5.0f};
+constexpr Engine::Vector3 LootReceivingPlace{0.0f, 1.0f, -3.0f};
+// Units per second of a counted box's flight, and its curve's handles.
+constexpr float LootFlightSpeed = 14.0f;
+constexpr Engine::Vector3 LootFlightStartHandle{0.0f, 4.0f, 0.0f};
+constexpr Engine::Vector3 LootFlightEndHandle{0.0f, 3.0f, 2.0f};
 
 } // namespace
 
@@ -86,6 +101,8 @@ void BuildGameScene(Engine::Scene&) {
     Engine::SceneObject& statesObject = Engine::SceneObject::Create("GameStatesManager", &contextObject);
     context.LevelsManager = levelsObject.AddComponent<Levels::LevelsManager>();
     context.GameStatesManager = statesObject.AddComponent<Umbra::Common::GameStatesManager>();
+    context.LootBoxManager =
+        Engine::SceneObject::Create("LootBoxManager", &contextObject).AddComponent<LootBox::LootBoxManager>();
     enterPoint._gameContext = context;
 
     // The view of every level: the levels' virtual cameras steer it through its brain.
@@ -137,6 +154,26 @@ Level& BuildLevel(const std::string& name) {
     crates._positionHolders.emplace_back(dropPoints);
     crates._container = Engine::Ref<Engine::Transform>(buffs.GetTransform());
     level._buffSpawner = crates;
+
+    // The loot boxes' drops, their template registered here as the grid's tile is.
+    LootBox::RegisterLootBoxTemplate();
+    Engine::SceneObject& loot = Engine::SceneObject::Create("LootBoxes", &root);
+    auto& lootSpawner = loot.AddComponent<LootBox::LootBoxSpawner>();
+    lootSpawner._lootBoxBlueprint = Engine::Template{std::string(LootBox::LootBoxTemplateName)};
+    lootSpawner._container = Engine::Ref<Engine::Transform>(loot.GetTransform());
+    Engine::SceneObject& lootDropArea = Engine::SceneObject::Create("LootBoxDropArea", &loot);
+    lootDropArea.GetTransform().SetPosition(LootDropCentre);
+    auto& lootDropPoints = lootDropArea.AddComponent<Fighting::Positions::RangePositions>();
+    lootDropPoints._range = LootDropRange;
+    lootSpawner._positionHolders.emplace_back(lootDropPoints);
+    Engine::SceneObject& lootReceiver = Engine::SceneObject::Create("LootBoxReceiver", &loot);
+    lootReceiver.GetTransform().SetPosition(LootReceivingPlace);
+    auto& receiving = lootReceiver.AddComponent<::Rampart::Core::FlyTweens::LootBoxReceivingAnimation>();
+    receiving.SetSpeed(LootFlightSpeed);
+    receiving.p2Offset = LootFlightStartHandle;
+    receiving.p3Offset = LootFlightEndHandle;
+    lootSpawner._receivingAnimation = receiving;
+    level._lootBoxSpawner = lootSpawner;
 
     Engine::SceneObject& fight = Engine::SceneObject::Create("FightManager", &root);
     auto& fightManager = fight.AddComponent<Fighting::FightManager>();

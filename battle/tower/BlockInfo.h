@@ -3,6 +3,9 @@
 // and the loot-box slots pass to the tower constructor.
 
 #include "battle/tower/BlockType.h"
+#include "engine/json/Field.h"
+
+#include <tuple>
 
 namespace Rampart::Battle::Tower {
 
@@ -15,6 +18,11 @@ struct BlockInfo {
     constexpr BlockInfo(BlockType type, int level) : Type(type), Level(level) {}
 
     constexpr bool operator==(const BlockInfo&) const = default;
+
+    // Saved inside the loot-box slots ("LootBoxes"); the names are saved data.
+    static constexpr auto Fields() {
+        return std::make_tuple(Engine::Field("Type", &BlockInfo::Type), Engine::Field("Level", &BlockInfo::Level));
+    }
 };
 
 } // namespace Rampart::Battle::Tower

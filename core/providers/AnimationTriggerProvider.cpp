@@ -31,6 +31,14 @@ void AnimationTriggerProvider::OnCompleted() {
     RunOnce(_completed);
 }
 
+void AnimationTriggerProvider::OnAnimationEvent(const Engine::AnimationEvent& event) {
+    if (event.FunctionName == "OnStarted") {
+        OnStarted();
+    } else if (event.FunctionName == "OnCompleted") {
+        OnCompleted();
+    }
+}
+
 void AnimationTriggerProvider::AddStarted(std::function<void()> action) {
     if (!_started) {
         _started = std::move(action);

@@ -17,6 +17,7 @@
 #include "ui/currency/UiParticleAttractor.h"
 #include "ui/currency/UiParticleRenderer.h"
 #include "ui/currency/UiTweenTarget.h"
+#include "ui/widgets/WidgetLooks.h"
 
 #include <algorithm>
 #include <string>
@@ -49,8 +50,8 @@ struct CounterLook {
 // Money and stars down the left, gems on the right: the middle of the top stays clear
 // for the level's own widgets.
 constexpr CounterLook Counters[] = {
-    {CurrencyType::Money, "Money", {1.0f, 0.82f, 0.2f, 1.0f}, 0.0f, 0},
-    {CurrencyType::Gems, "Gems", {0.35f, 0.85f, 1.0f, 1.0f}, 1.0f, 0},
+    {CurrencyType::Money, "Money", Widgets::WidgetPalette::Coin, 0.0f, 0},
+    {CurrencyType::Gems, "Gems", Widgets::WidgetPalette::Gem, 1.0f, 0},
     {CurrencyType::Stars, "Stars", {1.0f, 0.95f, 0.45f, 1.0f}, 0.0f, 1},
 };
 

@@ -34,6 +34,9 @@ struct WidgetPalette {
     static constexpr Engine::Color Warn{0.93f, 0.52f, 0.16f, 1.0f};
     static constexpr Engine::Color Decline{0.82f, 0.25f, 0.24f, 1.0f};
     static constexpr Engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.62f};
+    // The currencies, as their counters and every icon of them show them.
+    static constexpr Engine::Color Coin{1.0f, 0.82f, 0.2f, 1.0f};
+    static constexpr Engine::Color Gem{0.35f, 0.85f, 1.0f, 1.0f};
 };
 
 struct WidgetTextSizes {

@@ -18,6 +18,9 @@
 #include "engine/rig/VirtualCamera.h"
 #include "engine/time/Time.h"
 #include "tests/support/EngineFixture.h"
+#include "ui/popups/GameScreen.h"
+#include "ui/popups/PopupsConfig.h"
+#include "ui/results/ResultPopupTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -183,15 +186,20 @@ TEST_F(FightManagerTest, TheMoneyTowerCountdownRunsOnScaledTimeOnlyWhileTheModeR
 }
 
 TEST_F(FightManagerTest, TheFirstTimeOutStopsAndOffersMoreTimeTheSecondEndsTheMode) {
+    Rampart::UI::Results::RegisterResultPopupTemplates();
+    Rampart::UI::Popups::PopupsConfig catalogue;
+    catalogue.popups = {"MoreTimePopup"};
+    catalogue.PopupsBackground = "PopupBackground";
+    auto& screen = Engine::SceneObject::Create("Screen").AddComponent<Rampart::UI::Popups::GameScreen>();
+    screen._popupsConfig = &catalogue;
     Init(FightMode::MoneyTower, 0.0f);
     MoneyTowerModeHandler& mode = MoneyTower();
     mode.Start();
-    Engine::LogCapture log;
 
     Frames(1);
     EXPECT_FALSE(mode.InProcess()) << "a countdown of 0 times out on the first frame";
     EXPECT_TRUE(mode.MoreTimeOffered());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "more-time popup is not built yet"));
+    EXPECT_EQ(screen.PendingCount(), 1) << "the more-time popup is asked for";
     EXPECT_EQ(ends, 0) << "the first time-out offers more time";
 
     mode.RestoreTime();

@@ -1,10 +1,15 @@
 #include "core/providers/AnimationTriggerProvider.h"
 #include "core/providers/DelayTriggerProvider.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorControllerData.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RampartTests {
@@ -85,6 +90,40 @@ TEST_F(TriggerProviderTest, AnimationCompletionThatReInitsKeepsTheNewCompletion)
     provider.OnCompleted();
     provider.OnCompleted();
     EXPECT_EQ(second, 1);
+}
+
+// Beside an animator, the provider hears its clip's events of its two names itself.
+TEST_F(TriggerProviderTest, AnimationEventsOfTheAnimatorBesideItReachIt) {
+    Engine::AnimatorStateData open;
+    open.Name = "Open";
+    open.Length = 1.0f;
+    for (auto [time, name] : {std::pair{0.0f, "OnStarted"}, {0.5f, "Unrelated"}, {1.0f, "OnCompleted"}}) {
+        Engine::AnimationEventData event;
+        event.Time = time;
+        event.FunctionName = name;
+        open.Events.push_back(event);
+    }
+    Engine::AnimatorLayerData layer;
+    layer.States = {open};
+    Engine::AnimatorControllerData data;
+    data.Name = "Opening";
+    data.Layers = {layer};
+    std::shared_ptr<const Engine::AnimatorController> controller;
+    std::string error;
+    ASSERT_TRUE(Engine::AnimatorController::TryBuild(data, controller, error)) << error;
+
+    SceneObject& object = SceneObject::Create("Anim");
+    object.AddComponent<Engine::Animator>().SetController(controller);
+    auto& provider = object.AddComponent<AnimationTriggerProvider>();
+    std::vector<std::string> heard;
+    provider.Init(nullptr, [&]() { heard.push_back("completed"); });
+    provider.AddStarted([&]() { heard.push_back("started"); });
+    Frames(1, 0.25f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"started"}));
+    Frames(2, 0.25f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"started"}));
+    Frames(2, 0.25f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"started", "completed"}));
 }
 
 } // namespace

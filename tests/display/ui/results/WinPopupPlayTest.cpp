@@ -1,0 +1,217 @@
+// The win popup over a level in the real window, as a player meets it: the interface
+// scene over the level's build grid, the win key of the event bus opening the popup with
+// a fight's bundle (money, gems and the refund of destroyed modules), its claim buttons
+// appearing after two seconds, and a tap on the free claim through the injected pointer:
+// the money flies into the head-up counter and the next level is asked for, once. The
+// picture before the tap is written to win-popup.png in the build tree (the README's
+// docs/win-popup.png).
+
+#include "app/saving/SaveSystem.h"
+#include "battle/constructor/ConstructorAssets.h"
+#include "battle/context/GameContext.h"
+#include "battle/level/Level.h"
+#include "battle/levels/LevelsManager.h"
+#include "battle/scenes/GameSceneBuilders.h"
+#include "battle/tower/BattleFieldConfig.h"
+#include "battle/tower/TowerPartTemplates.h"
+#include "core/events/EventManager.h"
+#include "core/events/MainEnumEvent.h"
+#include "core/events/PopupsEnum.h"
+#include "core/visuals/TeamMaterials.h"
+#include "engine/gl/GlFrameReader.h"
+#include "engine/gl/GlUiRenderer.h"
+#include "engine/gl/Screenshot.h"
+#include "engine/input/InputState.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/render/Screen.h"
+#include "engine/services/ScriptedPublisher.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "meta/currency/CompositeCurrencyData.h"
+#include "meta/currency/Currency.h"
+#include "meta/currency/CurrencyRegistry.h"
+#include "tests/battle/level/LevelDataSupport.h"
+#include "tests/display/support/SceneWindowFixture.h"
+#include "ui/popups/GameScreen.h"
+#include "ui/results/ResultPopupTemplates.h"
+#include "ui/results/RewardClaimSummary.h"
+#include "ui/results/RuntimeWinPopup.h"
+#include "ui/scenes/UISceneBuilder.h"
+#include "ui/widgets/WidgetLooks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace RampartTests {
+namespace {
+
+using Corvane::Rampart::Core::Meta::Economic::Currencies::CompositeCurrencyData;
+using Corvane::Rampart::Core::Meta::Economic::Currencies::Currency;
+using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyRegistry;
+using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyType;
+using Corvane::Rampart::Core::Meta::Economic::Currencies::RewardOwner;
+using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::Vector3;
+using Rampart::UI::Results::RuntimeWinPopup;
+using Rampart::UI::Widgets::WidgetPalette;
+using Tq::EventManager::EventManager;
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr int StartingMoney = 600;
+constexpr int StartingGems = 5;
+
+class WinPopupPlayTest : public SceneWindowFixture {
+protected:
+    void SetUp() override {
+        SceneWindowFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_EQ(Engine::Screen::Width(), 540);
+        ASSERT_EQ(Engine::Screen::Height(), 960);
+        Rampart::App::Saving::SaveSystem::ResetForTests();
+        Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
+        Rampart::Core::Visuals::RegisterTeamMaterials(
+            Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings);
+        Rampart::Battle::Tower::RegisterTowerPartTemplates();
+        Rampart::UI::Results::RegisterResultPopupTemplates();
+        Of(CurrencyType::Money).SetCount(StartingMoney);
+        Of(CurrencyType::Gems).SetCount(StartingGems);
+
+        Rampart::UI::Scenes::BuildUIScene(*scene);
+        Corvane::Rampart::Core::Scenes::BuildGameScene(*scene);
+        Corvane::Rampart::Core::Scenes::BuildEnvironmentScene(*scene);
+        Corvane::Rampart::Core::Scenes::BuildLevelScene(*scene);
+        auto* context = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Games::GameContext>();
+        ASSERT_NE(context, nullptr);
+        context->Init();
+        // Past the first levels: the common layout, whose buttons come after a delay.
+        context->LevelsManager->SetCompletedLevels(RuntimeWinPopup::LevelsBeforeCommonLayout);
+        auto* level = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Level>();
+        ASSERT_NE(level, nullptr);
+        level->Init(FightExtensions());
+        Steps(120);
+        EventManager::Add(MainEnumEvent::NextLevel, [this] { ++nextLevels; }).AddTo(disposal);
+        ui = std::make_unique<Engine::GlUiRenderer>();
+        ASSERT_TRUE(ui->IsValid());
+    }
+
+    void TearDown() override {
+        disposal.Dispose();
+        ui.reset();
+        if (!runtime.IsShutDown()) {
+            runtime.Shutdown();
+        }
+        Rampart::App::Saving::SaveSystem::ResetForTests();
+        SceneWindowFixture::TearDown();
+    }
+
+    static Currency& Of(CurrencyType type) { return *CurrencyRegistry::Find(type); }
+
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            runtime.Step(FrameSeconds);
+        }
+    }
+
+    void Draw() {
+        renderer->Render(window->Picture(), [](const Engine::Camera&, const Engine::Matrix4x4&) {});
+        ui->RenderScreenCanvases(window->Picture());
+        image = Engine::ReadFramebuffer(window->Picture());
+    }
+
+    // An element's rect on the screen, in picture pixels from the lower left.
+    static void Corners(const Engine::Component& element, Vector3 (&corners)[4]) {
+        element.GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
+    }
+    static Vector2 Centre(const Engine::Component& element) {
+        Vector3 corners[4];
+        Corners(element, corners);
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+    // A point just inside the element's left edge, half way up: clear of its texts.
+    static Vector2 InsideLeftEdge(const Engine::Component& element) {
+        Vector3 corners[4];
+        Corners(element, corners);
+        return {corners[0].x + 12.0f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+
+    void Tap(Vector2 at) {
+        runtime.Input().Inject(Engine::InputEvent::PointerMoved(at));
+        runtime.Input().Inject(Engine::InputEvent::PointerPressed(0, at));
+        Steps(1);
+        runtime.Input().Inject(Engine::InputEvent::PointerReleased(0, at));
+        Steps(2);
+    }
+
+    static bool Near(Pixel p, Engine::Color c, int tolerance = 30) {
+        return std::abs(p.R - static_cast<int>(c.r * 255)) < tolerance &&
+               std::abs(p.G - static_cast<int>(c.g * 255)) < tolerance &&
+               std::abs(p.B - static_cast<int>(c.b * 255)) < tolerance;
+    }
+
+    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
+    Engine::ScopedPlayerPrefs prefs{*store};
+    Engine::Services::ScriptedPublisher publisher;
+    Engine::Services::ScopedService<Engine::Services::IPublisher> publisherScope{publisher};
+    std::unique_ptr<Engine::GlUiRenderer> ui;
+    Tq::EventManager::EventDisposal disposal;
+    int nextLevels = 0;
+};
+
+TEST_F(WinPopupPlayTest, TheWinPopupShowsTheRewardOverTheLevelAndTheFreeClaimFliesItInThenAsksForTheNextLevel) {
+    Draw();
+    const Vector2 beside{6.0f, 480.0f};
+    const Pixel before = PixelAt(beside);
+    CompositeCurrencyData reward;
+    reward.Add(RewardOwner::Money, 75);
+    reward.Add(RewardOwner::Gems, 40);
+    reward.Add(RewardOwner::DestroyedModules, 30);
+    EventManager::Invoke<CompositeCurrencyData>(PopupsEnum::OpenWinPopup, reward);
+    Steps(2);
+    auto* screen = Rampart::UI::Popups::GameScreen::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* popup = dynamic_cast<RuntimeWinPopup*>(screen->TopPopup());
+    ASSERT_NE(popup, nullptr) << "the catalogue's \"RuntimeWinPopup\" opened";
+    Rampart::UI::Results::RewardClaimSummary& summary = *popup->_rewardClaimSummary.Get();
+    Engine::Button& free = *summary._claimFreeButton.Get();
+    EXPECT_FALSE(free.GetSceneObject().ActiveInHierarchy()) << "the buttons come after two seconds";
+    Steps(130);
+    ASSERT_TRUE(free.GetSceneObject().ActiveInHierarchy());
+    EXPECT_EQ(summary._freeRewardAmountText->GetText(), "105") << "the money and the refund";
+    EXPECT_EQ(summary._adsRewardAmountText->GetText(), "255") << "75 × 3 and the refund";
+
+    Draw();
+    std::string error;
+    const std::string shot = std::string(RAMPART_TEST_BINARY_DIR) + "/win-popup.png";
+    EXPECT_TRUE(Engine::Screenshot::TrySave(shot, window->Picture(), error)) << error;
+    const Pixel button = PixelAt(InsideLeftEdge(free));
+    EXPECT_TRUE(Near(button, WidgetPalette::Accept)) << Describe(button);
+    const Pixel ads = PixelAt(InsideLeftEdge(*summary._claimAdsButton.Get()));
+    EXPECT_TRUE(Near(ads, WidgetPalette::Warn)) << Describe(ads);
+    const Pixel veiled = PixelAt(beside);
+    EXPECT_LT(veiled.R + veiled.G + veiled.B, (before.R + before.G + before.B) / 2)
+        << "the level behind is veiled: " << Describe(before) << " became " << Describe(veiled);
+
+    Tap(Centre(free));
+    EXPECT_EQ(Of(CurrencyType::Money).Count(), StartingMoney + 105) << "credited as the flight starts";
+    EXPECT_EQ(Of(CurrencyType::Gems).Count(), StartingGems + 40);
+    for (int frame = 0; frame < 600 && nextLevels == 0; ++frame) {
+        Steps(1);
+    }
+    EXPECT_EQ(nextLevels, 1) << "the money arrived and the next level was asked for";
+    Steps(60);
+    EXPECT_EQ(nextLevels, 1) << "once";
+    EXPECT_EQ(screen->PopupCount(), 0);
+    EXPECT_EQ(Of(CurrencyType::Money).Count(), StartingMoney + 105);
+}
+
+} // namespace
+} // namespace RampartTests

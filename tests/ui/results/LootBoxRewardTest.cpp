@@ -1,0 +1,122 @@
+// A won fight's loot boxes: the win popup puts the boxes shot down into the loot-box
+// slots when it opens and shows their number; a lost fight's boxes stay out.
+
+#include "battle/lootbox/LootBoxSpawner.h"
+#include "battle/lootbox/LootBoxView.h"
+#include "core/events/PopupsEnum.h"
+#include "core/screen/GameCanvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "meta/lootbox/LootBoxManager.h"
+#include "meta/lootbox/LootBoxSlot.h"
+#include "tests/battle/level/LevelTestSupport.h"
+#include "ui/popups/GameScreen.h"
+#include "ui/popups/PopupsConfig.h"
+#include "ui/results/ResultPopupTemplates.h"
+#include "ui/results/RewardClaimSummary.h"
+#include "ui/results/RewardItemView.h"
+#include "ui/results/RuntimeLosePopup.h"
+#include "ui/results/RuntimeWinPopup.h"
+#include "ui/widgets/WidgetLooks.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace RampartTests {
+namespace {
+
+using Corvane::Rampart::Core::LootBox::LootBoxManager;
+using Corvane::Rampart::Core::LootBox::LootBoxSpawner;
+using Corvane::Rampart::Core::LootBox::LootBoxView;
+using Corvane::Rampart::Core::Meta::Economic::Currencies::RewardOwner;
+using Rampart::UI::Results::RewardClaimSummary;
+using Rampart::UI::Results::RewardItemView;
+
+class LootBoxRewardTest : public LevelFixture {
+protected:
+    LootBoxRewardTest() {
+        manager = &Engine::SceneObject::Create("LootBoxManager").AddComponent<LootBoxManager>();
+        context->LootBoxManager = manager;
+        Rampart::UI::Results::RegisterResultPopupTemplates();
+        catalogue.popups = {"RuntimeWinPopup", "LosePopup"};
+        catalogue.PopupsBackground = "PopupBackground";
+        Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
+        Rampart::Core::Screen::GameCanvas::AddTo(canvas);
+        Engine::RectTransform& layer = Engine::RectTransform::Create("Popups", &canvas);
+        Rampart::UI::Widgets::WidgetLooks::Stretch(layer);
+        screen = &canvas.AddComponent<Rampart::UI::Popups::GameScreen>();
+        screen->_popupsConfig = &catalogue;
+        screen->popupsParentToScale = &layer.GetTransform();
+
+        SetFightData(FightMode::KillEveryone);
+        StartGame(3);
+        Level& level = Open();
+        LootBoxSpawner* spawner = level.LootBoxSpawner();
+        EXPECT_NE(spawner, nullptr);
+        // Two boxes dropped and shot down in the fight.
+        for (int box = 0; box < 2 && spawner != nullptr; ++box) {
+            spawner->SpawnLootBox();
+            std::vector<LootBoxView*> boxes;
+            level.GetSceneObject().GetComponentsInChildren(boxes, true);
+            EXPECT_FALSE(boxes.empty());
+            if (!boxes.empty()) {
+                spawner->LootBoxHit(*boxes.back());
+            }
+        }
+        EXPECT_EQ(spawner != nullptr ? spawner->LootboxesHitCount() : 0, 2);
+    }
+
+    int TakenSlots() {
+        int taken = 0;
+        for (int i = 0; i < manager->SlotCount(); ++i) {
+            taken += manager->GetSlotData(i)->IsTaken() ? 1 : 0;
+        }
+        return taken;
+    }
+
+    template <class T>
+    RewardClaimSummary& Opened(PopupsEnum key) {
+        CompositeCurrencyData reward;
+        reward.Add(RewardOwner::Money, 75);
+        Tq::EventManager::EventManager::Invoke<CompositeCurrencyData>(key, reward);
+        Frames(1, 1.0f / 60.0f);
+        auto* popup = dynamic_cast<T*>(screen->TopPopup());
+        EXPECT_NE(popup, nullptr);
+        return *popup->_rewardClaimSummary.Get();
+    }
+
+    static RewardItemView* LootRow(RewardClaimSummary& summary) {
+        for (const auto& view : summary._rewardItemView) {
+            if (view && view->RewardOwner == RewardOwner::LootBoxes) {
+                return view.Get();
+            }
+        }
+        return nullptr;
+    }
+
+    LootBoxManager* manager = nullptr;
+    Rampart::UI::Popups::PopupsConfig catalogue;
+    Rampart::UI::Popups::GameScreen* screen = nullptr;
+};
+
+TEST_F(LootBoxRewardTest, TheWinPopupPutsTheTwoBoxesShotIntoTheSlotsAndShowsPlusTwo) {
+    ASSERT_EQ(TakenSlots(), 0);
+    RewardClaimSummary& summary = Opened<Rampart::UI::Results::RuntimeWinPopup>(PopupsEnum::OpenWinPopup);
+    EXPECT_EQ(TakenSlots(), 2);
+    RewardItemView* row = LootRow(summary);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(row->RewardCount.front()->GetText(), "+ 2");
+}
+
+TEST_F(LootBoxRewardTest, TheLosePopupAddsNoBox) {
+    RewardClaimSummary& summary = Opened<Rampart::UI::Results::RuntimeLosePopup>(PopupsEnum::OpenLosePopup);
+    EXPECT_EQ(TakenSlots(), 0);
+    RewardItemView* row = LootRow(summary);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->GetSceneObject().ActiveSelf());
+}
+
+} // namespace
+} // namespace RampartTests
