@@ -221,12 +221,12 @@ void BoxIcon(SceneObject& parent) {
 
 // One slot: the plate with the block or the empty socket, the box with its timer and
 // its two buttons, and the selection mark.
-LootSlotPresenter& BuildLootSlot(SceneObject& bar, int index) {
+void BuildLootSlot(SceneObject& bar, int index) {
     const float width = 1.0f / static_cast<float>(SlotCount);
     const float gap = SlotGap / Reference.x * 0.5f;
-    RectTransform& rect = Stretched("LootSlot" + std::to_string(index), bar,
-                                    {width * static_cast<float>(index) + gap, 0.0f},
-                                    {width * static_cast<float>(index + 1) - gap, 1.0f});
+    RectTransform& rect =
+        Stretched("LootSlot" + std::to_string(index), bar, {width * static_cast<float>(index) + gap, 0.0f},
+                  {width * static_cast<float>(index + 1) - gap, 1.0f});
     SceneObject& object = rect.GetSceneObject();
     Rounded(rect, SlotPlate, true);
     auto& input = object.AddComponent<Widgets::InputActionHandler>();
@@ -271,7 +271,6 @@ LootSlotPresenter& BuildLootSlot(SceneObject& bar, int index) {
     Frame(highlight.GetSceneObject(), Highlight, 0.03f, 0.05f);
     presenter._highlighter = highlight.GetSceneObject();
     highlight.GetSceneObject().SetActive(false);
-    return presenter;
 }
 
 // The bar of loot-box slots in the strip's band under the buttons; hidden until a slot

@@ -55,7 +55,9 @@ void LootSlotPresenter::Init(Corvane::Rampart::Core::LootBox::ILootSlotHandler& 
     // A block taken out of the slot starts on the build plane under the slot.
     slot.Position = PointOnBuildPlane(ScreenPosition());
     const Engine::Ref<LootSlotPresenter> self(*this);
-    slot.ScreenPos = [self] { return self ? self->ScreenPosition() : Engine::Vector2{}; };
+    slot.ScreenPos = [self] {
+        return self ? self->ScreenPosition() : Engine::Vector2{};
+    };
     _stateSubscription = slot.StateChanged.Subscribe([this](State) {
         UpdateView();
         SlotStateChanged.Raise(*this);

@@ -16,8 +16,8 @@ void LootSlotsHandler::Init() {
     Corvane::Rampart::Core::LootBox::LootBoxManager* manager =
         context != nullptr ? context->LootBoxManager.Get() : nullptr;
     if (manager == nullptr) {
-        Engine::Log::Warning("LootSlotsHandler '{}': the game context has no loot-box manager; the bar stays empty",
-                             Name());
+        Engine::Log::Warning(
+            "LootSlotsHandler '{}': the game context has no loot-box manager; the bar stays empty", Name());
         return;
     }
     std::vector<LootSlotPresenter*> presenters;
@@ -32,8 +32,8 @@ void LootSlotsHandler::Init() {
         }
         presenter.Init(*manager, *manager->GetSlotData(static_cast<int>(i)));
         _slots.emplace_back(presenter);
-        _subscriptions.push_back(
-            presenter.SlotStateChanged.Subscribe([this](LootSlotPresenter& changed) { SlotStateChanged.Raise(changed); }));
+        _subscriptions.push_back(presenter.SlotStateChanged.Subscribe(
+            [this](LootSlotPresenter& changed) { SlotStateChanged.Raise(changed); }));
     }
 }
 

@@ -76,7 +76,8 @@ TEST_F(LootBoxKillTest, ARunKilledRightAfterABoxCameKeepsTheBoxAndItWaitsForItsD
     SaveSystem::ResetForTests();
     Start();
 
-    EXPECT_EQ(States(), (std::vector{SlotState::WithLoot, SlotState::Unlocking, SlotState::Empty, SlotState::Empty}));
+    EXPECT_EQ(States(),
+              (std::vector{SlotState::WithLoot, SlotState::Unlocking, SlotState::Empty, SlotState::Empty}));
     EXPECT_DOUBLE_EQ(Slot(1).TimeLeftInSeconds(), 60.0) << "the box waits as long as it did when it came";
     EXPECT_TRUE(manager->GotLootBox());
 

@@ -3,8 +3,6 @@
 // shows in each state, the strip's layout with and without boxes, and a block taken out
 // of a slot by drag or placed by tap-select and a tap on a tile.
 
-#include "ui/constructor/LootSlotsHandler.h"
-
 #include "app/saving/SaveSystem.h"
 #include "battle/context/GameContext.h"
 #include "battle/levels/LevelsManager.h"
@@ -25,6 +23,7 @@
 #include "ui/constructor/BuildStageInterface.h"
 #include "ui/constructor/ConstructorInterfaceBuilder.h"
 #include "ui/constructor/LootSlotPresenter.h"
+#include "ui/constructor/LootSlotsHandler.h"
 #include "ui/constructor/ShopLayoutHandler.h"
 #include "ui/widgets/TimerView.h"
 
@@ -106,7 +105,9 @@ protected:
         camera = &eye.AddComponent<Engine::Camera>();
     }
 
-    LootSlotPresenter& Presenter(int index) const { return *bar->Slots().at(static_cast<std::size_t>(index)).Get(); }
+    LootSlotPresenter& Presenter(int index) const {
+        return *bar->Slots().at(static_cast<std::size_t>(index)).Get();
+    }
     Loot::LootBoxSlot& Slot(int index) const { return *manager->GetSlotData(index); }
 
     void PointAt(int x, int y) {
