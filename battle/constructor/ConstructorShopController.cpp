@@ -7,6 +7,7 @@
 #include "battle/constructor/IConstructorHandler.h"
 #include "battle/constructor/ISelectableModule.h"
 #include "battle/constructor/IShopView.h"
+#include "battle/constructor/LoadedSceneViews.h"
 #include "battle/constructor/ModuleTapPlacer.h"
 #include "battle/constructor/ShopModuleSelector.h"
 #include "battle/tower/BlockConfig.h"
@@ -15,12 +16,9 @@
 #include "battle/tower/TowerPart.h"
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
-#include "engine/loop/Runtime.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Screen.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
 #include "meta/currency/CurrenciesManager.h"
 #include "meta/currency/Currency.h"
 
@@ -72,23 +70,7 @@ void ConstructorShopController::Init(const ::Rampart::Battle::Constructor::Const
         }
     }
     _tower = tower;
-    // Found first, started after: a view's start may make objects.
-    std::vector<Engine::Ref<Engine::Component>> views;
-    Engine::SceneManager& scenes = Engine::Runtime::Current().Scenes();
-    std::vector<Engine::SceneObject*> roots;
-    std::vector<IShopView*> found;
-    for (int i = 0; i < scenes.SceneCount(); ++i) {
-        roots.clear();
-        scenes.GetSceneAt(i).GetRootObjects(roots);
-        for (const Engine::SceneObject* root : roots) {
-            found.clear();
-            root->GetComponentsInChildren(found, true);
-            for (IShopView* view : found) {
-                views.emplace_back(dynamic_cast<Engine::Component*>(view));
-            }
-        }
-    }
-    for (const Engine::Ref<Engine::Component>& view : views) {
+    for (const Engine::Ref<Engine::Component>& view : FindInLoadedScenes<IShopView>()) {
         if (auto* shopView = dynamic_cast<IShopView*>(view.Get())) {
             shopView->InitShop(config, *this);
         }

@@ -10,6 +10,8 @@
 #include "battle/constructor/ConstructorTile.h"
 #include "battle/constructor/DragManager.h"
 #include "battle/constructor/GridTilesUnlocker.h"
+#include "battle/constructor/ILootSlotsView.h"
+#include "battle/constructor/LoadedSceneViews.h"
 #include "battle/constructor/ModuleTapPlacer.h"
 #include "battle/constructor/ShopModuleSelector.h"
 #include "battle/tower/BlockConfig.h"
@@ -94,9 +96,14 @@ void TowerConstructor::InitCollaborators(const ::Rampart::Battle::Tower::Constru
         tapPlacer->Init(*this);
     }
     _blockPlacer->Init(config, *_tower, *_grid, *_gridTilesUnlocker);
-    // Then the loot-slot bar (with the shop's module selector), once it exists, and the
-    // block shop, which starts the catalogue entries for the level before the saved
-    // tower's modules are counted.
+    // Then the loot-slot bar, before the block shop, whose strip lays out by whether the
+    // bar holds boxes; the shop starts the catalogue entries for the level before the
+    // saved tower's modules are counted.
+    for (const Engine::Ref<Engine::Component>& view : FindInLoadedScenes<ILootSlotsView>()) {
+        if (auto* bar = dynamic_cast<ILootSlotsView*>(view.Get())) {
+            bar->InitLootSlots();
+        }
+    }
     ConstructorShopController* shop = _shopController.Get();
     ShopModuleSelector* selector = _shopModuleSelector.Get();
     if (shop != nullptr && tapPlacer != nullptr && selector != nullptr) {

@@ -31,9 +31,9 @@
 // block (killed in the fight) gives its tiles back at once, so a restore or a new module
 // may stand there.
 //
-// Collaborators join Init in one place (InitCollaborators): the tap placer, the block
-// shop with its module selector, and, with later work, the loot-slot bar and the module
-// context menu. The shop's three are optional: a level scene without them builds
+// Collaborators join Init in one place (InitCollaborators): the tap placer, the
+// loot-slot bar of the interface scene (ILootSlotsView.h), the block shop with its
+// module selector, and, with later work, the module context menu. The shop's three are optional: a level scene without them builds
 // without a shop. Main thread only.
 
 #include "app/saving/ISaveable.h"

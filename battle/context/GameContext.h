@@ -1,8 +1,9 @@
 #pragma once
 // The game context: the one root object of the game scene through which everything
 // there reaches the long-lived managers (the levels manager, the game-states manager
-// and the loot-box manager, which each level starts itself). The game scene stays loaded for the whole run while level scenes come and
-// go beside it, so the context and its managers outlive every level reload.
+// and the loot-box manager, which each level starts itself). The game scene stays
+// loaded for the whole run while level scenes come and go beside it, so the context and
+// its managers outlive every level reload.
 //
 // This folder owns the context and the scene entry base (EnterPoint.h). It uses the
 // levels manager (battle/levels), the game-states manager (battle/states), the

@@ -21,7 +21,8 @@ struct BlockInfo {
 
     // Saved inside the loot-box slots ("LootBoxes"); the names are saved data.
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("Type", &BlockInfo::Type), Engine::Field("Level", &BlockInfo::Level));
+        return std::make_tuple(Engine::Field("Type", &BlockInfo::Type),
+                               Engine::Field("Level", &BlockInfo::Level));
     }
 };
 

@@ -76,15 +76,16 @@ void LootBoxManager::Init(const LootBoxSettings& settings, Constructor::IConstru
 
 void LootBoxManager::ReportSettings() const {
     if (_settings.SlotCount < 0) {
-        Engine::Log::Error("LootBoxSettings.SlotCount in {} is {}; the bar has no slots then. Give it 4", SettingsFile,
-                           _settings.SlotCount);
+        Engine::Log::Error("LootBoxSettings.SlotCount in {} is {}; the bar has no slots then. Give it 4",
+                           SettingsFile, _settings.SlotCount);
     }
     const int needed = std::max(_settings.SlotCount, 0);
     if (static_cast<int>(_settings.TimeForOpenLootBoxInSec.size()) < needed) {
-        Engine::Log::Warning("LootBoxSettings.TimeForOpenLootBoxInSec in {} has {} entries for {} slots; a box "
-                             "that finds more slots taken waits as long as the last entry (no entry: not at all). "
-                             "Give it one entry per slot",
-                             SettingsFile, _settings.TimeForOpenLootBoxInSec.size(), needed);
+        Engine::Log::Warning(
+            "LootBoxSettings.TimeForOpenLootBoxInSec in {} has {} entries for {} slots; a box "
+            "that finds more slots taken waits as long as the last entry (no entry: not at all). "
+            "Give it one entry per slot",
+            SettingsFile, _settings.TimeForOpenLootBoxInSec.size(), needed);
     }
     if (_settings.LootLevel < 1) {
         Engine::Log::Error("LootBoxSettings.LootLevel in {} is {}; modules have levels from 1, so no box can "
@@ -135,8 +136,9 @@ bool LootBoxManager::TakeSlots(std::vector<LootBoxSlot> saved) {
     std::copy_n(saved.begin(), std::min(count, saved.size()), slots.begin());
     if (saved.size() != count && !saved.empty()) {
         repaired = true;
-        Engine::Log::Warning("Saved \"{}\" holds {} slots and the bar has {}; the saved slots that fit are kept",
-                             SaveKey, saved.size(), count);
+        Engine::Log::Warning(
+            "Saved \"{}\" holds {} slots and the bar has {}; the saved slots that fit are kept", SaveKey,
+            saved.size(), count);
     }
     // What a longer list holds beyond the bar goes to the free slots, in order.
     for (std::size_t i = count; i < saved.size(); ++i) {
@@ -145,8 +147,9 @@ bool LootBoxManager::TakeSlots(std::vector<LootBoxSlot> saved) {
         }
         auto free = std::ranges::find_if(slots, [](const LootBoxSlot& slot) { return !slot.IsTaken(); });
         if (free == slots.end()) {
-            Engine::Log::Error("Saved \"{}\": slot {} ({}) finds no free slot in the bar of {} and is dropped",
-                               SaveKey, i, StateName(saved[i].CurrentState()), count);
+            Engine::Log::Error(
+                "Saved \"{}\": slot {} ({}) finds no free slot in the bar of {} and is dropped", SaveKey, i,
+                StateName(saved[i].CurrentState()), count);
             continue;
         }
         *free = saved[i];
@@ -170,16 +173,17 @@ bool LootBoxManager::TakeSlots(std::vector<LootBoxSlot> saved) {
 bool LootBoxManager::RepairSlot(LootBoxSlot& slot, int index) {
     const int state = static_cast<int>(slot.CurrentState());
     if (state < static_cast<int>(State::Empty) || state > static_cast<int>(State::InAir)) {
-        Engine::Log::Error("Saved \"{}\": slot {} has the state {}, which no slot has; it is emptied", SaveKey,
-                           index, state);
+        Engine::Log::Error("Saved \"{}\": slot {} has the state {}, which no slot has; it is emptied",
+                           SaveKey, index, state);
         slot = LootBoxSlot{};
         return true;
     }
     bool repaired = false;
     if (!LastSessionHandler::IsValidTicks(slot.OpenDataInTicks())) {
-        Engine::Log::Warning("Saved \"{}\": slot {} opens at {} ticks, outside years 1 to 9999; its box may be "
-                             "opened now",
-                             SaveKey, index, slot.OpenDataInTicks());
+        Engine::Log::Warning(
+            "Saved \"{}\": slot {} opens at {} ticks, outside years 1 to 9999; its box may be "
+            "opened now",
+            SaveKey, index, slot.OpenDataInTicks());
         slot.SetOpenDataInTicks(0);
         repaired = true;
     }
@@ -209,8 +213,8 @@ void LootBoxManager::FollowSlots() {
     _stateSubscriptions.clear();
     for (const auto& slot : _lootBoxSlots) {
         LootBoxSlot* followed = slot.get();
-        _stateSubscriptions.push_back(
-            slot->StateChanged.Subscribe([this, followed](State state) { OnSlotStateChanged(*followed, state); }));
+        _stateSubscriptions.push_back(slot->StateChanged.Subscribe(
+            [this, followed](State state) { OnSlotStateChanged(*followed, state); }));
     }
 }
 
@@ -280,9 +284,10 @@ bool LootBoxManager::Open(LootBoxSlot& slot, bool updateState) {
     BlockConfig* chosen = ::Rampart::Core::Extensions::CollectionExtensions::RandomElement(
         RewardCandidates(_settings.LootLevel));
     if (chosen == nullptr) {
-        Engine::Log::Error("LootBoxManager: the shop has no unlocked kind but the linking block with a level {} "
-                           "preset; the box in slot {} stays closed",
-                           _settings.LootLevel, IndexOf(slot));
+        Engine::Log::Error(
+            "LootBoxManager: the shop has no unlocked kind but the linking block with a level {} "
+            "preset; the box in slot {} stays closed",
+            _settings.LootLevel, IndexOf(slot));
         return false;
     }
     _deferSaves = true;
@@ -314,7 +319,8 @@ void LootBoxManager::FinishUnlocking(LootBoxSlot& slot) {
 void LootBoxManager::ShowReceivingLootBoxPopup() {
     LootBoxSlot* slot = LastReceivedLootBox();
     if (slot == nullptr) {
-        Engine::Log::Warning("LootBoxManager: no box was received in this run; there is nothing to ask about");
+        Engine::Log::Warning(
+            "LootBoxManager: no box was received in this run; there is nothing to ask about");
         return;
     }
     if (OpenPopup(LootReceivedPopupName, *slot)) {
@@ -410,7 +416,8 @@ void LootBoxManager::EndSelection() {
     _selectedSlot.Reset();
     _selectedLootBoxSlot = nullptr;
     Constructor::ModuleTapPlacer* placer = _moduleTapPlacer.Get();
-    Constructor::ShopModuleSelector* selector = placer != nullptr ? placer->_shopModuleSelector.Get() : nullptr;
+    Constructor::ShopModuleSelector* selector =
+        placer != nullptr ? placer->_shopModuleSelector.Get() : nullptr;
     if (presenter == nullptr || selector == nullptr) {
         return;
     }
@@ -449,7 +456,8 @@ bool LootBoxManager::HasPlace() const {
 }
 
 int LootBoxManager::OccupiedCount() const {
-    return static_cast<int>(std::ranges::count_if(_lootBoxSlots, [](const auto& slot) { return slot->IsTaken(); }));
+    return static_cast<int>(
+        std::ranges::count_if(_lootBoxSlots, [](const auto& slot) { return slot->IsTaken(); }));
 }
 
 bool LootBoxManager::HasLootBoxForOpenNow() const {

@@ -17,11 +17,15 @@
 #include "ui/constructor/ConstructorShopInputHandler.h"
 #include "ui/constructor/ConstructorShopPanel.h"
 #include "ui/constructor/LevelPatternWidget.h"
+#include "ui/constructor/LootSlotPresenter.h"
+#include "ui/constructor/LootSlotsHandler.h"
 #include "ui/constructor/ShopLayoutHandler.h"
 #include "ui/constructor/ShopModuleButton.h"
 #include "ui/constructor/StartFightButton.h"
 #include "ui/constructor/TowerPartsRestoreButton.h"
 #include "ui/constructor/UnlockTilesButton.h"
+#include "ui/widgets/InputActionHandler.h"
+#include "ui/widgets/TimerView.h"
 #include "ui/widgets/WidgetLooks.h"
 
 #include <string>
@@ -52,13 +56,20 @@ constexpr Color Off{0.38f, 0.4f, 0.44f};
 constexpr Color OffDark{0.24f, 0.25f, 0.28f};
 constexpr Color Restore{0.95f, 0.55f, 0.15f};
 constexpr Color RestoreDark{0.62f, 0.32f, 0.06f};
+constexpr Color SlotPlate{0.14f, 0.18f, 0.26f};
+constexpr Color SlotSocket{0.3f, 0.36f, 0.48f};
+constexpr Color BoxWood{0.55f, 0.33f, 0.16f};
+constexpr Color BoxLid{0.66f, 0.41f, 0.2f};
+constexpr Color AdButton{0.55f, 0.3f, 0.85f};
+constexpr Color AdButtonDark{0.34f, 0.16f, 0.56f};
 
 // The reference screen's size, in canvas units.
 constexpr Vector2 Reference{1080.0f, 1920.0f};
-// The strip's height and the cell of one button, with and without the loot-slot bar.
+// The strip's height and the cell of one button, without and with the loot-slot bar,
+// which takes the strip's lower band under the buttons.
 constexpr float StripHeight = 380.0f;
 constexpr Vector2 Cell{240.0f, 300.0f};
-constexpr Vector2 CellBesideSlots{200.0f, 260.0f};
+constexpr Vector2 CellAboveSlots{240.0f, 196.0f};
 constexpr int ButtonsPerPage = 4;
 // The wave strip: under the sky between the counters and the grid, its top this far
 // below the screen's top; one badge per wave.
@@ -67,6 +78,11 @@ constexpr Vector2 WaveStripSize{1000.0f, 170.0f};
 constexpr Vector2 WaveBadge{96.0f, 96.0f};
 constexpr Color WaveStripBack{0.08f, 0.1f, 0.15f, 0.72f};
 constexpr Color WaveBadgeRim{0.06f, 0.07f, 0.1f, 0.9f};
+// The bar's band in the strip, in canvas units from the strip's bottom, and its slots.
+constexpr float SlotsBottom = 12.0f;
+constexpr float SlotsTop = 152.0f;
+constexpr int SlotCount = 4;
+constexpr float SlotGap = 20.0f;
 
 // A child stretched over the fractions (x0, y0) … (x1, y1) of its parent's rect.
 RectTransform& Stretched(const std::string& name, SceneObject& parent, Vector2 from, Vector2 to) {
@@ -219,6 +235,83 @@ void RegisterTemplates() {
     }
 }
 
+// A loot box: a wooden chest with a lid, gold bands and a lock.
+void BoxIcon(SceneObject& parent) {
+    Rounded(Stretched("Body", parent, {0.06f, 0.08f}, {0.94f, 0.62f}), BoxWood);
+    Rounded(Stretched("Lid", parent, {0.02f, 0.58f}, {0.98f, 0.9f}), BoxLid);
+    Paint(Stretched("BandLeft", parent, {0.22f, 0.08f}, {0.32f, 0.9f}), Coin);
+    Paint(Stretched("BandRight", parent, {0.68f, 0.08f}, {0.78f, 0.9f}), Coin);
+    Paint(Stretched("Lock", parent, {0.42f, 0.44f}, {0.58f, 0.7f}), CoinRim);
+}
+
+// One slot: the plate with the block or the empty socket, the box with its timer and
+// its two buttons, and the selection mark.
+void BuildLootSlot(SceneObject& bar, int index) {
+    const float width = 1.0f / static_cast<float>(SlotCount);
+    const float gap = SlotGap / Reference.x * 0.5f;
+    RectTransform& rect =
+        Stretched("LootSlot" + std::to_string(index), bar, {width * static_cast<float>(index) + gap, 0.0f},
+                  {width * static_cast<float>(index + 1) - gap, 1.0f});
+    SceneObject& object = rect.GetSceneObject();
+    Rounded(rect, SlotPlate, true);
+    auto& input = object.AddComponent<Widgets::InputActionHandler>();
+    // As the strip's buttons: long enough for the pointer to travel before a drag counts.
+    input._holdTimeThreshold = 0.08f;
+    auto& presenter = object.AddComponent<LootSlotPresenter>();
+    presenter._inputActionHandler = input;
+
+    SceneObject& plate = Stretched("ItemSlot", object, {0.0f, 0.0f}, {1.0f, 1.0f}).GetSceneObject();
+    presenter._itemSlotView = plate;
+    SceneObject& socket = Stretched("Empty", plate, {0.3f, 0.18f}, {0.7f, 0.82f}).GetSceneObject();
+    Frame(socket, SlotSocket, 0.08f, 0.08f);
+    presenter._blockSlotEmptyView = socket;
+    SceneObject& block = Stretched("Block", plate, {0.0f, 0.0f}, {1.0f, 1.0f}).GetSceneObject();
+    presenter._blockSlotItemView = block;
+    presenter._icon = Stretched("Icon", block, {0.04f, 0.08f}, {0.46f, 0.92f}).GetSceneObject();
+    presenter._levelField =
+        Label(Stretched("Level", block, {0.46f, 0.0f}, {0.98f, 1.0f}), "等级 1", 36, Highlight);
+    block.SetActive(false);
+
+    SceneObject& box = Stretched("LootBox", object, {0.0f, 0.0f}, {1.0f, 1.0f}).GetSceneObject();
+    presenter._lootBoxView = box;
+    BoxIcon(Stretched("Box", box, {0.04f, 0.14f}, {0.42f, 0.86f}).GetSceneObject());
+    RectTransform& timer = Stretched("Timer", box, {0.42f, 0.54f}, {0.98f, 0.96f});
+    Engine::Text& time = Label(timer, "0:00", 38);
+    auto& timerView = timer.GetSceneObject().AddComponent<Widgets::TimerView>();
+    timerView._textField = time;
+    presenter._timerView = timerView;
+    const auto button = [&box](const std::string& name, Vector2 from, const std::string& caption, Color face,
+                               Color shade) -> Engine::Button& {
+        RectTransform& plateRect = Stretched(name, box, from, {0.97f, from.y + 0.44f});
+        Rounded(plateRect, shade, true);
+        Rounded(Stretched("Face", plateRect.GetSceneObject(), {0.0f, 0.1f}, {1.0f, 1.0f}), face);
+        Label(Stretched("Caption", plateRect.GetSceneObject(), {0.0f, 0.1f}, {1.0f, 1.0f}), caption, 28);
+        return plateRect.GetSceneObject().AddComponent<Engine::Button>();
+    };
+    presenter._openNowButton = button("OpenNow", {0.44f, 0.08f}, "AD OPEN", AdButton, AdButtonDark);
+    presenter._openButton = button("Open", {0.44f, 0.3f}, "OPEN", Fight, FightDark);
+    box.SetActive(false);
+
+    RectTransform& highlight = Stretched("Selected", object, {0.0f, 0.0f}, {1.0f, 1.0f});
+    Frame(highlight.GetSceneObject(), Highlight, 0.03f, 0.05f);
+    presenter._highlighter = highlight.GetSceneObject();
+    highlight.GetSceneObject().SetActive(false);
+}
+
+// The bar of loot-box slots in the strip's band under the buttons; hidden until a slot
+// holds something (ShopLayoutHandler.h).
+LootSlotsHandler& BuildLootSlotsBar(SceneObject& strip) {
+    RectTransform& bar = Stretched("LootSlots", strip, {20.0f / Reference.x, SlotsBottom / StripHeight},
+                                   {1.0f - 20.0f / Reference.x, SlotsTop / StripHeight});
+    SceneObject& object = bar.GetSceneObject();
+    auto& handler = object.AddComponent<LootSlotsHandler>();
+    for (int i = 0; i < SlotCount; ++i) {
+        BuildLootSlot(object, i);
+    }
+    object.SetActive(false);
+    return handler;
+}
+
 void BuildShopStrip(SceneObject& canvas) {
     RectTransform& strip = Stretched("ShopStrip", canvas, {0.0f, 0.0f}, {1.0f, StripHeight / Reference.y});
     Paint(strip, StripBack, true);
@@ -253,7 +346,8 @@ void BuildShopStrip(SceneObject& canvas) {
     // After the panel on the same object, so it lays out the pages the panel made.
     auto& layout = stripObject.AddComponent<ShopLayoutHandler>();
     layout._content = content;
-    layout._presets = {ShopLayoutHandler::Preset{CellBesideSlots, Engine::TextAlignment::MiddleLeft},
+    layout._lootSlotsHandler = BuildLootSlotsBar(stripObject);
+    layout._presets = {ShopLayoutHandler::Preset{CellAboveSlots, Engine::TextAlignment::UpperCenter},
                        ShopLayoutHandler::Preset{Cell, Engine::TextAlignment::MiddleCenter}};
 }
 

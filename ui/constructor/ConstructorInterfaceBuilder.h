@@ -1,7 +1,8 @@
 #pragma once
 // The build stage's interface on the game's canvas, laid out for the portrait picture
 // (canvas units of the 1080 × 1920 reference screen): the shop strip along the bottom
-// with its page snap, gesture reader and layout switch; the zone buttons beside the
+// with its page snap, gesture reader and layout switch, and the bar of four loot-box
+// slots in the strip's band under the buttons, shown while a slot holds something; the zone buttons beside the
 // open zone; the start-fight button in the top right under the gems counter; the
 // restore offer in the top left under the money and stars counters; the wave strip
 // across the sky below them.

@@ -3,14 +3,13 @@
 #include "battle/constructor/ConstructorShopConfig.h"
 #include "battle/constructor/ConstructorShopController.h"
 #include "battle/tower/BlockConfig.h"
-#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/physics/Ray.h"
 #include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/constructor/BuildPlane.h"
 #include "ui/constructor/ConstructorShopInputHandler.h"
 #include "ui/constructor/ShopModuleButton.h"
 
@@ -115,17 +114,8 @@ void ConstructorShopPanel::OnDragBlock(ShopModuleButton& button) {
     if (shop == nullptr || config == nullptr || !button.IsActive()) {
         return;
     }
-    // The module starts under the finger, on the plane of the build grid (the world's
-    // x = 0, where the shop puts it), so it is in hand from the first frame.
-    Engine::Vector3 spawn{};
-    if (const Engine::Camera* camera = Engine::Camera::Main()) {
-        const Engine::Vector2 pointer = Engine::Input::MousePosition();
-        const Engine::Ray ray = camera->ScreenPointToRay({pointer.x, pointer.y, 0.0f});
-        if (ray.Direction.x != 0.0f) {
-            spawn = ray.GetPoint(-ray.Origin.x / ray.Direction.x);
-        }
-    }
-    shop->SpawnTowerPart(*config, spawn);
+    // The module starts under the finger, so it is in hand from the first frame.
+    shop->SpawnTowerPart(*config, PointOnBuildPlane(Engine::Input::MousePosition()));
 }
 
 void ConstructorShopPanel::Unsubscribe() {

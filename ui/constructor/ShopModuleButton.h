@@ -1,7 +1,7 @@
 #pragma once
 // Constructor interface: the controls of the build stage around the block shop (the
 // paged shop strip and its buttons, the strip's gesture reader and layout switch, the
-// start-fight, restore and zone buttons) and the module icons they draw. The block shop
+// loot-box bar and its slots, the start-fight, restore and zone buttons) and the module icons they draw. The block shop
 // itself is battle/constructor's; these pieces start with it for each level
 // (IShopView) and reach the level, its tower and its constructor through it.
 //
@@ -9,7 +9,8 @@
 // engine's UI toolkit (images, texts, buttons, pointer events, page snap, layout
 // groups), the button wrapper (ui/buttons), the block shop, tower constructor and zone
 // unlocker (battle/constructor), the catalogue and the tower (battle/tower), the level
-// (battle/level), the currencies (meta/currency), advertisements and sound (app).
+// (battle/level), the currencies (meta/currency), the loot-box slots and their manager
+// (meta/lootbox, battle/context), advertisements and sound (app).
 // Main thread only.
 //
 // `ShopModuleButton`: one offered kind on the strip: its icon, name and level, its price

@@ -39,13 +39,15 @@ protected:
                "},\"Position\":{\"x\":0,\"y\":0,\"z\":0},\"_openDataInTicks\":" + std::to_string(ticks) +
                ",\"_state\":" + std::to_string(state) + "}";
     }
-    static std::string Record(const std::vector<std::string>& slots, int opened = 0, int got = 0, int count = 0) {
+    static std::string Record(const std::vector<std::string>& slots, int opened = 0, int got = 0,
+                              int count = 0) {
         std::string list;
         for (const std::string& slot : slots) {
             list += (list.empty() ? "" : ",") + slot;
         }
         return "{\"List\":[" + list + "],\"BoxOpened\":" + std::to_string(opened) +
-               ",\"GotLootBox\":" + std::to_string(got) + ",\"OpenedLootBoxes\":" + std::to_string(count) + "}";
+               ",\"GotLootBox\":" + std::to_string(got) + ",\"OpenedLootBoxes\":" + std::to_string(count) +
+               "}";
     }
     static std::int64_t TicksIn(std::chrono::seconds from) {
         return Rampart::App::Session::LastSessionHandler::ToTicks(LootTestNow() + from);
@@ -208,8 +210,8 @@ TEST_F(LootBoxManagerTest, ABoxWithNoBlockToGiveStaysClosedWithAMessage) {
         int LootLevel;
         const char* Message;
     };
-    for (const Case c : {Case{"no kind has the level", 4, "no unlocked kind"},
-                         Case{"no level at all", 0, "LootLevel 0"}}) {
+    for (const Case c :
+         {Case{"no kind has the level", 4, "no unlocked kind"}, Case{"no level at all", 0, "LootLevel 0"}}) {
         SCOPED_TRACE(c.Name);
         settings.LootLevel = c.LootLevel;
         ForgetSaves();
@@ -362,7 +364,9 @@ TEST_F(LootBoxManagerTest, ASavedListOfTheWrongLengthKeepsTheBoxesThatFit) {
     const std::string free = SavedSlot(0);
     const Case cases[] = {
         {"shorter", {free, box, free}, {Empty, WithLoot, Empty, Empty}, false},
-        {"longer, the extra box fits", {box, free, box, box, free, box}, {WithLoot, WithLoot, WithLoot, WithLoot},
+        {"longer, the extra box fits",
+         {box, free, box, box, free, box},
+         {WithLoot, WithLoot, WithLoot, WithLoot},
          false},
         {"longer, no room", {box, box, box, box, box}, {WithLoot, WithLoot, WithLoot, WithLoot}, true},
     };

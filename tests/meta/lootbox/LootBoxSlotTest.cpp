@@ -54,9 +54,9 @@ TEST_F(LootBoxSlotTest, EnteringEmptyOrWithLootClearsTheOpenDateAndTheOtherState
         SlotState State;
         bool KeepsDate;
     };
-    for (const Case c : {Case{SlotState::Empty, false}, Case{SlotState::WithLoot, false},
-                         Case{SlotState::Unlocking, true}, Case{SlotState::CanUnlock, true},
-                         Case{SlotState::InAir, true}}) {
+    for (const Case c :
+         {Case{SlotState::Empty, false}, Case{SlotState::WithLoot, false}, Case{SlotState::Unlocking, true},
+          Case{SlotState::CanUnlock, true}, Case{SlotState::InAir, true}}) {
         SCOPED_TRACE(std::string(Loot::StateName(c.State)));
         LootBoxSlot slot;
         slot.SetDateForOpen(60.0);
@@ -135,7 +135,9 @@ TEST_F(LootBoxSlotTest, ACopyCarriesTheSavedFieldsButNotTheListeners) {
     slot.Position = {1.0f, 2.0f, 3.0f};
     int heard = 0;
     slot.StateChanged.Subscribe([&heard](SlotState) { ++heard; });
-    slot.ScreenPos = [] { return Engine::Vector2{1.0f, 1.0f}; };
+    slot.ScreenPos = [] {
+        return Engine::Vector2{1.0f, 1.0f};
+    };
 
     LootBoxSlot copy = slot;
     copy.SetState(SlotState::CanUnlock);
@@ -154,7 +156,8 @@ TEST_F(LootBoxSlotTest, TheSavedFormKeepsItsNamesAndNumbers) {
 
     const auto slot = Engine::Json::Parse<LootBoxSlot>(saved, "fixture");
 
-    EXPECT_EQ(slot.BlockInfo, (Rampart::Battle::Tower::BlockInfo{Rampart::Battle::Tower::BlockType::Missle, 2}));
+    EXPECT_EQ(slot.BlockInfo,
+              (Rampart::Battle::Tower::BlockInfo{Rampart::Battle::Tower::BlockType::Missle, 2}));
     EXPECT_EQ(slot.Position, (Engine::Vector3{0.0f, 1.5f, -2.0f}));
     EXPECT_EQ(slot.OpenDataInTicks(), 639025344000000000LL);
     EXPECT_EQ(slot.CurrentState(), SlotState::Unlocking);
