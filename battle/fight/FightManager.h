@@ -10,7 +10,7 @@
 // settings record. It uses the spawners' places (battle/spawners) for the drop points, the engine's objects,
 // time and chance, the events of the behaviour bases (core/behaviours), the player's
 // tower (battle/tower), the waves (battle/data), the enemies' buffs, their time-to-kill
-// balance and the buff crates (battle/buffs), the actors' configurations
+// balance and the buff crates (battle/buffs), the loot-box drops (battle/lootbox), the actors' configurations
 // (combat/actors) and the fight camera's settings handler (app/camerarig).
 // Main thread only.
 

@@ -1,7 +1,7 @@
 #pragma once
 // `KillsModeHandler`: the kill-everyone mode. The fight is won when every enemy of
-// every wave is dead; the waves report that. It starts and stops the tower's attack and
-// the buff crates, with the waves and the loot-box drops as those join the fight. Until then the mode runs
+// every wave is dead; the waves report that. It starts and stops the tower's attack, the
+// buff crates and the loot-box drops, with the waves as those join the fight. Until then the mode runs
 // the tower's side of the fight. Its preparation balances the enemies' health against
 // the prepared tower (EnemyBuffApplier.h), when it has an applier.
 
