@@ -11,9 +11,9 @@
 // It uses the engine's objects, routines, time and chance, the events of the behaviour
 // bases (core/behaviours), the player's tower (battle/tower), the waves (battle/data),
 // the spawners, the deliverer and their places (battle/spawners), the enemies' buffs,
-// their time-to-kill balance and the buff crates (battle/buffs), the actors'
-// configurations (combat/actors), the haptics (app/haptics) and the fight camera's
-// settings handler (app/camerarig).
+// their time-to-kill balance and the buff crates (battle/buffs), the loot-box drops
+// (battle/lootbox), the actors' configurations (combat/actors), the haptics
+// (app/haptics) and the fight camera's settings handler (app/camerarig).
 // Main thread only.
 
 #include "app/config/TtkSettings.h"

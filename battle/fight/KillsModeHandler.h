@@ -1,9 +1,10 @@
 #pragma once
 // `KillsModeHandler`: the kill-everyone mode. The fight is won when every enemy of
 // every wave is dead: the waves manager's AllKilled ends the mode. Its start sets off
-// the tower's attack, the waves and the buff crates; its stop ends the attack and the
-// crates (the waves are not stopped). Its preparation balances the enemies' health
-// against the prepared tower (EnemyBuffApplier.h), when it has an applier.
+// the tower's attack, the waves, the buff crates and the loot-box drops; its stop ends
+// the attack, the crates and the drops (the waves are not stopped). Its preparation
+// balances the enemies' health against the prepared tower (EnemyBuffApplier.h), when it
+// has an applier.
 
 #include "battle/data/WaveConfig.h"
 #include "battle/fight/FightModeHandler.h"

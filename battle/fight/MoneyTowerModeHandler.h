@@ -4,7 +4,7 @@
 // not end it. The first time-out stops the fight and offers more time once: the offer
 // restores the full time and starts again (`RestoreTime`), or the player leaves
 // (`LeftFromMode`), which ends the mode; the second time-out ends it at once. Its
-// waves start already at the transition, and it drops no buff crates.
+// waves start already at the transition, and it drops loot boxes but no buff crates.
 
 #include "battle/fight/FightModeHandler.h"
 

@@ -21,7 +21,7 @@
 // fight manager (battle/fight), the tower's buffs (battle/buffs), the joints and the
 // tower constructor of the build stage (battle/constructor), the
 // player's tower and the fight's configuration (battle/tower), the reward bundle (meta/currency), the
-// loot-box slots (meta/lootbox), the rate
+// loot-box slots (meta/lootbox) and their drops in the fight (battle/lootbox), the rate
 // prompt (app/rate), the sound player and background music (app/sound), the event bus
 // and the scriptable events (core/events, core/scriptable). Main thread only.
 

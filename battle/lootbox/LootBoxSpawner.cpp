@@ -17,7 +17,10 @@ void LootBoxSpawner::Init(LootBoxManager& lootBoxManager, const LootBoxSettings&
     _schedule.Reset();
     _schedule.SetTimes(settings.TimesForSpawnLootBox);
     _lootboxesHitCount = 0;
-    if (lootBoxManager.IsNeedShowLootboxPopup) {
+    // Only while the box still waits for the player's choice: a level loaded again before
+    // the next fight (which clears the flag) must not ask about a box already decided.
+    const LootBoxSlot* received = lootBoxManager.LastReceivedLootBox();
+    if (lootBoxManager.IsNeedShowLootboxPopup && received != nullptr && received->IsPending()) {
         lootBoxManager.ShowReceivingLootBoxPopup();
     }
 }

@@ -69,7 +69,7 @@ public:
 
     // The level's start: keeps both, counts from 0 again (a running schedule stops), and
     // shows the box-received popup now when the last fight's reward put a box into a
-    // slot whose popup has not been shown yet.
+    // slot whose popup has not been shown yet and the box still waits for the choice.
     void Init(LootBoxManager& lootBoxManager, const LootBoxSettings& settings);
 
     // The drop rule for the game context's ActualLevel; false before Init and without a

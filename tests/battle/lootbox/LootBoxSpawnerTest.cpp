@@ -272,7 +272,16 @@ TEST_F(LootBoxDropsTest, ALevelStartsWithTheBoxReceivedPopupWhenOneIsDue) {
     Frames(2, 0.02f);
     EXPECT_EQ(opened, 1);
     ASSERT_EQ(screen.PopupCount(), 1);
-    EXPECT_NE(dynamic_cast<Rampart::UI::Popups::LootReceivedPopup*>(screen.TopPopup()), nullptr);
+    auto* popup = dynamic_cast<Rampart::UI::Popups::LootReceivedPopup*>(screen.TopPopup());
+    ASSERT_NE(popup, nullptr);
+
+    // The player waits for the box; a level loaded again before a fight asks no more.
+    popup->WaitForOpenLootBox();
+    Frames(2, 0.02f);
+    level = &Open(false);
+    Frames(2, 0.02f);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(screen.PopupCount(), 0);
 }
 
 // Both fight modes drop loot boxes from their start to their stop.
