@@ -12,7 +12,9 @@
 #include "battle/fight/FightManager.h"
 #include "battle/spawners/RangePositions.h"
 #include "battle/level/Level.h"
+#include "battle/level/ShootingPointDrag.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/scenes/AimPointBuilder.h"
 #include "battle/scenes/TowerConstructorBuilder.h"
 #include "battle/states/GameStatesManager.h"
 #include "battle/tower/Tower.h"
@@ -111,6 +113,12 @@ Level& BuildLevel(const std::string& name) {
     fightManager._enemyBuffManager = fight.AddComponent<::Rampart::Battle::Buffs::EnemyBuffManager>();
     fightManager._enemyBuffApplier = fight.AddComponent<::Rampart::Battle::Buffs::EnemyBuffApplier>();
     level._fightManager = fightManager;
+
+    // The player's dragged aim point: the tower's manual guns fire at it, and the fight
+    // manager places it for the fight and switches it off at the end.
+    Fighting::ShootingTarget::ShootingPointDrag& aimPoint = BuildAimPoint(root);
+    constructor._tower->_shootingPoint = aimPoint;
+    fightManager._shootingPointDrag = aimPoint;
     return level;
 }
 
