@@ -32,11 +32,13 @@ constexpr Vector3 MoveRange{0.0f, 0.0f, 55.0f};
 
 // The crosshair lies in the fight's plane, facing the camera across it: its arms run
 // along y and z.
-constexpr float ArmLength = 0.45f;
-constexpr float ArmThickness = 0.09f;
-constexpr float Gap = 0.2f;
-constexpr Engine::Color ReloadColor{0.98f, 0.72f, 0.16f, 1.0f};
-constexpr Engine::Color ShootColor{0.95f, 0.16f, 0.12f, 1.0f};
+// Sizes in metres, big enough to read at the fight camera's distance (a metre is about
+// sixty pixels of the portrait picture at 540 × 960).
+constexpr float ArmLength = 0.6f;
+constexpr float ArmThickness = 0.16f;
+constexpr float Gap = 0.25f;
+constexpr Engine::Color ReloadColor{1.0f, 0.78f, 0.18f, 1.0f};
+constexpr Engine::Color ShootColor{1.0f, 0.14f, 0.1f, 1.0f};
 constexpr Engine::Color FillBackColor{0.15f, 0.15f, 0.18f, 0.6f};
 
 SceneObject& Piece(SceneObject& parent, Engine::PrimitiveType shape, std::string_view name, Vector3 position,
