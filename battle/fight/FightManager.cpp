@@ -9,6 +9,7 @@
 #include "battle/fight/WavesManager.h"
 #include "battle/level/ShootingPointBase.h"
 #include "battle/lootbox/LootBoxSpawner.h"
+#include "battle/level/ShootingPointDrag.h"
 #include "battle/tower/Tower.h"
 #include "engine/log/Contract.h"
 #include "engine/time/Time.h"
@@ -81,6 +82,10 @@ void FightManager::PrepareForFight() {
     }
     if (auto* camera = _lrSettingsHandler.Get()) {
         camera->SetSettings(_cameraSettings);
+    }
+    // The point starts where the level's camera offset puts the fight.
+    if (auto* drag = dynamic_cast<ShootingTarget::ShootingPointDrag*>(_shootingPointDrag.Get())) {
+        drag->SetStartingOffset(_settings.CameraSettings.Offset);
     }
 }
 

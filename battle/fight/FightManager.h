@@ -87,7 +87,8 @@ public:
 
     // The transition: the mode's preparation (in which the tower drops its cut-off
     // modules and weighs the rest), the tower's damage per second as it found it, then
-    // the fight camera's framing. Before Init, a broken contract: nothing.
+    // the fight camera's framing and the dragged aim point at its start plus the
+    // camera's offset. Before Init, a broken contract: nothing.
     void PrepareForFight();
 
     // The handler made by Init; null before it. Valid while this manager lives.

@@ -41,14 +41,25 @@ public:
     // The world position of the point's object.
     Engine::Vector3 Position() const;
 
+    // Whether the point is shown now: a finger on the screen, or a target held.
+    bool IsShow() const { return _isShow; }
+    // How ready the dragged point is to shoot, from 0 to 1; 0 for the other kinds.
+    float ReloadProgress() const { return _reloadProgress; }
+
     // Readies the point for a fight; the base kind has nothing to ready.
     virtual void Init() {}
 
     std::string TypeName() const override { return "ShootingPointBase"; }
 
+protected:
+    void SetIsShow(bool isShow) { _isShow = isShow; }
+    void SetReloadProgress(float progress) { _reloadProgress = progress; }
+
 private:
     Mode _currentMode = Mode::None;
     bool _isActive = false;
+    bool _isShow = false;
+    float _reloadProgress = 0.0f;
 };
 
 } // namespace Corvane::Rampart::Core::Fighting::ShootingTarget

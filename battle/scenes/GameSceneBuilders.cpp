@@ -16,11 +16,12 @@
 #include "battle/spawners/Spawner.h"
 #include "battle/spawners/SpawnersLayout.h"
 #include "battle/level/Level.h"
+#include "battle/level/ShootingPointDrag.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/lootbox/LootBoxTemplate.h"
+#include "battle/scenes/AimPointBuilder.h"
 #include "battle/scenes/TowerConstructorBuilder.h"
-#include "battle/spawners/RangePositions.h"
 #include "battle/states/GameStatesManager.h"
 #include "battle/tower/Tower.h"
 #include "core/flytweens/LootBoxReceivingAnimation.h"
@@ -182,6 +183,12 @@ Level& BuildLevel(const std::string& name) {
     fightManager._enemyBuffApplier = fight.AddComponent<::Rampart::Battle::Buffs::EnemyBuffApplier>();
     fightManager._wavesManager = BuildWaves(root);
     level._fightManager = fightManager;
+
+    // The player's dragged aim point: the tower's manual guns fire at it, and the fight
+    // manager places it for the fight and switches it off at the end.
+    Fighting::ShootingTarget::ShootingPointDrag& aimPoint = BuildAimPoint(root);
+    constructor._tower->_shootingPoint = aimPoint;
+    fightManager._shootingPointDrag = aimPoint;
     return level;
 }
 

@@ -31,8 +31,10 @@ void BuildLevelScene(Engine::Scene& scene);
 // The level, the fight manager and the build stage (the player's tower, the build grid
 // standing upright, rows up and columns along the depth, the zones, the placer, and the
 // build camera framing the whole grid at the portrait picture, which the main camera's
-// rig brain shows), tied together by the tower constructor. Registers the build stage's
-// assets when they are not (the tile template).
+// rig brain shows), tied together by the tower constructor, and the player's dragged aim
+// point with its pointer input (AimPointBuilder.h), which the tower fires at and the
+// fight manager places. Registers the build stage's assets when they are not (the tile
+// template).
 Level& BuildLevel(const std::string& name);
 
 } // namespace Corvane::Rampart::Core::Scenes

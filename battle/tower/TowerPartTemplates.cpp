@@ -17,6 +17,9 @@
 #include "battle/tower/MoneyBlock.h"
 #include "battle/tower/PassiveBlock.h"
 #include "battle/tower/ShieldBlock.h"
+#include "battle/tower/ShieldDamageableEffect.h"
+#include "battle/tower/TowerEffectTemplates.h"
+#include "battle/tower/TowerHitEffect.h"
 #include "battle/tower/TowerPart.h"
 #include "battle/tower/TrajectoryView.h"
 #include "combat/damage/DamageableLight.h"
@@ -196,7 +199,13 @@ void AddShield(ShieldBlock& block, SceneObject& levelObject, Vector3 centre) {
     SceneObject& bubble =
         Engine::Instantiate(Engine::Template{std::string(Combat::Props::ShieldTemplateName)}, &levelObject);
     bubble.GetTransform().SetLocalPosition(centre);
-    block._shield = *bubble.GetComponent<Combat::Props::Shield>();
+    auto& shield = *bubble.GetComponent<Combat::Props::Shield>();
+    block._shield = shield;
+    // Beside the bubble's hittable, which gathers its hit effects as it wakes.
+    if (Combat::Damage::DamageableLight* skin = shield._damageable.Get()) {
+        skin->GetSceneObject().AddComponent<ShieldDamageableEffect>()._hitEffect =
+            Engine::Template{std::string(ShieldSparkEffectName)};
+    }
 }
 
 TowerPartBattle& AddBehaviour(BlockType type, SceneObject& levelObject, const BlockLook& look,
@@ -316,6 +325,10 @@ SceneObject& BuildModule(BlockType type) {
     SceneObject& centreObject = SceneObject::Create("Centre", &module);
     centreObject.GetTransform().SetLocalPosition(centre);
     damageable.SetCenterBody(&centreObject.GetTransform());
+    // The damage shows from the module's middle.
+    auto& hitEffect = centreObject.AddComponent<TowerHitEffect>();
+    hitEffect._damageable = damageable;
+    hitEffect._isCore = settings.IsCoreBlock;
 
     auto& drag = module.AddComponent<Combat::Drag::DragObject>();
     drag._groundMask = Engine::LayerMask::GetMask("Default");
@@ -359,6 +372,8 @@ std::string TowerPartTemplateName(BlockType type) {
 }
 
 void RegisterTowerPartTemplates() {
+    // The damage effects the modules show, named by the battle-field configuration.
+    RegisterTowerEffectTemplates();
     Engine::TemplateRegistry& registry = Engine::TemplateRegistry::Get();
     for (std::size_t kind = 0; kind < std::size(KindNames); ++kind) {
         const auto type = static_cast<BlockType>(kind);

@@ -5,7 +5,8 @@
 // its catalogue entry ("Blocks/<Kind>") describes it:
 //
 //  - the root carries the TowerPart (its entry, template level 1), the ConstructorBlock,
-//    the hittable (a kinematic body, its centre at the footprint's centre), the drag
+//    the hittable (a kinematic body, its centre at the footprint's centre, where the
+//    module's damage effects show: TowerHitEffect.h), the drag
 //    object over the build tiles' layer, the tap-or-drag input on a trigger box over
 //    the footprint, the joints and their fixings (ConnectorLooks.h), an outline shell
 //    and, under "Logic", one fight behaviour per preset of the entry;
@@ -13,7 +14,8 @@
 //    intact look, with the hit collider that stays off until the fight and the
 //    material setter of the side-coloured pieces, and the same look charred and
 //    slumped as its wrecked look; guns add their weapon (muzzles, flashes) and aim,
-//    manual guns their trajectory line, shields their bubble.
+//    manual guns their trajectory line, shields their bubble, which sparks where it is
+//    struck.
 //
 // Joints follow the kind's part in the tower: the frame (the core, links and engines)
 // has sockets on every outer edge of its footprint; equipment (guns, shields, deflectors,

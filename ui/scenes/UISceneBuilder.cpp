@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/constructor/ConstructorInterfaceBuilder.h"
 #include "ui/currency/CurrencyHudBuilder.h"
+#include "ui/hud/FloatingTextsBuilder.h"
 #include "ui/popups/GameScreen.h"
 #include "ui/widgets/WidgetLooks.h"
 
@@ -20,6 +21,8 @@ void BuildUIScene(Engine::Scene&) {
     Engine::RectTransform& popups = Engine::RectTransform::Create("Popups", &canvas);
     Widgets::WidgetLooks::Stretch(popups);
     canvas.AddComponent<Popups::GameScreen>().popupsParentToScale = &popups.GetTransform();
+    // Over the battlefield, in the world: the money modules' payouts.
+    Hud::BuildFloatingTexts();
 }
 
 } // namespace Rampart::UI::Scenes

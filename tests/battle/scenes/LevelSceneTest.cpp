@@ -3,8 +3,9 @@
 // of the constructor configuration standing upright, and the build camera's view, which
 // holds the whole grid and the core's tile in the portrait picture; the waves manager
 // with every spawner of the level's layout, and every shipped level's waves passing its
-// check against them.
+// check against them; the player's aim point starting in the fight's view.
 
+#include "app/input/InputHandler.h"
 #include "battle/constructor/ConstructorGrid.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
@@ -14,6 +15,8 @@
 #include "battle/fight/WavesCheck.h"
 #include "battle/fight/WavesManager.h"
 #include "battle/level/Level.h"
+#include "battle/level/ShootingPointDrag.h"
+#include "battle/level/ShootingPointMarker.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/scenes/GameSceneBuilders.h"
 #include "battle/states/GameStatesManager.h"
@@ -219,6 +222,39 @@ TEST_F(LevelSceneTest, EveryShippedLevelsWavesPassTheCheckAgainstTheLevelScenesS
     ASSERT_GE(mainTotals.size(), 7u);
     EXPECT_TRUE(std::is_sorted(mainTotals.begin(), mainTotals.end())) << "the fights grow";
     EXPECT_GT(mainTotals.back(), 2 * mainTotals.front());
+TEST_F(LevelSceneTest, TheAimPointIsTheTowersAndTheFightManagersAndStartsWhereTheFightCameraSeesIt) {
+    using Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointDrag;
+    using Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointMarker;
+    Engine::Screen::SetSize(540, 960);
+    Engine::SceneObject& main = Engine::SceneObject::Create("Main Camera");
+    main.SetTag(Engine::Camera::MainCameraTag);
+    auto& camera = main.AddComponent<Engine::Camera>();
+    main.AddComponent<Engine::RigBrain>();
+    ASSERT_NE(StartLevel(), nullptr);
+    Frames(2);
+
+    auto* point = dynamic_cast<ShootingPointDrag*>(level->Tower()->ShootingPoint());
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(level->FightManager()->_shootingPointDrag.Get(), point);
+    EXPECT_NE(Rampart::App::Input::InputHandler::Instance().Get(), nullptr) << "the point's pointer";
+    auto* marker = point->GetSceneObject().GetComponentInChildren<ShootingPointMarker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->_reloadLook->ActiveSelf()) << "hidden off the fight";
+    EXPECT_FALSE(marker->_shootLook->ActiveSelf());
+
+    level->FightManager()->PrepareForFight();
+    const Engine::Vector3 start = point->Position();
+    EXPECT_EQ(start, point->_startingPosition + level->FightManager()->Settings().CameraSettings.Offset);
+    const Engine::Vector3 viewport = camera.WorldToViewportPoint(start);
+    EXPECT_GT(viewport.z, 0.0f);
+    EXPECT_GT(viewport.x, 0.0f);
+    EXPECT_LT(viewport.x, 1.0f);
+    EXPECT_GT(viewport.y, 0.0f);
+    EXPECT_LT(viewport.y, 1.0f);
+    point->Init();
+    EXPECT_EQ(point->Position(), start) << "readying it does not move it";
+    EXPECT_GE(point->_moveRange.z, 52.0f) << "as deep as the enemies come";
+    Engine::Screen::SetSize(Engine::Screen::ReferenceWidth, Engine::Screen::ReferenceHeight);
 }
 
 } // namespace
