@@ -1,6 +1,7 @@
 #include "CodeAssets.h"
 
 #include "app/sound/SoundClips.h"
+#include "battle/buffs/BuffCrateTemplate.h"
 #include "battle/constructor/ConstructorAssets.h"
 #include "battle/enemytowers/EnemyTowerTemplates.h"
 #include "battle/tower/TowerPartTemplates.h"
@@ -21,6 +22,7 @@ void RegisterCodeAssets() {
     Combat::Enemies::RegisterEnemyTemplates();
     Combat::Skydivers::RegisterSkydiverTemplates();
     Battle::Tower::RegisterTowerPartTemplates();
+    Battle::Buffs::RegisterBuffCrateTemplates();
     Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
     Combat::EnemyTowers::RegisterEnemyTowerTemplates();
     UI::Popups::RegisterPopupTemplates();

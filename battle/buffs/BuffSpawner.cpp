@@ -21,6 +21,11 @@ namespace Rampart::Battle::Buffs {
 void BuffSpawner::Init(TowerBuffManager& towerBuffManager, const App::Config::BuffsSettings& settings) {
     _towerBuffManager = Engine::Ref<TowerBuffManager>(towerBuffManager);
     _settings = settings;
+    if (settings.DropLevelStep == 0) {
+        Engine::Log::Warning("'{0}': BuffsSettings.DropLevelStep of Configs/GameConfig.json is 0, so no "
+                             "level drops buff crates; give it 1 or more",
+                             Name());
+    }
     _droppingBuffs.clear();
     for (const std::string& path : settings.DroppingBuffs) {
         try {
@@ -46,7 +51,7 @@ bool BuffSpawner::CanSpawn(int completedLevels) const {
         return false;
     }
     const long long step = std::llabs(static_cast<long long>(_settings.DropLevelStep));
-    return step == 0 ? completedLevels == 0 : completedLevels % step == 0;
+    return step != 0 && completedLevels % step == 0;
 }
 
 void BuffSpawner::StartSpawn() {

@@ -13,6 +13,7 @@
 #include "battle/spawners/RangePositions.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/scenes/FightFlowBuilder.h"
 #include "battle/scenes/TowerConstructorBuilder.h"
 #include "battle/states/GameStatesManager.h"
 #include "battle/tower/Tower.h"
@@ -111,6 +112,9 @@ Level& BuildLevel(const std::string& name) {
     fightManager._enemyBuffManager = fight.AddComponent<::Rampart::Battle::Buffs::EnemyBuffManager>();
     fightManager._enemyBuffApplier = fight.AddComponent<::Rampart::Battle::Buffs::EnemyBuffApplier>();
     level._fightManager = fightManager;
+
+    // The fight camera, the transition's end, the opening cut scene and the buff crates.
+    BuildFightFlow(root, level);
     return level;
 }
 
