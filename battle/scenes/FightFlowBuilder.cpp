@@ -3,7 +3,6 @@
 #include "app/camerarig/LrSettingsHandler.h"
 #include "app/cutscene/CutsceneUI.h"
 #include "app/gamestate/Player.h"
-#include "app/saving/SaveSystem.h"
 #include "battle/buffs/BuffCrateTemplate.h"
 #include "battle/buffs/BuffReceivingAnimation.h"
 #include "battle/buffs/BuffSpawner.h"
@@ -113,10 +112,8 @@ void BeginOpeningCutscene(Level& level, CutsceneHPListener& listener, CutsceneUI
     auto& tower = *level.Tower();
     if (Constructor::TowerConstructor* constructor = level._towerConstructor.Get();
         constructor != nullptr && constructor->IsInitialised()) {
-        // A show: what the player builds is the saved tower, which this must not change.
-        ::Rampart::App::Saving::SaveSystem::UnRegister(*constructor);
-        constructor->RestoreBlocks(::Rampart::Battle::Tower::ConstructorConfig::Instance().OpeningTower,
-                                   false);
+        // A show beside the player's tower, which the record keeps as it is.
+        constructor->ShowBlocks(::Rampart::Battle::Tower::ConstructorConfig::Instance().OpeningTower);
     }
     listener._damageables.clear();
     for (const auto& part : tower.TowerParts()) {

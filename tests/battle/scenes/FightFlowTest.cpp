@@ -3,7 +3,6 @@
 // stage once, and a fresh run's opening cut scene shows the opening tower, ends once the
 // tower is hurt below the setting, and hands over to the next level's build stage.
 
-#include "app/saving/SaveSystem.h"
 #include "app/startup/BootObjects.h"
 #include "app/startup/ProjectContext.h"
 #include "battle/constructor/TowerConstructor.h"
@@ -119,7 +118,9 @@ TEST_F(FightFlowTest, AFreshRunsCutSceneShowsTheOpeningTowerUntilItIsHurtThenThe
     auto& tower = *cutScene.Tower();
     EXPECT_EQ(tower.TowerPartsCount(), 1 + static_cast<int>(opening.size())) << "the core and the show";
     EXPECT_TRUE(tower.HasAttackBlocks()) << "the opening tower fights";
-    EXPECT_FALSE(Rampart::App::Saving::SaveSystem::IsRegistered(*cutScene._towerConstructor))
+    const std::vector<Corvane::Rampart::Core::Constructor::BlockSavingData> coreAlone{
+        {BlockType::Core, 1, Rampart::Battle::Tower::ConstructorConfig::Instance().CoreBlockPos}};
+    EXPECT_EQ(cutScene._towerConstructor->SavingData().SavedActualTower, coreAlone)
         << "nothing of the show is saved";
 
     FramesUntil([&] { return cutScene.CurrentStage() == LevelStage::Fight; }, 150);
