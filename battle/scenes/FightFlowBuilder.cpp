@@ -40,14 +40,15 @@ using ::Rampart::App::Cutscene::CutsceneUI;
 using ::Rampart::UI::Tutorial::CutsceneHPListener;
 namespace Scriptable = ::Rampart::Core::Scriptable;
 
-// The fight view looks over the tower toward the enemies (who come from +z), from
-// behind its left shoulder and above, so the tower stands low in the portrait picture
-// with the battlefield ahead of it. Degrees; the distance is the fight settings'.
-constexpr float FightViewPitch = 18.0f;
-constexpr float FightViewYaw = 30.0f;
-// The point of the tower the view follows: the middle of its lower rows (world units
-// from the tower's origin, the grid's first column standing at the origin).
-constexpr Engine::Vector3 FightViewTarget{0.0f, 4.0f, -3.0f};
+// The fight view looks down past the tower toward the enemies (who come from +z), from
+// just behind its left shoulder and above, so the tower stands low in the portrait
+// picture with the battlefield and the enemies' air above it. Degrees; the distance is the
+// fight settings'.
+constexpr float FightViewPitch = 22.0f;
+constexpr float FightViewYaw = 10.0f;
+// The point the view follows, from the tower's origin (the grid's first column stands
+// there, the others toward -z): above the tower's front, toward the enemies.
+constexpr Engine::Vector3 FightViewTarget{0.0f, 4.0f, 4.0f};
 // Over everything of the level's fight; a red veil under which the game slows down.
 constexpr int CutsceneOverlayOrder = 10;
 constexpr Engine::Color CutsceneVeil{0.55f, 0.05f, 0.02f, 0.35f};

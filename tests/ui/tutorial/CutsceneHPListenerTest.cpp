@@ -87,11 +87,11 @@ TEST_P(CutsceneHPShareTest, CountsTheGroupsHealthTogetherAgainstTheSetting) {
     EXPECT_EQ(heard.Raised, GetParam().Raised ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shares, CutsceneHPShareTest,
-    ::testing::Values(ShareCase{"exactly 90 percent", 80, 100, false},
-                      ShareCase{"just below 90 percent", 80, 99, true},
-                      ShareCase{"one member hurt badly, the group still above", 85, 100, false}));
+INSTANTIATE_TEST_SUITE_P(Shares, CutsceneHPShareTest,
+                         ::testing::Values(ShareCase{"exactly 90 percent", 80, 100, false},
+                                           ShareCase{"just below 90 percent", 80, 99, true},
+                                           ShareCase{"one member hurt badly, the group still above", 85, 100,
+                                                     false}));
 
 TEST_F(CutsceneHPListenerTest, RaisesOnceNeverAgain) {
     DamageableLight& module = Member(100);
