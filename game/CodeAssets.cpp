@@ -1,6 +1,7 @@
 #include "CodeAssets.h"
 
 #include "app/sound/SoundClips.h"
+#include "battle/buffs/BuffCrateTemplate.h"
 #include "battle/constructor/ConstructorAssets.h"
 #include "battle/enemytowers/EnemyTowerTemplates.h"
 #include "battle/lootbox/LootBoxTemplate.h"
@@ -24,6 +25,7 @@ void RegisterCodeAssets() {
     Combat::Enemies::RegisterEnemyTemplates();
     Combat::Skydivers::RegisterSkydiverTemplates();
     Battle::Tower::RegisterTowerPartTemplates();
+    Battle::Buffs::RegisterBuffCrateTemplates();
     Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
     Combat::EnemyTowers::RegisterEnemyTowerTemplates();
     Corvane::Rampart::Core::LootBox::RegisterLootBoxTemplate();

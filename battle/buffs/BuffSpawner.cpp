@@ -20,6 +20,11 @@ void BuffSpawner::Init(TowerBuffManager& towerBuffManager, const App::Config::Bu
     _towerBuffManager = Engine::Ref<TowerBuffManager>(towerBuffManager);
     _settings = settings;
     _schedule.SetTimes(settings.TimesForSpawnBooster);
+    if (settings.DropLevelStep == 0) {
+        Engine::Log::Warning("'{0}': BuffsSettings.DropLevelStep of Configs/GameConfig.json is 0, so no "
+                             "level drops buff crates; give it 1 or more",
+                             Name());
+    }
     _droppingBuffs.clear();
     for (const std::string& path : settings.DroppingBuffs) {
         try {

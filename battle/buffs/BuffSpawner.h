@@ -5,7 +5,8 @@
 // flies from the crate to the tower first (TowerBuffManager::AddBuff with a position).
 //
 // Drop levels (`CanSpawn`), with C the completed levels: C at least BeginDropLevel and a
-// multiple of DropLevelStep (DropSchedule::IsDropLevel, which the loot boxes share).
+// multiple of DropLevelStep (DropSchedule::IsDropLevel, which the loot boxes share). A
+// step of 0 drops no crate on any level (Init says so).
 //
 // Schedule: before crate i, wait TimesForSpawnBooster[i] seconds (scaled), from the
 // previous crate or the start; no more crates after the list. The count of crates
@@ -43,7 +44,7 @@ public:
     Drops::DropPoints _positionHolders;
 
     // Keeps the manager and the settings and loads the settings' buffs; a buff that does
-    // not read is left out, logged with its path.
+    // not read is left out, logged with its path, and a DropLevelStep of 0 is logged.
     void Init(TowerBuffManager& towerBuffManager, const App::Config::BuffsSettings& settings);
 
     // For the game context's completed levels (false without a context).

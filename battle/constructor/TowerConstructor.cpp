@@ -311,6 +311,20 @@ void TowerConstructor::RestoreBlocks(std::span<const BlockSavingData> savingBloc
     _tower->UpdateTowerParameters();
 }
 
+void TowerConstructor::ShowBlocks(std::span<const BlockSavingData> savingBlocks) {
+    if (!_initialised) {
+        Engine::ContractFailed("TowerConstructor '{}': ShowBlocks refused before Init", Name());
+        return;
+    }
+    const std::vector<Engine::Ref<TowerPart>> before = _tower->TowerParts();
+    RestoreBlocks(savingBlocks, false);
+    for (const Engine::Ref<TowerPart>& part : _tower->TowerParts()) {
+        if (std::find(before.begin(), before.end(), part) == before.end()) {
+            _shownBlocks.push_back(part);
+        }
+    }
+}
+
 TowerConstructor::TowerPart* TowerConstructor::MakeModule(BlockConfig& config, int level,
                                                           Engine::Vector3 position) {
     TowerPart* part = nullptr;
@@ -506,7 +520,8 @@ std::vector<BlockSavingData> TowerConstructor::GetSavedBlocksData() const {
     for (const Engine::Ref<TowerPart>& ref : tower->TowerParts()) {
         const TowerPart* part = ref.Get();
         const ConstructorBlock* block = part != nullptr ? part->Constructor() : nullptr;
-        if (block == nullptr || !block->IsInGrid()) {
+        if (block == nullptr || !block->IsInGrid() ||
+            std::find(_shownBlocks.begin(), _shownBlocks.end(), ref) != _shownBlocks.end()) {
             continue;
         }
         blocks.push_back({block->Type(), block->LevelBase(), block->Pos()});

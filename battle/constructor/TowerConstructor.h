@@ -124,6 +124,10 @@ public:
     // Builds the modules of `savingBlocks` (see above) and joins and re-buffs the tower;
     // with `grabMoney` each module made costs its preset's price in the shop's currency.
     void RestoreBlocks(std::span<const BlockSavingData> savingBlocks, bool grabMoney);
+    // The opening cut scene's modules beside the player's tower: built as RestoreBlocks
+    // builds them without charge, but never saved, so the record keeps the player's own
+    // tower. Refused before Init.
+    void ShowBlocks(std::span<const BlockSavingData> savingBlocks);
     // One module of the entry, placed and registered with its catalogue entry and the
     // tower (the tower is not joined again); null, with nothing made, for an entry that
     // cannot stand (logged, except for a root tile that already holds a module).
@@ -188,6 +192,8 @@ private:
     ConstructorSavingData _savingData;
     bool _allowRestoreBlocks = false;
     bool _initialised = false;
+    // The modules of ShowBlocks, which no save lists.
+    std::vector<Engine::Ref<TowerPart>> _shownBlocks;
 
     Engine::Ref<::Rampart::Battle::Tower::Tower> _followedTower;
     int _towerChangedSubscription = 0;

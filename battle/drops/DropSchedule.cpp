@@ -19,7 +19,7 @@ bool DropSchedule::IsDropLevel(int level, int beginDropLevel, int dropLevelStep)
     }
     // Widened first: the size of the lowest int does not fit an int.
     const long long step = std::llabs(static_cast<long long>(dropLevelStep));
-    return step == 0 ? level == 0 : level % step == 0;
+    return step != 0 && level % step == 0;
 }
 
 void DropSchedule::Start(Engine::Behaviour& owner, std::function<void()> drop) {

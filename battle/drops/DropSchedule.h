@@ -34,8 +34,8 @@ using DropPoints = std::vector<Engine::Ref<Corvane::Rampart::Core::Fighting::Pos
 class DropSchedule {
 public:
     // Whether the fights of `level` drop: from `beginDropLevel` on, on the multiples of
-    // `dropLevelStep`. The multiples of 0 are 0 alone, and a negative step counts as its
-    // size, so every step has an answer.
+    // `dropLevelStep`. A step of 0 drops on no level (level 0 alone would be the opening
+    // cut scene), and a negative step counts as its size, so every step has an answer.
     static bool IsDropLevel(int level, int beginDropLevel, int dropLevelStep);
 
     // Seconds of game time waited before each drop, from the previous drop or the start.

@@ -13,6 +13,7 @@
 #include "battle/constructor/Connector.h"
 #include "battle/constructor/ModuleTapPlacer.h"
 #include "battle/constructor/ShopModuleSelector.h"
+#include "battle/constructor/ConstructorShopController.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
 #include "battle/data/LevelExtensionData.h"
@@ -72,19 +73,28 @@ std::string KindOf(const std::shared_ptr<ILevelExtensionData>& extension) {
     return kind != nullptr ? "a " + kind->Tag : "an extension of an unregistered kind";
 }
 
-// The shop's refund of the modules lost in the fight (RewardOwner::DestroyedModules)
-// joins both bundles with the shop; the bundle leaves out parts of 0.
-CompositeCurrencyData WinReward(const BattleFieldConfig& config, int bossReward) {
+// The refund of the modules lost in the fight (RewardOwner::DestroyedModules) is the
+// shop's, asked once per result; a level scene without a shop pays none.
+int DestroyedModulesRefund(const Constructor::TowerConstructor* constructor) {
+    const Constructor::IShopHandler* shop =
+        constructor != nullptr ? constructor->_shopController.Get() : nullptr;
+    return shop != nullptr ? shop->GetIncomeForDestroyingModules() : 0;
+}
+
+// The bundle leaves out parts of 0.
+CompositeCurrencyData WinReward(const BattleFieldConfig& config, int bossReward, int destroyedModules) {
     CompositeCurrencyData bundle;
     bundle.Add(RewardOwner::Money, config.MoneyForWinFight);
     bundle.Add(RewardOwner::Gems, config.GemsForWin);
     bundle.Add(RewardOwner::Boss, bossReward);
+    bundle.Add(RewardOwner::DestroyedModules, destroyedModules);
     return bundle;
 }
 
-CompositeCurrencyData LoseReward(const BattleFieldConfig& config) {
+CompositeCurrencyData LoseReward(const BattleFieldConfig& config, int destroyedModules) {
     CompositeCurrencyData bundle;
     bundle.Add(RewardOwner::Money, config.MoneyForLoseFight);
+    bundle.Add(RewardOwner::DestroyedModules, destroyedModules);
     return bundle;
 }
 
@@ -456,7 +466,8 @@ void Level::OnWon() {
         return;
     }
     const CompositeCurrencyData bundle =
-        WinReward(BattleFieldConfig::Instance(), _extensionData->RewardData.Money);
+        WinReward(BattleFieldConfig::Instance(), _extensionData->RewardData.Money,
+                  DestroyedModulesRefund(_towerConstructor.Get()));
     // The game-states manager unlocks the next level within this call.
     EventManager::Invoke<CompositeCurrencyData>(MainEnumEvent::Win, bundle);
     SetLevelStage(LevelStage::AfterFight);
@@ -469,7 +480,8 @@ void Level::OnLost() {
     if (!TryTakeResult("loss")) {
         return;
     }
-    const CompositeCurrencyData bundle = LoseReward(BattleFieldConfig::Instance());
+    const CompositeCurrencyData bundle =
+        LoseReward(BattleFieldConfig::Instance(), DestroyedModulesRefund(_towerConstructor.Get()));
     EventManager::Invoke<CompositeCurrencyData>(MainEnumEvent::Fail, bundle);
     SetLevelStage(LevelStage::AfterFight);
 }

@@ -21,6 +21,7 @@
 #include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/lootbox/LootBoxTemplate.h"
 #include "battle/scenes/AimPointBuilder.h"
+#include "battle/scenes/FightFlowBuilder.h"
 #include "battle/scenes/TowerConstructorBuilder.h"
 #include "battle/states/GameStatesManager.h"
 #include "battle/tower/Tower.h"
@@ -189,6 +190,9 @@ Level& BuildLevel(const std::string& name) {
     Fighting::ShootingTarget::ShootingPointDrag& aimPoint = BuildAimPoint(root);
     constructor._tower->_shootingPoint = aimPoint;
     fightManager._shootingPointDrag = aimPoint;
+
+    // The fight camera, the transition's end, the opening cut scene and the buff crates.
+    BuildFightFlow(root, level);
     return level;
 }
 

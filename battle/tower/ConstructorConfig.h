@@ -1,11 +1,13 @@
 #pragma once
 // `ConstructorConfig`: the build mode's configuration asset, "Configs/ConstructorConfig":
 // the build grid, its extra zones, the look of modules that do not hold, the price floor
-// of restoring the tower after a fight, where a new tower's core stands, and the
+// of restoring the tower after a fight, where a new tower's core stands, the tower the
+// opening cut scene shows, and the
 // catalogue: the core's entry and the shop's list of the other kinds. Read once and
 // kept for the run; the entries it names are shared assets (BlockConfig.h) whose
 // run-time state may change even though the configuration itself does not.
 
+#include "battle/constructor/BlockSavingData.h"
 #include "battle/constructor/ConstructorShopConfig.h"
 #include "battle/constructor/GridSettings.h"
 #include "battle/constructor/GridTilesUnlockerSettings.h"
@@ -19,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace Rampart::Battle::Tower {
 
@@ -36,6 +39,9 @@ public:
     int MinCostOfRestoringBlocks = 0;
     // The tile of the core module in a new tower.
     Engine::Vector2Int CoreBlockPos{3, 0};
+    // The modules the opening cut scene's tower has beside the core: built without
+    // charge for the show and never saved.
+    std::vector<Corvane::Rampart::Core::Constructor::BlockSavingData> OpeningTower;
     Constructor::ConstructorShopConfig::BlockConfigReference CoreBlockConfig;
     Constructor::ConstructorShopConfig ShopConfig;
 
@@ -51,6 +57,7 @@ public:
             Engine::Field("UnconnectedBlockMaterial", &ConstructorConfig::UnconnectedBlockMaterial),
             Engine::Field("MinCostOfRestoringBlocks", &ConstructorConfig::MinCostOfRestoringBlocks),
             Engine::Field("CoreBlockPos", &ConstructorConfig::CoreBlockPos),
+            Engine::Field("OpeningTower", &ConstructorConfig::OpeningTower),
             Engine::Field("CoreBlockConfig", &ConstructorConfig::CoreBlockConfig),
             Engine::Field("ShopConfig", &ConstructorConfig::ShopConfig));
     }

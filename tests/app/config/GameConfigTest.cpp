@@ -39,12 +39,19 @@ GameConfig LoadShipped() {
     return *shipped;
 }
 
-TEST(GameConfigTest, TheShippedAssetKeepsTheSavesAndHoldsEveryRecordAtItsDefaults) {
+TEST(GameConfigTest, TheShippedAssetKeepsTheSavesAndHoldsEveryRecordAtItsDefaultsOrItsContent) {
     const GameConfig shipped = LoadShipped();
     EXPECT_FALSE(shipped.ClearSaves);
     // Field for field, in declaration order: a shipped value that drifted from the
-    // record's default, or a record field the file does not mention, shows here.
-    const nlohmann::ordered_json defaults = Engine::Json::ToValue(GameConfig{});
+    // record's default, or a record field the file does not mention, shows here. The
+    // buff crates' drops and the opening cut scene's pace are content.
+    GameConfig expected;
+    expected.BuffsSettings.TimesForSpawnBooster = {12, 20, 25};
+    expected.BuffsSettings.DroppingBuffs = {"Buffs/LvlUp1", "Buffs/SpeedUp2", "Buffs/MoreTimeDamage"};
+    expected.CutSceneSettings.CutSceneSpeed = 0.05f;
+    expected.CutSceneSettings.CutSceneTimeScale = 0.25f;
+    expected.CutSceneSettings.CutSceneDelay = 0.75f;
+    const nlohmann::ordered_json defaults = Engine::Json::ToValue(expected);
     EXPECT_EQ(Engine::Json::ToValue(shipped), defaults);
 
     std::ifstream file(Engine::Resources::Root() / "Configs/GameConfig.json");

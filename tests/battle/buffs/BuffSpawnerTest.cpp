@@ -8,6 +8,7 @@
 #include "battle/buffs/TowerBuffManager.h"
 #include "combat/damage/DamageableLight.h"
 #include "combat/props/GroundChecker.h"
+#include "engine/log/Log.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/TemplateRegistry.h"
 #include "tests/battle/level/LevelTestSupport.h"
@@ -60,7 +61,23 @@ TEST_P(BuffDropLevelsTest, CratesDropFromTheFirstDropLevelOnItsMultiples) {
 INSTANTIATE_TEST_SUITE_P(Steps, BuffDropLevelsTest,
                          ::testing::Values(DropCase{3, 3, {3, 6, 9, 12}}, DropCase{0, 4, {0, 4, 8, 12}},
                                            DropCase{5, 2, {6, 8, 10, 12}}, DropCase{3, -3, {3, 6, 9, 12}},
-                                           DropCase{3, 0, {}}, DropCase{0, 0, {0}}));
+                                           DropCase{3, 0, {}}, DropCase{0, 0, {}}));
+
+class BuffDropStepTest : public EngineFixture {};
+
+TEST_F(BuffDropStepTest, AStepOf0DropsNoCrateOnAnyLevelAndSaysSo) {
+    auto& spawner = Engine::SceneObject::Create("Crates").AddComponent<BuffSpawner>();
+    auto& buffs = Engine::SceneObject::Create("Buffs").AddComponent<TowerBuffManager>();
+    BuffsSettings settings;
+    settings.DropLevelStep = 0;
+    Engine::LogCapture log;
+
+    spawner.Init(buffs, settings);
+
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "DropLevelStep"));
+    EXPECT_FALSE(spawner.CanSpawn(0));
+    EXPECT_FALSE(spawner.CanSpawn(3));
+}
 
 constexpr const char* CrateTemplate = "Test.BuffCrate";
 
@@ -144,6 +161,8 @@ TEST_F(BuffCratesTest, AShotCrateGivesItsBuffAndALandedOneNothing) {
     EXPECT_TRUE(buffs->ActiveBuffs().empty()) << "a landed crate is lost";
 
     crates[1]->_damageable->Kill();
+    EXPECT_TRUE(buffs->ActiveBuffs().empty()) << "the buff comes with its icon, which flies first";
+    Frames(60, 0.1f);
     ASSERT_EQ(buffs->ActiveBuffs().size(), 1u);
     EXPECT_EQ(buffs->ActiveBuffs().front().Config()->Name, "SpeedUp1");
     Frames(1);

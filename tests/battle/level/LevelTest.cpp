@@ -436,7 +436,8 @@ TEST_F(LevelTowerTest, ALossPaysTheLosersMoneyAndEndsTheFight) {
 
     core->Damageable()->Kill();
 
-    EXPECT_EQ(TakeJournal(), (Strings{"Fail Money 50", "Stage AfterFight (level in AfterFight)"}));
+    EXPECT_EQ(TakeJournal(),
+              (Strings{"Fail Money 50 DestroyedModules 30", "Stage AfterFight (level in AfterFight)"}));
     EXPECT_FALSE(level.FightManager()->FightModeHandler()->InProcess());
     EXPECT_FALSE(level.Tower()->CanAttack()) << "the tower stopped attacking";
     EXPECT_EQ(levelsManager->CompletedLevels(), 1) << "a loss unlocks nothing";
@@ -449,7 +450,8 @@ TEST_F(LevelTowerTest, ATowerLeftWithoutAGunInTheFightFallsAndLoses) {
     gun->Damageable()->Kill();
 
     EXPECT_FALSE(core->Damageable()->IsAlive()) << "the core exploded";
-    EXPECT_EQ(TakeJournal(), (Strings{"Fail Money 50", "Stage AfterFight (level in AfterFight)"}));
+    EXPECT_EQ(TakeJournal(),
+              (Strings{"Fail Money 50 DestroyedModules 30", "Stage AfterFight (level in AfterFight)"}));
 }
 
 TEST_F(LevelTowerTest, OutsideTheFightStageLosingTheGunDoesNotExplodeTheTower) {
@@ -462,6 +464,20 @@ TEST_F(LevelTowerTest, OutsideTheFightStageLosingTheGunDoesNotExplodeTheTower) {
     EXPECT_TRUE(core->Damageable()->IsAlive());
     EXPECT_TRUE(TakeJournal().empty());
     EXPECT_EQ(level.CurrentStage(), LevelStage::Transition);
+}
+
+// The shop pays back the modules lost in the fight, the core's fall taking the rest
+// with it on a loss (above), and on a win as well.
+TEST_F(LevelTowerTest, AWinPaysBackTheModulesLostInTheFight) {
+    Level& level = OpenWithCoreAndGun();
+    TowerPart& second = Place(level, BlockType::Gun, 2, 0);
+    Fight(level);
+
+    second.Damageable()->Kill();
+    ModeOf<MoneyTowerModeHandler>(level).LeftFromMode();
+
+    EXPECT_EQ(TakeJournal(), (Strings{"Win Money 75 Gems 40 DestroyedModules 30",
+                                      "Stage AfterFight (level in AfterFight)"}));
 }
 
 // The last enemy and the last module in one frame: whichever comes first decides.
@@ -485,7 +501,8 @@ TEST_F(LevelTowerTest, ALossThenAWinInTheSameFrameIsALoss) {
     core->Damageable()->Kill();
     ModeOf<MoneyTowerModeHandler>(level).LeftFromMode();
 
-    EXPECT_EQ(TakeJournal(), (Strings{"Fail Money 50", "Stage AfterFight (level in AfterFight)"}));
+    EXPECT_EQ(TakeJournal(),
+              (Strings{"Fail Money 50 DestroyedModules 30", "Stage AfterFight (level in AfterFight)"}));
     EXPECT_EQ(levelsManager->CompletedLevels(), 1);
 }
 

@@ -111,14 +111,13 @@ TEST_F(LootBoxDropsTest, BoxesDropOnEveryThirdLevelFromTheThirdWhileASlotIsFree)
     EXPECT_FALSE(spawner->IsSpawning());
 }
 
-TEST_F(LootBoxDropsTest, AStepOfZeroDropsOnLevelZeroAlone) {
+TEST_F(LootBoxDropsTest, AStepOfZeroDropsOnNoLevel) {
     OpenLevel(3);
     LootBoxSettings zeroStep;
     zeroStep.BeginDropLevel = 0;
     zeroStep.DropLevelStep = 0;
     spawner->Init(*manager, zeroStep);
-    EXPECT_TRUE(spawner->CanSpawn(0));
-    for (int actual : {1, 3, 6}) {
+    for (int actual : {0, 1, 3, 6}) {
         EXPECT_FALSE(spawner->CanSpawn(actual)) << actual;
     }
 }

@@ -52,6 +52,8 @@ protected:
         context.LevelsManager = game.AddComponent<Corvane::Rampart::Core::Levels::LevelsManager>();
         context.GameStatesManager = game.AddComponent<Umbra::Common::GameStatesManager>();
         context.Init();
+        // A level opened before in this run: its build stage, not the opening cut scene.
+        context.LevelsManager->SetNumberOfTimesLevelWasLoaded(2);
         runtime.Scenes().RegisterScene("Level_Build", 400, Corvane::Rampart::Core::Scenes::BuildLevelScene);
         runtime.Scenes().LoadSceneNow("Level_Build", Engine::LoadSceneMode::Additive);
         level = Engine::SceneObject::FindFirstObjectByType<Level>();
