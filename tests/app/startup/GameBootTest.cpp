@@ -229,7 +229,7 @@ TEST_F(GameBootTest, SavedProgressPicksTheLevelScene) {
         int CompletedLevels;
         const char* Scene;
     };
-    for (Case c : {Case{1, "Level_1"}, Case{2, "Level_2"}, Case{3, "Level_1"}, Case{4, "Level_2"}}) {
+    for (Case c : {Case{1, "Level_1"}, Case{2, "Level_2"}, Case{8, "Level_8"}, Case{9, "Level_1"}}) {
         SCOPED_TRACE(c.CompletedLevels);
         std::unique_ptr<Engine::PrefsStore> saved = Engine::PrefsStore::TryOpenInMemory();
         {
