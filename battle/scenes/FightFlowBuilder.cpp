@@ -2,7 +2,6 @@
 
 #include "app/camerarig/LrSettingsHandler.h"
 #include "app/cutscene/CutsceneUI.h"
-#include "app/gamestate/Player.h"
 #include "battle/buffs/BuffCrateTemplate.h"
 #include "battle/buffs/BuffReceivingAnimation.h"
 #include "battle/buffs/BuffSpawner.h"
@@ -185,8 +184,6 @@ void BuildOpeningCutscene(Engine::SceneObject& levelRoot, Level& level) {
 } // namespace
 
 void BuildFightFlow(Engine::SceneObject& levelRoot, Level& level) {
-    // The enemies find the player's tower by its marker.
-    level.Tower()->GetSceneObject().AddComponent<::Rampart::App::GameState::Player>();
     BuildTransition(levelRoot, level, BuildFightCamera(levelRoot, level));
     BuildOpeningCutscene(levelRoot, level);
     BuildBuffCrates(level);

@@ -10,7 +10,7 @@
 //
 // Part of the level scene's builders (GameSceneBuilders.h); it uses the level and its
 // transition, the build stage's camera and tower constructor, the fight camera's
-// settings handler (app/camerarig), the player marker (app/gamestate), the cut-scene
+// settings handler (app/camerarig), the cut-scene
 // overlay (app/cutscene) and the tutorial's health listener (ui/tutorial).
 
 namespace Engine {
