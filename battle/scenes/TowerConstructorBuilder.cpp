@@ -1,5 +1,6 @@
 #include "battle/scenes/TowerConstructorBuilder.h"
 
+#include "app/gamestate/Player.h"
 #include "battle/constructor/ConstructorBlockPlacer.h"
 #include "battle/constructor/ConstructorGrid.h"
 #include "battle/constructor/ConstructorShopController.h"
@@ -27,6 +28,8 @@ Constructor::TowerConstructor& BuildTowerConstructor(Engine::SceneObject& levelR
 
     SceneObject& towerObject = SceneObject::Create("Tower", &levelRoot);
     auto& tower = towerObject.AddComponent<::Rampart::Battle::Tower::Tower>();
+    // The enemies and their aim points find the player's tower by this marker.
+    towerObject.AddComponent<::Rampart::App::GameState::Player>();
 
     SceneObject& build = SceneObject::Create("TowerConstructor", &levelRoot);
     auto& constructor = build.AddComponent<Constructor::TowerConstructor>();

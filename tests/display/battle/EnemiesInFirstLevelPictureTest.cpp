@@ -9,6 +9,7 @@
 // without the enemies, and shows the enemies' red, which the scene alone does not. The
 // picture is written to enemies-in-first-level.png in the build tree.
 
+#include "app/gamestate/Player.h"
 #include "battle/enemytowers/ConstructorEnemy.h"
 #include "battle/enemytowers/EnemyTowerTemplates.h"
 #include "battle/tower/BattleFieldConfig.h"
@@ -82,6 +83,12 @@ protected:
             return;
         }
         empty = image;
+        // The picture poses each kind where it is put: without the player's marker to go
+        // for, the enemies hold still.
+        if (auto player = Rampart::App::GameState::Player::Instance()) {
+            Engine::Object::Destroy(*player);
+            runtime.Step(FrameSeconds);
+        }
         Enemies::RegisterEnemyTemplates();
         Rampart::Combat::Skydivers::RegisterSkydiverTemplates();
         Towers::RegisterEnemyTowerTemplates();

@@ -75,8 +75,6 @@ protected:
         Rampart::Combat::Enemies::RegisterEnemyTemplates();
         Rampart::Combat::Skydivers::RegisterSkydiverTemplates();
         Rampart::Combat::EnemyTowers::RegisterEnemyTowerTemplates();
-        // The enemies find the player's tower through the player's marker on its object.
-        level->_tower->GetSceneObject().AddComponent<Rampart::App::GameState::Player>();
         made = Fighting::BuildSpawners(level->GetSceneObject(), Fighting::LoadSpawnersLayout("Fight/Spawners"));
         for (Fighting::Spawner* spawner :
              std::initializer_list<Fighting::Spawner*>{made.Skydivers.Get(), made.Bosses.Get(), made.MiniBosses.Get(),
