@@ -224,6 +224,8 @@ TEST_F(LevelSceneTest, EveryShippedLevelsWavesPassTheCheckAgainstTheLevelScenesS
     ASSERT_GE(mainTotals.size(), 7u);
     EXPECT_TRUE(std::is_sorted(mainTotals.begin(), mainTotals.end())) << "the fights grow";
     EXPECT_GT(mainTotals.back(), 2 * mainTotals.front());
+}
+
 TEST_F(LevelSceneTest, TheAimPointIsTheTowersAndTheFightManagersAndStartsWhereTheFightCameraSeesIt) {
     using Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointDrag;
     using Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointMarker;
