@@ -117,10 +117,10 @@ void BM_EnemiesFrame(benchmark::State& state) {
         return;
     }
     const int towersFiring = TowersFiring(fight);
-    if (towersFiring != ArmedEnemyTowers || fight.TowerDeaths.Count != 0) {
+    if (towersFiring != ArmedEnemyTowers || fight.TowerDeaths != 0) {
         const std::string message = std::to_string(towersFiring) + " enemy towers were firing, not " +
                                     std::to_string(ArmedEnemyTowers) + ", and " +
-                                    std::to_string(fight.TowerDeaths.Count) + " died";
+                                    std::to_string(fight.TowerDeaths) + " died";
         state.SkipWithError(message.c_str());
         return;
     }

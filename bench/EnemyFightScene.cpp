@@ -7,14 +7,16 @@
 #include "battle/constructor/ConstructorTile.h"
 #include "battle/constructor/ConstructorTileTemplate.h"
 #include "battle/context/GameContext.h"
-#include "battle/enemytowers/AssaultTower.h"
-#include "battle/enemytowers/Boss.h"
+#include "battle/enemytowers/ConstructorEnemy.h"
 #include "battle/enemytowers/EnemyTowerTemplates.h"
-#include "battle/enemytowers/MiniBoss.h"
 #include "battle/level/ShootingPointBase.h"
 #include "battle/spawners/ActorsDeliverer.h"
+#include "battle/spawners/AssaultTowerSpawner.h"
+#include "battle/spawners/BossSpawner.h"
 #include "battle/spawners/HelicopterSpawner.h"
 #include "battle/spawners/MarauderSpawner.h"
+#include "battle/spawners/MiniBossSpawner.h"
+#include "battle/spawners/MoneyTowerSpawner.h"
 #include "battle/tower/ConstructorConfig.h"
 #include "battle/tower/ManualAttackingBlock.h"
 #include "battle/tower/Tower.h"
@@ -101,6 +103,13 @@ void BuildSpawners(EnemyFight& fight) {
     fight.Spawners = Fighting::BuildSpawners(Engine::SceneObject::Create("Level"), *layout);
     fight.Spawners.Helicopters->Init(nullptr, Visuals());
     fight.Spawners.Marauders->Init(nullptr, Visuals());
+    for (Fighting::Spawner* towers :
+         std::initializer_list<Fighting::Spawner*>{fight.Spawners.Bosses.Get(), fight.Spawners.MiniBosses.Get(),
+                                                   fight.Spawners.AssaultTowers.Get(),
+                                                   fight.Spawners.MoneyTowers.Get()}) {
+        towers->Init(&fight.Buffs, Visuals());
+        towers->ActorDied.Subscribe([&fight] { ++fight.TowerDeaths; });
+    }
 }
 
 template <class T>
@@ -115,34 +124,6 @@ void Spawn(Fighting::Spawner* spawner, std::string_view config, SpawnType type, 
             out.emplace_back(*actor);
         }
     }
-}
-
-// The enemy tower of `name` (its template and configuration) on the ground at depth z,
-// brought to life as its spawner would.
-template <class T>
-T* SpawnTower(EnemyFight& fight, std::string_view name, float z) {
-    const Combat::Actors::ActorConfig* entry = Combat::Actors::ActorsConfig::Instance().Find(name);
-    if (!entry) {
-        return nullptr;
-    }
-    Engine::SceneObject& object = Engine::Instantiate(Engine::Template{std::string(name)}, {0.0f, 0.0f, z},
-                                                      Engine::Quaternion::Identity());
-    T* tower = object.GetComponent<T>();
-    if (tower) {
-        tower->Init(fight.TowerDeaths, entry->GetCopy(), &fight.Buffs, Visuals());
-        fight.Towers.push_back(tower);
-    }
-    return tower;
-}
-
-std::vector<Engine::Ref<Engine::Transform>> PathPoints(std::initializer_list<Engine::Vector3> positions) {
-    std::vector<Engine::Ref<Engine::Transform>> path;
-    for (const Engine::Vector3 position : positions) {
-        Engine::SceneObject& point = Engine::SceneObject::Create("PathPoint");
-        point.GetTransform().SetPosition(position);
-        path.emplace_back(point.GetTransform());
-    }
-    return path;
 }
 
 // The arrival action of a shuttling transport: on to the other end. Two pointers, so
@@ -231,20 +212,10 @@ void SpawnShuttlingTransport(EnemyFight& fight, std::size_t path, int aboard) {
 }
 
 void BuildEnemyTowers(EnemyFight& fight) {
-    using namespace Combat::EnemyTowers;
-    if (auto* boss = SpawnTower<Boss>(fight, BossTemplateName, 24.0f)) {
-        boss->SetPath(PathPoints({{0.0f, 0.0f, 22.0f}, {0.0f, 0.0f, 27.0f}}));
-        boss->StartMove();
-    }
-    if (auto* mini = SpawnTower<MiniBoss>(fight, MiniBossTemplateName, 16.0f)) {
-        mini->SetPath(PathPoints({{0.0f, 0.0f, 14.0f}, {0.0f, 0.0f, 19.0f}}));
-        mini->StartMove();
-    }
-    if (auto* assault = SpawnTower<AssaultTower>(fight, AssaultTowerTemplateName, 36.0f)) {
-        assault->SetEndPoint({0.0f, 0.0f, 12.0f});
-        assault->StartMove();
-    }
-    SpawnTower<ConstructorEnemy>(fight, MoneyTowerTemplateName, 31.0f);
+    Spawn(fight.Spawners.Bosses.Get(), "Boss", SpawnType::BossLeft, 1, fight.Towers);
+    Spawn(fight.Spawners.MiniBosses.Get(), "MiniBoss", SpawnType::MiniBossRight, 1, fight.Towers);
+    Spawn(fight.Spawners.AssaultTowers.Get(), "AssaultTower", SpawnType::AssaultTowerRight, 1, fight.Towers);
+    Spawn(fight.Spawners.MoneyTowers.Get(), "MoneyTower", SpawnType::MoneyTowerCenter, 1, fight.Towers);
 }
 
 void Endure(EnemyFight& fight, Engine::SceneObject& enemy) {
@@ -312,7 +283,11 @@ int Attacking(const std::vector<Engine::Ref<Combat::Skydivers::Skydiver>>& skydi
 }
 
 int TowersFiring(const EnemyFight& fight) {
-    return static_cast<int>(std::count_if(fight.Towers.begin(), fight.Towers.end(), [](const auto* enemy) {
+    return static_cast<int>(std::count_if(fight.Towers.begin(), fight.Towers.end(), [](const auto& ref) {
+        const auto* enemy = ref.Get();
+        if (!enemy) {
+            return false;
+        }
         const auto& guns = enemy->Tower()->ManualAttackingBlocks();
         return std::any_of(guns.begin(), guns.end(),
                            [](const auto& gun) { return gun && gun->IsAttacking(); });

@@ -63,7 +63,7 @@ public:
     void GetBuffs(std::vector<const Battle::Buffs::BuffConfig*>&) const override {}
 };
 
-// The death handler of the enemies that no spawner of the fight makes yet: it counts.
+// The death handler of the skydivers made straight from their template: it counts.
 class DeathCount final : public Combat::Actors::IActorsHandler {
 public:
     void Died(Combat::Actors::ActorHolder&) override { ++Count; }
@@ -88,9 +88,10 @@ struct EnemyFight {
     std::vector<Engine::Ref<Combat::Enemies::Marauder>> Raiders;
     std::vector<Engine::Ref<Combat::Skydivers::Skydiver>> Skydivers;
     std::vector<Engine::Ref<Combat::Enemies::DeliveryHelicopter>> Transports;
-    DeathCount TowerDeaths;
+    // The enemy towers' deaths their spawners reported.
+    int TowerDeaths = 0;
     DeathCount SkydiverDeaths;
-    std::vector<Combat::EnemyTowers::ConstructorEnemy*> Towers;
+    std::vector<Engine::Ref<Combat::EnemyTowers::ConstructorEnemy>> Towers;
 };
 
 // Inside the scene's builder: the enemies' and the enemy towers' templates, the
@@ -117,8 +118,9 @@ void SpawnSkydiver(EnemyFight& fight, Engine::Vector3 position);
 // layout) back and forth between its spawn point and its drop point without unloading.
 void SpawnShuttlingTransport(EnemyFight& fight, std::size_t path, int aboard);
 
-// The four enemy towers: the boss and the mini-boss patrolling in front of the tower,
-// the assault tower rolling in to within its attack radius, the money tower standing.
+// The four enemy towers, each made by its spawner at its place of the shipped layout:
+// the boss and the mini-boss patrolling in the sky beyond the tower, the assault tower
+// rolling in to stop in front of it, the money tower standing.
 void BuildEnemyTowers(EnemyFight& fight);
 
 // Every hittable under the enemy's object (its body, its parachutes, its tower's

@@ -14,6 +14,14 @@
 // their guns. Every side holds out (its hittables have health to outlast any run), so
 // the fight stays as heavy as it is, with more than 100 projectiles in flight.
 //
+// BM_HeaviestFightFrame steps that fight frame by frame. BM_WholeFight runs a whole
+// fight against the same tower as fast as the machine steps it, without waiting for the
+// frame rate: waves of its own with every kind of enemy (no shipped level has them all),
+// run by the waves manager through every spawner and the deliverer's transports, the
+// tower's aim following the nearest enemy as a player's finger would, frames of 1/60 s
+// until the waves are all spawned and dead or a cap of game time; it reports the game
+// seconds stepped per wall-clock second.
+//
 // Reported: the CPU time of a frame as a fraction of the 16.7 ms budget of 60 frames
 // a second (budget_fraction), the frame's CPU and wall-clock times, the allocations per
 // frame once warm, the projectiles in flight. The benchmark fails with an error, rather
@@ -35,12 +43,29 @@
 #include "combat/enemies/Helicopter.h"
 #include "combat/enemies/Marauder.h"
 #include "combat/skydivers/Skydiver.h"
+#include "battle/context/GameContext.h"
+#include "battle/fight/WavesManager.h"
+#include "battle/spawners/ActorsDeliverer.h"
+#include "battle/spawners/AssaultTowerSpawner.h"
+#include "battle/spawners/BossSpawner.h"
+#include "battle/spawners/HelicopterSpawner.h"
+#include "battle/spawners/MarauderSpawner.h"
+#include "battle/spawners/MiniBossSpawner.h"
+#include "battle/spawners/MoneyTowerSpawner.h"
+#include "battle/spawners/SkydiverSpawner.h"
+#include "combat/actors/ActorsConfig.h"
+#include "combat/damage/DamageUtils.h"
+#include "combat/damage/DamageableLight.h"
+#include "combat/damage/TeamData.h"
+#include "engine/objects/Behaviour.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <cstdint>
 #include <string>
 
@@ -149,9 +174,7 @@ void StartFight(EnemyFight& fight) {
     EndureAll(fight, fight.Raiders);
     EndureAll(fight, fight.Skydivers);
     EndureAll(fight, fight.Transports);
-    for (auto* tower : fight.Towers) {
-        Endure(fight, tower->GetSceneObject());
-    }
+    EndureAll(fight, fight.Towers);
 }
 
 template <class T>
@@ -179,7 +202,7 @@ std::string WhatDidNotFight(const EnemyFight& fight) {
     const int towers = TowersFiring(fight);
     const int guns = TowerGunsFiring(fight);
     if (guns == TowerGuns && helicopters == Helicopters && raiders == Raiders && skydivers > 0 && transports == 2 * TransportsPerPath &&
-        towers == ArmedEnemyTowers && fight.TowerDeaths.Count == 0 && fight.SkydiverDeaths.Count == 0) {
+        towers == ArmedEnemyTowers && fight.TowerDeaths == 0 && fight.SkydiverDeaths.Count == 0) {
         return {};
     }
     return std::to_string(helicopters) + " of " + std::to_string(Helicopters) + " helicopters, " +
@@ -187,7 +210,7 @@ std::string WhatDidNotFight(const EnemyFight& fight) {
            " of " + std::to_string(Skydivers) + " skydivers and " + std::to_string(towers) + " of " +
            std::to_string(ArmedEnemyTowers) + " enemy towers were fighting, " + std::to_string(transports) +
            " transports flying, " + std::to_string(guns) + " of " + std::to_string(TowerGuns) +
-           " guns of the tower firing; " + std::to_string(fight.TowerDeaths.Count) + " enemy towers and " +
+           " guns of the tower firing; " + std::to_string(fight.TowerDeaths) + " enemy towers and " +
            std::to_string(fight.SkydiverDeaths.Count) + " skydivers died";
 }
 
@@ -267,6 +290,130 @@ void BM_HeaviestFightFrame(benchmark::State& state) {
 // A fixed 20 s of fight: several attacks of every enemy and every gun, whatever the
 // timer would settle on.
 BENCHMARK(BM_HeaviestFightFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// The player's finger on the aim point: each frame onto the nearest enemy it can hit.
+class AimAtNearestEnemy final : public Engine::Behaviour {
+public:
+    void Update() override {
+        const Combat::Damage::TeamData* player = Combat::Damage::DamageUtils::GetTeamData(Combat::Damage::Team::Player);
+        // The player's tower stands at the origin.
+        const Engine::Vector3 tower{};
+        float nearest = std::numeric_limits<float>::max();
+        for (const Combat::Damage::DamageableLight& candidate : Combat::Damage::DamageableLight::Active()) {
+            if (!candidate.CanAttack(player)) {
+                continue;
+            }
+            const Engine::Vector3 position = candidate.CenterBody().Position();
+            const float distance = Engine::Vector3::Distance(position, tower);
+            if (distance < nearest) {
+                nearest = distance;
+                GetTransform().SetPosition(position);
+            }
+        }
+    }
+
+    std::string TypeName() const override { return "AimAtNearestEnemy"; }
+};
+
+constexpr float WholeFightCapSeconds = 300.0f;
+constexpr float DelayBetweenWaves = 3.0f;
+
+// Three waves with every kind of enemy, as a level's data would give them: helicopters
+// and raiders throughout, skydivers both dropped by transport and jumping straight in,
+// raiders dropped by transport, the assault tower and the mini-boss in the second wave,
+// the boss and the money tower in the third.
+std::vector<Corvane::Rampart::Core::Data::WaveConfig> WholeFightWaves() {
+    using Corvane::Rampart::Core::Data::WaveConfig;
+    const auto& actors = Combat::Actors::ActorsConfig::Instance();
+    const auto group = [&actors](std::string_view kind, int count, SpawnType type) {
+        return WaveConfig::ActorGroup{actors.FindEntry(kind), count, type, {0.3f, 0.6f}};
+    };
+    const auto wave = [](std::vector<WaveConfig::ActorGroup> groups) {
+        WaveConfig out;
+        out.DelayForSpawnFirstWave = 1.0f;
+        out.DelayForSpawnNextGroup = {1.0f, 2.0f};
+        out.UnitGroups = std::move(groups);
+        return out;
+    };
+    return {wave({group("Helicopter", 8, SpawnType::HelicopterRandom), group("Marauder", 12, SpawnType::GroundRandom),
+                  group("Skydiver", 6, SpawnType::AirLeft)}),
+            wave({group("Skydiver", 6, SpawnType::AirRandom), group("Marauder", 6, SpawnType::AirRight),
+                  group("Helicopter", 6, SpawnType::HelicopterLeft), group("AssaultTower", 1, SpawnType::AssaultTowerRandom),
+                  group("MiniBoss", 1, SpawnType::MiniBossLeft)}),
+            wave({group("Boss", 1, SpawnType::BossRight), group("MoneyTower", 1, SpawnType::MoneyTowerCenter),
+                  group("Helicopter", 6, SpawnType::HelicopterRight), group("Marauder", 10, SpawnType::GroundLeft),
+                  group("Skydiver", 4, SpawnType::AirMiddle)})};
+}
+
+// The waves manager of the fight, given every spawner of the layout and its deliverer
+// as the level scene gives them.
+Corvane::Rampart::Core::Fighting::WavesManager& BuildWaves(EnemyFight& fight) {
+    auto& waves = Engine::SceneObject::Create("Waves").AddComponent<Corvane::Rampart::Core::Fighting::WavesManager>();
+    const auto& spawners = fight.Spawners;
+    waves._actorsDeliverer = spawners.Deliverer;
+    waves._spawners = {spawners.Helicopters, spawners.Marauders,    spawners.Skydivers,  spawners.Bosses,
+                       spawners.MiniBosses,  spawners.AssaultTowers, spawners.MoneyTowers};
+    return waves;
+}
+
+void BM_WholeFight(benchmark::State& state) {
+    EnemyFight fight;
+    FightRun run;
+    Corvane::Rampart::Core::Fighting::WavesManager* waves = nullptr;
+    if (!run.Load(state, [&fight, &waves] {
+            BuildFight(fight, HeavyTower);
+            waves = &BuildWaves(fight);
+        })) {
+        return;
+    }
+    waves->Init(DelayBetweenWaves, WholeFightWaves(), nullptr,
+                Corvane::Rampart::Core::Games::GameContext::Instance()->VisualService());
+    bool allKilled = false;
+    waves->AllKilled.Subscribe([&allKilled] { allKilled = true; });
+    StartTower(fight);
+    if (auto* aim = fight.Tower->ShootingPoint()) {
+        aim->GetSceneObject().AddComponent<AimAtNearestEnemy>();
+        aim->SetIsActive(true);
+        aim->SetMode(Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointBase::Mode::Shoot);
+    }
+    const int total = waves->TotalEnemies();
+    waves->StartSpawn();
+
+    int frames = 0;
+    FrameAllocationWatch watch;
+    double wallSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!allKilled && static_cast<float>(frames) * FightDelta < WholeFightCapSeconds) {
+            watch.BeginFrame();
+            run.Runtime().Step(FightDelta);
+            watch.EndFrame();
+            ++frames;
+        }
+        wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(wallSeconds);
+    }
+    const int left = waves->LiveEnemies();
+    if (total == 0 || left == total) {
+        const std::string message = "the fight did not happen: " + std::to_string(total) + " enemies in the waves, " +
+                                    std::to_string(left) + " left alive";
+        state.SkipWithError(message.c_str());
+        return;
+    }
+    const double gameSeconds = static_cast<double>(frames) * FightDelta;
+    state.counters["game_s_per_wall_s"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+    state.counters["game_seconds"] = gameSeconds;
+    state.counters["frame_us"] = wallSeconds / static_cast<double>(frames) * 1e6;
+    state.counters["enemies"] = total;
+    state.counters["enemies_left"] = left;
+    state.counters["all_killed"] = allKilled ? 1.0 : 0.0;
+    // Spawning makes actors, so a whole fight's frames allocate; shown, not held to 0.
+    state.counters["allocs_per_frame"] = watch.AllocationsPerFrame();
+    state.counters["damage_to_tower"] = static_cast<double>(DamageDealt(fight));
+}
+
+// One whole fight per repetition.
+BENCHMARK(BM_WholeFight)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
 
 } // namespace
 

@@ -30,6 +30,12 @@ constexpr std::array Scenes{
     SceneEntry{"Level_Tutorial", 4, &GameScenes::BuildLevelScene},
     SceneEntry{"Level_1", 6, &GameScenes::BuildLevelScene},
     SceneEntry{"Level_2", 7, &GameScenes::BuildLevelScene},
+    SceneEntry{"Level_3", 8, &GameScenes::BuildLevelScene},
+    SceneEntry{"Level_4", 9, &GameScenes::BuildLevelScene},
+    SceneEntry{"Level_5", 10, &GameScenes::BuildLevelScene},
+    SceneEntry{"Level_6", 11, &GameScenes::BuildLevelScene},
+    SceneEntry{"Level_7", 12, &GameScenes::BuildLevelScene},
+    SceneEntry{"Level_8", 13, &GameScenes::BuildLevelScene},
 };
 
 } // namespace

@@ -1,9 +1,15 @@
 #pragma once
 // `WaveConfig`: one wave of a level's fight, as the level data describe it (in the
-// fight settings, FightSettings.h). For now it carries what the spawners, the actor
-// deliverer and the time-to-kill balance work with: the unit groups (`ActorGroup`), which
-// a wave hands to the spawner of its unit kind or to the deliverer, and the spawn places
-// (`SpawnType`); the wave's own timing comes with the waves manager.
+// fight settings, FightSettings.h): its unit groups (`ActorGroup`), which the waves
+// manager (battle/fight/WavesManager.h) hands to the spawner of their unit kind or to
+// the deliverer, the spawn places (`SpawnType`), and the wave's timing: the wait before
+// its first group, the random wait between the starts of two groups (whose order is
+// the list's or a random one) and, per group, the random wait after each unit. The
+// build stage's wave strip shows each wave as a badge of its `PatternIcon` colour.
+//
+// Delays are seconds of game time, given as {"x": minimum, "y": maximum}; the waves
+// manager's check at level load refuses negative or reversed ranges and names the
+// wave (battle/fight/WavesCheck.h).
 //
 // In the level data a group names its actor by the entry's name in
 // Configs/ActorsConfig.json (ActorConfigReference.h); a name that file lacks is refused
@@ -12,6 +18,7 @@
 #include "combat/actors/ActorConfigReference.h"
 #include "engine/json/Field.h"
 #include "engine/json/MathFields.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 #include <memory>
@@ -67,10 +74,24 @@ struct WaveConfig {
         }
     };
 
+    // The groups start in a random order instead of their list order.
+    bool IsRandomSequence = false;
+    // The colour of the wave's badge in the build stage's wave strip; the interface has
+    // no picture files, so a wave's look is its colour.
+    Engine::Color PatternIcon{0.82f, 0.25f, 0.24f, 1.0f};
+    // Seconds from the wave's start to its first group.
+    float DelayForSpawnFirstWave = 0.0f;
+    // Seconds, minimum and maximum of the random wait from the start of one group to the
+    // start of the next (the groups may overlap).
+    Engine::Vector2 DelayForSpawnNextGroup;
     std::vector<ActorGroup> UnitGroups;
 
     static constexpr auto Fields() {
-        return std::make_tuple(Engine::Field("UnitGroups", &WaveConfig::UnitGroups));
+        return std::make_tuple(Engine::Field("IsRandomSequence", &WaveConfig::IsRandomSequence),
+                               Engine::Field("PatternIcon", &WaveConfig::PatternIcon),
+                               Engine::Field("DelayForSpawnFirstWave", &WaveConfig::DelayForSpawnFirstWave),
+                               Engine::Field("DelayForSpawnNextGroup", &WaveConfig::DelayForSpawnNextGroup),
+                               Engine::Field("UnitGroups", &WaveConfig::UnitGroups));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "battle/buffs/EnemyBuffManager.h"
 #include "battle/fight/KillsModeHandler.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
+#include "battle/fight/WavesManager.h"
 #include "battle/level/ShootingPointBase.h"
 #include "battle/tower/Tower.h"
 #include "engine/log/Contract.h"
@@ -16,7 +17,8 @@ namespace Corvane::Rampart::Core::Fighting {
 using Levels::WinConditions::FightMode;
 
 void FightManager::Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings,
-                        ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner) {
+                        ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner,
+                        ::Rampart::Core::Visuals::IVisualService* visualService) {
     if (!_tower) {
         Engine::ContractFailed(
             "FightManager::Init refused on '{0}': no tower; the level scene's builder sets "
@@ -33,12 +35,12 @@ void FightManager::Init(const FightSettings& settings, const ::Rampart::App::Con
         std::make_shared<::Rampart::App::CameraRig::LensrigCameraSettings>(settings.CameraSettings);
     if (settings.FightMode == FightMode::KillEveryone) {
         _handler = std::make_unique<FightModes::KillsModeHandler>(
-            _tower, _enemyBuffApplier,
+            _tower, _enemyBuffApplier, _wavesManager,
             buffSpawner != nullptr ? Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner>(*buffSpawner)
                                    : Engine::Ref<::Rampart::Battle::Buffs::BuffSpawner>(),
             settings.Waves);
     } else {
-        _handler = std::make_unique<FightModes::MoneyTowerModeHandler>(_tower, settings.Time);
+        _handler = std::make_unique<FightModes::MoneyTowerModeHandler>(_tower, _wavesManager, settings.Time);
     }
     _endedSubscription = _handler->Ended.Subscribe([this] { OnModeEnded(); });
     auto* applier = _enemyBuffApplier.Get();
@@ -46,6 +48,13 @@ void FightManager::Init(const FightSettings& settings, const ::Rampart::App::Con
     if (applier != nullptr && enemyBuffs != nullptr) {
         applier->Init(ttkSettings, *enemyBuffs);
     }
+    if (auto* waves = _wavesManager.Get()) {
+        waves->Init(settings.DelayBetweenWaves, settings.Waves, enemyBuffs, visualService);
+    }
+}
+
+WavesManager* FightManager::WavesManager() const {
+    return _wavesManager.Get();
 }
 
 int FightManager::TTK() const {

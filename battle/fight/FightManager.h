@@ -6,12 +6,14 @@
 // (FightModeHandler.h) and turns the mode's end into `FightEnded`, which the level
 // takes as a win. A loss never passes through here: it comes from the tower.
 //
-// This folder owns the manager, the fight modes and their handlers and the fight
-// settings record. It uses the spawners' places (battle/spawners) for the drop points, the engine's objects,
-// time and chance, the events of the behaviour bases (core/behaviours), the player's
-// tower (battle/tower), the waves (battle/data), the enemies' buffs, their time-to-kill
-// balance and the buff crates (battle/buffs), the actors' configurations
-// (combat/actors) and the fight camera's settings handler (app/camerarig).
+// This folder owns the manager, the fight modes and their handlers, the fight
+// settings record and the waves manager with its check of the waves (WavesManager.h).
+// It uses the engine's objects, routines, time and chance, the events of the behaviour
+// bases (core/behaviours), the player's tower (battle/tower), the waves (battle/data),
+// the spawners, the deliverer and their places (battle/spawners), the enemies' buffs,
+// their time-to-kill balance and the buff crates (battle/buffs), the actors'
+// configurations (combat/actors), the haptics (app/haptics) and the fight camera's
+// settings handler (app/camerarig).
 // Main thread only.
 
 #include "app/config/TtkSettings.h"
@@ -39,8 +41,13 @@ class Tower;
 namespace Corvane::Rampart::Core::Fighting::ShootingTarget {
 class ShootingPointBase;
 }
+namespace Rampart::Core::Visuals {
+class IVisualService;
+}
 
 namespace Corvane::Rampart::Core::Fighting {
+
+class WavesManager;
 
 class FightManager : public Engine::Behaviour {
 public:
@@ -53,6 +60,9 @@ public:
     // are not balanced.
     Engine::Ref<::Rampart::Battle::Buffs::EnemyBuffManager> _enemyBuffManager;
     Engine::Ref<::Rampart::Battle::Buffs::EnemyBuffApplier> _enemyBuffApplier;
+    // The level's waves; without it no enemy comes (and a kill-everyone fight does not
+    // end by itself).
+    Engine::Ref<Fighting::WavesManager> _wavesManager;
 
     // The fight mode's end, after which the level is won. Raised once per end; then the
     // dragged aim point is switched off, even under a finger still on the screen.
@@ -61,11 +71,13 @@ public:
     // Keeps the settings and makes the mode's handler: the kill-everyone mode for
     // FightMode::KillEveryone (balanced by the enemy buff applier, initialised here
     // with `ttkSettings` and the enemy buff manager, and dropping the crates of
-    // `buffSpawner`, which may be null), the money-tower mode for any other value. A
-    // second call (the level starting over) stops a running mode and replaces its
-    // handler.
+    // `buffSpawner`, which may be null), the money-tower mode for any other value; then
+    // the waves manager with the settings' waves, the enemy buff manager and
+    // `visualService` (null: its spawners make no actors). A second call (the level
+    // starting over) stops a running mode and replaces its handler.
     void Init(const FightSettings& settings, const ::Rampart::App::Config::TtkSettings& ttkSettings = {},
-              ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner = nullptr);
+              ::Rampart::Battle::Buffs::BuffSpawner* buffSpawner = nullptr,
+              ::Rampart::Core::Visuals::IVisualService* visualService = nullptr);
     bool IsInitialised() const { return _handler != nullptr; }
 
     // The transition: the mode's preparation (in which the tower drops its cut-off
@@ -75,6 +87,8 @@ public:
 
     // The handler made by Init; null before it. Valid while this manager lives.
     FightModes::FightModeHandler* FightModeHandler() const { return _handler.get(); }
+    // Null without one.
+    Fighting::WavesManager* WavesManager() const;
     Levels::WinConditions::FightMode FightMode() const { return _settings.FightMode; }
     const FightSettings& Settings() const { return _settings; }
     // The tower's damage per second as the last preparation found it; 0 before.

@@ -1,16 +1,21 @@
 #include "battle/fight/MoneyTowerModeHandler.h"
 
+#include "battle/fight/WavesManager.h"
 #include "engine/log/Log.h"
 
 #include <utility>
 
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 
-MoneyTowerModeHandler::MoneyTowerModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower, float time)
-    : FightModeHandler(std::move(tower)), _startTime(time), _leftTime(time) {}
+MoneyTowerModeHandler::MoneyTowerModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower,
+                                             Engine::Ref<WavesManager> wavesManager, float time)
+    : FightModeHandler(std::move(tower)), _wavesManager(std::move(wavesManager)), _startTime(time), _leftTime(time) {}
 
 void MoneyTowerModeHandler::PrepareForMode() {
     PrepareTower();
+    if (WavesManager* waves = _wavesManager.Get()) {
+        waves->StartSpawn();
+    }
 }
 
 void MoneyTowerModeHandler::Start() {

@@ -8,19 +8,26 @@
 
 #include "battle/fight/FightModeHandler.h"
 
+namespace Corvane::Rampart::Core::Fighting {
+class WavesManager;
+}
+
 namespace Corvane::Rampart::Core::Fighting::FightModes {
 
 class MoneyTowerModeHandler final : public FightModeHandler {
 public:
-    // `time`: seconds of the countdown (both StartTime and LeftTime).
-    MoneyTowerModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower, float time);
+    // `time`: seconds of the countdown (both StartTime and LeftTime). The waves manager
+    // may be empty: no enemies, the money tower among them.
+    MoneyTowerModeHandler(Engine::Ref<::Rampart::Battle::Tower::Tower> tower, Engine::Ref<WavesManager> wavesManager,
+                          float time);
 
     float StartTime() const { return _startTime; }
     float LeftTime() const { return _leftTime; }
     // Whether the more-time offer has been made in this fight.
     bool MoreTimeOffered() const { return _moreTimeOffered; }
 
-    // No time-to-kill balance in this mode.
+    // The tower's preparation, then the waves start already: the money tower stands
+    // when the fight begins. No time-to-kill balance in this mode.
     void PrepareForMode() override;
     void Start() override;
     void Stop() override;
@@ -38,6 +45,7 @@ private:
     // this step only reports that it is missing, and the fight stays stopped.
     void OfferMoreTimeMissing();
 
+    Engine::Ref<WavesManager> _wavesManager;
     float _startTime = 0.0f;
     float _leftTime = 0.0f;
     bool _moreTimeOffered = false;

@@ -216,7 +216,8 @@ void Level::InitParts() {
     _allPartsDestroyedSubscription = tower.AllPartsDestroyed.Subscribe([this] { OnLost(); });
 
     Fighting::FightManager& fight = *_fightManager;
-    fight.Init(_extensionData->FightSettings, config.TtkSettings, crates);
+    fight.Init(_extensionData->FightSettings, config.TtkSettings, crates,
+               Games::GameContext::Instance()->VisualService());
     _fightEndedSubscription = fight.FightEnded.Subscribe([this] { OnWon(); });
 
     // The popup listeners hear the level-loaded event the loader raises right after

@@ -10,13 +10,18 @@
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
 #include "battle/fight/FightManager.h"
+#include "battle/fight/WavesManager.h"
+#include "battle/spawners/ActorsDeliverer.h"
 #include "battle/spawners/RangePositions.h"
+#include "battle/spawners/Spawner.h"
+#include "battle/spawners/SpawnersLayout.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/scenes/TowerConstructorBuilder.h"
 #include "battle/states/GameStatesManager.h"
 #include "battle/tower/Tower.h"
 #include "engine/camera/Camera.h"
+#include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/SceneObject.h"
@@ -24,8 +29,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/resources/Resources.h"
 #include "engine/rig/RigBrain.h"
 #include "engine/scenes/Scene.h"
+
+#include <optional>
+#include <vector>
 
 namespace Corvane::Rampart::Core::Scenes {
 
@@ -38,6 +47,30 @@ constexpr float GroundScale = 6.0f;
 // World units: where buff crates start falling, and how far to each side of the middle.
 constexpr float CrateDropHeight = 14.0f;
 constexpr float CrateDropHalfWidth = 6.0f;
+// Where the spawners and the deliverer of every level are laid out.
+constexpr const char* SpawnersLayoutPath = "Fight/Spawners";
+
+// The enemies' side: the spawners and the deliverer laid out under `parent`, and every
+// spawner the layout makes, whatever its kind, given to the waves manager there.
+Fighting::WavesManager& BuildWaves(Engine::SceneObject& parent) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("Waves", &parent);
+    auto& waves = object.AddComponent<Fighting::WavesManager>();
+    const std::optional<Fighting::SpawnersLayout> layout =
+        Engine::Resources::LoadJson<Fighting::SpawnersLayout>(SpawnersLayoutPath);
+    if (!layout) {
+        // The level's check of its waves then names every group that cannot come.
+        Engine::Log::Error("The level '{0}' has no spawners: the layout '{1}' is missing", parent.Name(),
+                           SpawnersLayoutPath);
+        return waves;
+    }
+    waves._actorsDeliverer = Fighting::BuildSpawners(object, *layout).Deliverer;
+    std::vector<Fighting::Spawner*> spawners;
+    object.GetComponentsInChildren(spawners, true);
+    for (Fighting::Spawner* spawner : spawners) {
+        waves._spawners.emplace_back(*spawner);
+    }
+    return waves;
+}
 
 } // namespace
 
@@ -110,6 +143,7 @@ Level& BuildLevel(const std::string& name) {
     fightManager._tower = level._tower;
     fightManager._enemyBuffManager = fight.AddComponent<::Rampart::Battle::Buffs::EnemyBuffManager>();
     fightManager._enemyBuffApplier = fight.AddComponent<::Rampart::Battle::Buffs::EnemyBuffApplier>();
+    fightManager._wavesManager = BuildWaves(root);
     level._fightManager = fightManager;
     return level;
 }

@@ -3,6 +3,7 @@
 #include "battle/buffs/BuffUtils.h"
 #include "battle/buffs/IBuffManager.h"
 #include "combat/actors/ActorHolder.h"
+#include "core/config/ConfigError.h"
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 #include "engine/objects/SceneObject.h"
@@ -127,8 +128,18 @@ std::unique_ptr<Spawner::ActorConfig> Spawner::BuffedCopy(const ActorConfig& act
     return copy;
 }
 
-void Spawner::InitActor(ActorHolder& actor, const ActorConfig& actorConfig) {
-    actor.Init(*this, BuffedCopy(actorConfig), BuffManager, *VisualService);
+bool Spawner::InitActor(ActorHolder& actor, const ActorConfig& actorConfig,
+                        const std::function<void(std::unique_ptr<ActorConfig>)>& init) {
+    try {
+        init(BuffedCopy(actorConfig));
+    } catch (const ::Rampart::Core::Config::ConfigError& error) {
+        // Left standing, the actor would never report a death, and the fight would wait
+        // for it forever.
+        Engine::Log::Error("'{0}' cannot start '{1}': {2}", Name(), actorConfig.Name, error.what());
+        Engine::Object::Destroy(actor.GetSceneObject());
+        return false;
+    }
+    return true;
 }
 
 } // namespace Corvane::Rampart::Core::Fighting

@@ -90,33 +90,49 @@ protected:
     // The steps every kind shares: the configuration's template made at the spawn place
     // with its own rotation, as a child of the spawner; a copy of the configuration with
     // the enemies' buffs; Init with this spawner as the death handler. Null, with nothing
-    // left behind (logged), without a visual service or a template, or when the actor on
-    // the template's root is not a T.
+    // left behind (logged), without a visual service or a template, when the actor on
+    // the template's root is not a T, or when its Init refuses the configuration.
     template <class T>
     T* CreateActor(const ActorConfig& actorConfig, SpawnType spawnType) {
-        ActorHolder* made = MakeActorObject(actorConfig, spawnType);
-        T* actor = dynamic_cast<T*>(made);
-        if (made && !actor) {
-            RefuseActor(*made, actorConfig);
+        T* actor = MakeActor<T>(actorConfig, spawnType);
+        if (actor && !InitActor(*actor, actorConfig, [&](std::unique_ptr<ActorConfig> copy) {
+                actor->Init(*this, std::move(copy), BuffManager, *VisualService);
+            })) {
             return nullptr;
-        }
-        if (actor) {
-            InitActor(*actor, actorConfig);
         }
         return actor;
     }
 
-    // The steps of CreateActor one by one, for a kind whose actor starts in a way of
-    // its own. The template made and placed, not yet started; null (logged, nothing
-    // left) without a visual service, a template or an actor on its root.
+    // The first step of CreateActor, for a kind whose actor starts in a way of its own
+    // (then InitActor with that start): the template made and placed, not yet started;
+    // null (logged, nothing left) without a visual service or a template, or when the
+    // actor on its root is not a T.
+    template <class T>
+    T* MakeActor(const ActorConfig& actorConfig, SpawnType spawnType) {
+        ActorHolder* made = MakeActorObject(actorConfig, spawnType);
+        T* actor = dynamic_cast<T*>(made);
+        if (made && !actor) {
+            RefuseActor(*made, actorConfig);
+        }
+        return actor;
+    }
+
+    // Runs `init` with a copy of `actorConfig` that the enemies' present buffs were
+    // applied to. An Init that refuses its configuration by throwing a
+    // Core::Config::ConfigError (an enemy tower given no BossConfig) has changed nothing:
+    // the actor is destroyed again, unreported, and false comes back (logged), so the
+    // unit counts as one that could not be made.
+    bool InitActor(ActorHolder& actor, const ActorConfig& actorConfig,
+                   const std::function<void(std::unique_ptr<ActorConfig>)>& init);
+
+private:
+    // The template made at the spawn place with the actor on its root; null (logged,
+    // nothing left) without a visual service, a template or an actor on its root.
     ActorHolder* MakeActorObject(const ActorConfig& actorConfig, SpawnType spawnType);
     // Destroyed again before it was started, so it reports no death (logged).
     void RefuseActor(ActorHolder& actor, const ActorConfig& actorConfig);
     // A copy of the configuration with the enemies' present buffs applied.
     std::unique_ptr<ActorConfig> BuffedCopy(const ActorConfig& actorConfig);
-
-private:
-    void InitActor(ActorHolder& actor, const ActorConfig& actorConfig);
 
     static Engine::Routine SpawningGroupSteps(Engine::Ref<Spawner> self, ActorGroup group,
                                               std::function<void()> spawnedCallBack);

@@ -1,8 +1,10 @@
 #include "ui/constructor/BuildStageInterface.h"
 
+#include "battle/fight/FightManager.h"
 #include "battle/level/Level.h"
 #include "battle/level/LevelStage.h"
 #include "engine/objects/SceneObject.h"
+#include "ui/constructor/LevelPatternWidget.h"
 
 namespace Rampart::UI::Constructor {
 
@@ -19,7 +21,21 @@ void BuildStageInterface::LateUpdate() {
     const bool show = IsBuildStage();
     if (controls->ActiveSelf() != show) {
         controls->SetActive(show);
+        if (show) {
+            ShowWaves();
+        }
     }
+}
+
+void BuildStageInterface::ShowWaves() {
+    LevelPatternWidget* strip = _levelPatternWidget.Get();
+    if (strip == nullptr) {
+        return;
+    }
+    const Corvane::Rampart::Core::Level* level = Corvane::Rampart::Core::Level::Instance();
+    const Corvane::Rampart::Core::Fighting::FightManager* fight = level != nullptr ? level->FightManager() : nullptr;
+    strip->SetWavesManager(fight != nullptr ? fight->WavesManager() : nullptr);
+    strip->UpdateView();
 }
 
 } // namespace Rampart::UI::Constructor

@@ -3,7 +3,8 @@
 // the zone, restore and start-fight buttons) exactly while the current level is in its
 // build stage, and hides them otherwise: before any level, during the opening cut
 // scene, the transition and the fight. It looks once per frame, after the level's own
-// updates, and changes the controls only when the answer changes.
+// updates, and changes the controls only when the answer changes. As the controls show,
+// the wave strip (`_levelPatternWidget`, among the controls) shows the level's waves.
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -16,15 +17,22 @@ class SceneObject;
 
 namespace Rampart::UI::Constructor {
 
+class LevelPatternWidget;
+
 class BuildStageInterface final : public Engine::Behaviour {
 public:
-    // Set in the editor.
+    // Set in the editor; the wave strip may be empty.
     Engine::Ref<Engine::SceneObject> _controls;
+    Engine::Ref<LevelPatternWidget> _levelPatternWidget;
 
     // Whether the current level is in its build stage.
     static bool IsBuildStage();
 
     void LateUpdate() override;
+
+private:
+    // The current level's waves manager to the strip, which shows its waves.
+    void ShowWaves();
 
     std::string TypeName() const override { return "BuildStageInterface"; }
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -15,6 +16,7 @@
 #include "ui/constructor/BuildStageInterface.h"
 #include "ui/constructor/ConstructorShopInputHandler.h"
 #include "ui/constructor/ConstructorShopPanel.h"
+#include "ui/constructor/LevelPatternWidget.h"
 #include "ui/constructor/ShopLayoutHandler.h"
 #include "ui/constructor/ShopModuleButton.h"
 #include "ui/constructor/StartFightButton.h"
@@ -58,6 +60,13 @@ constexpr float StripHeight = 380.0f;
 constexpr Vector2 Cell{240.0f, 300.0f};
 constexpr Vector2 CellBesideSlots{200.0f, 260.0f};
 constexpr int ButtonsPerPage = 4;
+// The wave strip: under the sky between the counters and the grid, its top this far
+// below the screen's top; one badge per wave.
+constexpr float WaveStripTop = 470.0f;
+constexpr Vector2 WaveStripSize{1000.0f, 170.0f};
+constexpr Vector2 WaveBadge{96.0f, 96.0f};
+constexpr Color WaveStripBack{0.08f, 0.1f, 0.15f, 0.72f};
+constexpr Color WaveBadgeRim{0.06f, 0.07f, 0.1f, 0.9f};
 
 // A child stretched over the fractions (x0, y0) … (x1, y1) of its parent's rect.
 RectTransform& Stretched(const std::string& name, SceneObject& parent, Vector2 from, Vector2 to) {
@@ -184,8 +193,24 @@ SceneObject& BuildShopModuleButton() {
     return object;
 }
 
+// A wave's badge: a dark rim round a plate that the strip tints with the wave's colour,
+// and the wave's number on it.
+SceneObject& BuildWaveBadge() {
+    RectTransform& root = RectTransform::Create("WaveBadge");
+    root.SetSizeDelta(WaveBadge);
+    Rounded(root, Color::White());
+    SceneObject& object = root.GetSceneObject();
+    RectTransform& rim = Stretched("Rim", object, {0.0f, 0.0f}, {1.0f, 0.14f});
+    Rounded(rim, WaveBadgeRim);
+    Label(Stretched("Number", object, {0.0f, 0.1f}, {1.0f, 1.0f}), "", Widgets::WidgetTextSizes::Button);
+    return object;
+}
+
 void RegisterTemplates() {
     Engine::TemplateRegistry& registry = Engine::TemplateRegistry::Get();
+    if (!registry.Has(WaveBadgeTemplateName)) {
+        registry.Register(WaveBadgeTemplateName, &BuildWaveBadge);
+    }
     if (!registry.Has(ShopPageTemplateName)) {
         registry.Register(ShopPageTemplateName, &BuildShopPage);
     }
@@ -261,6 +286,23 @@ T& CommandButton(SceneObject& canvas, const std::string& name, Vector2 anchor, V
     return handler;
 }
 
+// The wave strip: a caption over a row of badges, centred, on a shaded band.
+LevelPatternWidget& BuildWaveStrip(SceneObject& canvas) {
+    RectTransform& strip = Placed("WaveStrip", canvas, {0.5f, 1.0f}, WaveStripSize, {0.0f, -WaveStripTop});
+    Rounded(strip, WaveStripBack);
+    SceneObject& object = strip.GetSceneObject();
+    Label(Stretched("Caption", object, {0.0f, 0.7f}, {1.0f, 0.97f}), "WAVES", Widgets::WidgetTextSizes::Small,
+          Widgets::WidgetPalette::Title);
+    RectTransform& content = Stretched("Content", object, {0.02f, 0.06f}, {0.98f, 0.7f});
+    auto& row = content.GetSceneObject().AddComponent<Engine::HorizontalLayoutGroup>();
+    row.Spacing = 16.0f;
+    row.ChildAlignment = Engine::TextAlignment::MiddleCenter;
+    auto& widget = object.AddComponent<LevelPatternWidget>();
+    widget._content = content;
+    widget._imageTemplate = Engine::Template{WaveBadgeTemplateName};
+    return widget;
+}
+
 // The money buttons of the three sides the open zone grows to, each over its side.
 void BuildZoneButtons(SceneObject& parent, SceneObject& canvas) {
     RectTransform& zones = Stretched("ZoneButtons", parent, {0.0f, 0.0f}, {1.0f, 1.0f});
@@ -293,8 +335,10 @@ void BuildConstructorInterface(SceneObject& canvasObject) {
     RectTransform& stage = Stretched("BuildStage", canvasObject, {0.0f, 0.0f}, {1.0f, 1.0f});
     SceneObject& canvas =
         Stretched("Controls", stage.GetSceneObject(), {0.0f, 0.0f}, {1.0f, 1.0f}).GetSceneObject();
-    stage.GetSceneObject().AddComponent<BuildStageInterface>()._controls = canvas;
+    auto& stageInterface = stage.GetSceneObject().AddComponent<BuildStageInterface>();
+    stageInterface._controls = canvas;
     canvas.SetActive(false);
+    stageInterface._levelPatternWidget = BuildWaveStrip(canvas);
     BuildZoneButtons(canvas, canvasObject);
     BuildShopStrip(canvas);
     auto& fight = CommandButton<StartFightButton>(canvas, "StartFightButton", {1.0f, 1.0f}, {360.0f, 150.0f},

@@ -3,7 +3,8 @@
 // (canvas units of the 1080 × 1920 reference screen): the shop strip along the bottom
 // with its page snap, gesture reader and layout switch; the zone buttons beside the
 // open zone; the start-fight button in the top right under the gems counter; the
-// restore offer in the top left under the money and stars counters.
+// restore offer in the top left under the money and stars counters; the wave strip
+// across the sky below them.
 // The controls show only while the level is in its build stage (BuildStageInterface.h).
 // Each piece starts with the block shop when a level starts it (IShopView). The two
 // templates the strip copies, one page and one module button, are registered with the
@@ -18,6 +19,8 @@ namespace Rampart::UI::Constructor {
 // The page of shop buttons and the shop button, as the strip names them.
 inline constexpr const char* ShopPageTemplateName = "UI.ShopPage";
 inline constexpr const char* ShopModuleButtonTemplateName = "UI.ShopModuleButton";
+// One wave's badge in the wave strip.
+inline constexpr const char* WaveBadgeTemplateName = "UI.WaveBadge";
 
 // Builds the build stage's controls under `canvas` (a screen-space canvas's object).
 void BuildConstructorInterface(Engine::SceneObject& canvas);

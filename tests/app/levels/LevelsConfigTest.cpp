@@ -45,16 +45,17 @@ TEST(LevelsConfigTest, TheShippedAssetNamesTheGameScenesAndLevels) {
     EXPECT_EQ(config.UIScene, "UI");
     EXPECT_EQ(config.MapScene, 5);
     ASSERT_EQ(config.Tutorial.size(), 1u);
-    ASSERT_EQ(config.Main.size(), 2u);
+    ASSERT_EQ(config.Main.size(), 8u);
     EXPECT_EQ(AsScene(config.Tutorial[0]).BuildIndex, 4);
-    EXPECT_EQ(AsScene(config.Main[0]).BuildIndex, 6);
-    EXPECT_EQ(AsScene(config.Main[1]).BuildIndex, 7);
+    for (std::size_t i = 0; i < config.Main.size(); ++i) {
+        EXPECT_EQ(AsScene(config.Main[i]).BuildIndex, 6 + static_cast<int>(i)) << "each level has its scene";
+    }
     for (const auto* list : {&config.Tutorial, &config.Main}) {
         for (const auto& level : *list) {
             EXPECT_EQ(AsScene(level).EnvironmentScene, 3);
         }
     }
-    EXPECT_EQ(&config.GetLevel(3), &config.Main[0]) << "position 3 wraps to the first main level";
+    EXPECT_EQ(&config.GetLevel(9), &config.Main[0]) << "position 9 wraps to the first main level";
     int position = -1;
     EXPECT_TRUE(config.TryFindPosition("Level_02", position));
     EXPECT_EQ(position, 2);

@@ -55,6 +55,51 @@ TEST(WaveConfigTest, ANameTheActorsFileLacksOrAValueOfAnotherKindIsRefusedWithIt
     }
 }
 
+TEST(WaveConfigTest, TheWaveTimingReadsAndWritesBackAndAMissingFieldKeepsItsDefault) {
+    const auto wave = Engine::Json::Parse<WaveConfig>(
+        R"({"IsRandomSequence": true, "PatternIcon": {"r": 0.2, "g": 0.4, "b": 0.9, "a": 1.0},
+            "DelayForSpawnFirstWave": 1.5, "DelayForSpawnNextGroup": {"x": 2.0, "y": 4.0},
+            "UnitGroups": [{"ActorConfig": "Marauder", "Count": 2}]})",
+        Source);
+    EXPECT_TRUE(wave.IsRandomSequence);
+    EXPECT_FLOAT_EQ(wave.PatternIcon.b, 0.9f);
+    EXPECT_FLOAT_EQ(wave.DelayForSpawnFirstWave, 1.5f);
+    EXPECT_FLOAT_EQ(wave.DelayForSpawnNextGroup.x, 2.0f);
+    EXPECT_FLOAT_EQ(wave.DelayForSpawnNextGroup.y, 4.0f);
+
+    const auto again = Engine::Json::Parse<WaveConfig>(Engine::Json::Write(wave, false), Source);
+    EXPECT_TRUE(again.IsRandomSequence);
+    EXPECT_FLOAT_EQ(again.DelayForSpawnNextGroup.y, 4.0f);
+    EXPECT_FLOAT_EQ(again.PatternIcon.g, 0.4f);
+
+    const auto older = Engine::Json::Parse<WaveConfig>(R"({"UnitGroups": []})", Source);
+    EXPECT_FALSE(older.IsRandomSequence);
+    EXPECT_FLOAT_EQ(older.DelayForSpawnFirstWave, 0.0f);
+    EXPECT_FLOAT_EQ(older.PatternIcon.a, 1.0f) << "a wave without a colour still shows its badge";
+}
+
+TEST(WaveConfigTest, ATimingFieldOfTheWrongKindIsRefusedWithItsPlace) {
+    struct Case {
+        const char* Json;
+        const char* Place;
+    };
+    for (const Case c : {Case{R"({"DelayForSpawnFirstWave": "soon"})", "DelayForSpawnFirstWave"},
+                         Case{R"({"DelayForSpawnNextGroup": {"x": 1, "y": true}})", "DelayForSpawnNextGroup.y"},
+                         Case{R"({"IsRandomSequence": 1})", "IsRandomSequence"},
+                         Case{R"({"PatternIcon": "red"})", "PatternIcon"},
+                         Case{R"({"UnitGroups": [{"DelayForSpawnNextActor": {"x": "a"}}]})",
+                              "UnitGroups[0].DelayForSpawnNextActor.x"}}) {
+        SCOPED_TRACE(c.Json);
+        try {
+            Engine::Json::Parse<WaveConfig>(c.Json, Source);
+            ADD_FAILURE() << "read";
+        } catch (const Engine::JsonError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.Place), std::string::npos) << message;
+        }
+    }
+}
+
 TEST(WaveConfigTest, AConfigurationThatIsNotAnEntryOfTheFileIsNotWritten) {
     WaveConfig wave;
     wave.UnitGroups.push_back({ActorsConfig::Instance().FindEntry("Helicopter")->GetCopy(), 1});

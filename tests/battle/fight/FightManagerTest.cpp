@@ -1,12 +1,16 @@
 // The fight manager: the mode handler it makes, its preparation of the fight camera,
-// the end of a mode as FightEnded, and the money-tower countdown.
+// the end of a mode as FightEnded, the money-tower countdown, and the waves each mode
+// starts (the kill-everyone mode ending with their last death, the money-tower mode not).
 
 #include "battle/fight/FightManager.h"
 
 #include "app/camerarig/LrSettingsHandler.h"
 #include "battle/fight/KillsModeHandler.h"
+#include "battle/buffs/EnemyBuffManager.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
+#include "battle/fight/WavesManager.h"
 #include "battle/level/ShootingPointBase.h"
+#include "battle/spawners/HelicopterSpawner.h"
 #include "battle/tower/Tower.h"
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
@@ -24,6 +28,7 @@ namespace {
 
 using Corvane::Rampart::Core::Fighting::FightManager;
 using Corvane::Rampart::Core::Fighting::FightSettings;
+using Corvane::Rampart::Core::Fighting::WavesManager;
 using Corvane::Rampart::Core::Fighting::FightModes::KillsModeHandler;
 using Corvane::Rampart::Core::Fighting::FightModes::MoneyTowerModeHandler;
 using Corvane::Rampart::Core::Levels::WinConditions::FightMode;
@@ -197,6 +202,55 @@ TEST_F(FightManagerTest, TheFirstTimeOutStopsAndOffersMoreTimeTheSecondEndsTheMo
     EXPECT_EQ(ends, 1) << "the second time-out ends the mode at once";
     Frames(2);
     EXPECT_EQ(ends, 1) << "a stopped mode ignores the ticks";
+}
+
+class FightWavesTest : public FightManagerTest {
+protected:
+    FightWavesTest() {
+        waves = &Engine::SceneObject::Create("Waves").AddComponent<WavesManager>();
+        manager->_wavesManager = *waves;
+    }
+    WavesManager* waves = nullptr;
+};
+
+TEST_F(FightWavesTest, InitHandsTheWavesAndTheEnemiesBuffsToTheWavesManagerAndItsSpawners) {
+    auto& helicopters =
+        Engine::SceneObject::Create("Helicopters").AddComponent<Corvane::Rampart::Core::Fighting::HelicopterSpawner>();
+    waves->_spawners.emplace_back(helicopters);
+    auto& enemies = Engine::SceneObject::Create("Enemies").AddComponent<Rampart::Battle::Buffs::EnemyBuffManager>();
+    manager->_enemyBuffManager = enemies;
+    FightSettings settings;
+    settings.Waves.resize(3);
+    manager->Init(settings);
+
+    EXPECT_EQ(manager->WavesManager(), waves);
+    EXPECT_EQ(waves->Waves().size(), 3u);
+    EXPECT_EQ(helicopters.BuffManager, static_cast<Rampart::Battle::Buffs::IBuffManager*>(&enemies));
+}
+
+TEST_F(FightWavesTest, TheKillsModeStartsTheWavesWithTheFightAndEndsOnceNoEnemyIsLeft) {
+    Init(FightMode::KillEveryone);
+    auto* handler = manager->FightModeHandler();
+    handler->PrepareForMode();
+    EXPECT_FALSE(waves->IsSpawning()) << "not at the transition";
+
+    handler->Start();
+    EXPECT_TRUE(waves->IsSpawning());
+    EXPECT_EQ(ends, 0) << "not within the start";
+    Frames(1);
+    EXPECT_EQ(ends, 1) << "a fight without enemies is over";
+    Frames(4);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(FightWavesTest, TheMoneyTowerModesWavesStartAtTheTransitionAndTheirEndEndsNothing) {
+    Init(FightMode::MoneyTower);
+    MoneyTower().PrepareForMode();
+    EXPECT_TRUE(waves->IsSpawning()) << "the money tower stands when the fight begins";
+
+    MoneyTower().Start();
+    Frames(4);
+    EXPECT_EQ(ends, 0) << "only the countdown ends this mode";
 }
 
 } // namespace

@@ -1,17 +1,25 @@
 // The level scene as its builder makes it: the level's parts wired to each other, and,
 // once the level starts its build stage, a fresh game's core on the build grid, the grid
 // of the constructor configuration standing upright, and the build camera's view, which
-// holds the whole grid and the core's tile in the portrait picture.
+// holds the whole grid and the core's tile in the portrait picture; the waves manager
+// with every spawner of the level's layout, and every shipped level's waves passing its
+// check against them.
 
 #include "battle/constructor/ConstructorGrid.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
+#include "app/levels/LevelsConfig.h"
+#include "battle/data/LevelExtensionData.h"
 #include "battle/fight/FightManager.h"
+#include "battle/fight/WavesCheck.h"
+#include "battle/fight/WavesManager.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/scenes/GameSceneBuilders.h"
 #include "battle/states/GameStatesManager.h"
 #include "battle/tower/ConstructorConfig.h"
+#include "battle/spawners/ActorsDeliverer.h"
+#include "battle/spawners/Spawner.h"
 #include "battle/tower/Tower.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Screen.h"
@@ -21,7 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace RampartTests {
 namespace {
@@ -135,6 +146,79 @@ TEST_F(LevelSceneTest, TheBuildViewShowsTheWholeGridAndTheCoresTileInThePortrait
                                      camera.WorldToScreenPoint(grid->GetTilePosition(0, 0)).x);
     EXPECT_GE(tileWidth, 50.0f);
     Engine::Screen::SetSize(Engine::Screen::ReferenceWidth, Engine::Screen::ReferenceHeight);
+}
+
+TEST_F(LevelSceneTest, TheWavesManagerHasEverySpawnerOfTheLayoutAndTheDeliverer) {
+    using Corvane::Rampart::Core::Fighting::Spawner;
+    Corvane::Rampart::Core::Fighting::WavesManager* waves = level->FightManager()->WavesManager();
+    ASSERT_NE(waves, nullptr);
+    std::vector<Spawner*> laidOut;
+    level->GetSceneObject().GetComponentsInChildren(laidOut, true);
+    ASSERT_GE(laidOut.size(), 2u) << "helicopters and raiders at least";
+    ASSERT_EQ(waves->_spawners.size(), laidOut.size());
+    for (Spawner* spawner : laidOut) {
+        EXPECT_TRUE(std::any_of(waves->_spawners.begin(), waves->_spawners.end(),
+                                [spawner](const auto& held) { return held.Get() == spawner; }))
+            << spawner->Name();
+    }
+    EXPECT_NE(waves->_actorsDeliverer.Get(), nullptr);
+}
+
+// Every level the game ships, read by the game's own loader, against the spawners of
+// the level scene: no fault of the check, each group has a place to appear (its
+// spawner's place of its spawn type, also where a transport unloads it), the money-tower
+// level a money tower and a countdown, and the main levels that are won by killing bring
+// no fewer enemies one after another.
+TEST_F(LevelSceneTest, EveryShippedLevelsWavesPassTheCheckAgainstTheLevelScenesSpawners) {
+    using Corvane::Rampart::Core::Fighting::UnitType;
+    using Corvane::Rampart::Core::Data::LevelExtensionData;
+    Corvane::Rampart::Core::Fighting::FightManager& fight = *level->FightManager();
+    Corvane::Rampart::Core::Fighting::WavesManager& waves = *fight.WavesManager();
+    std::vector<UnitType> kinds;
+    for (const auto& spawner : waves._spawners) {
+        kinds.push_back(spawner->UnitType());
+    }
+    const auto& config = Rampart::App::Levels::LevelsConfig::Instance();
+    std::vector<int> mainTotals;
+    for (const auto* list : {&config.Tutorial, &config.Main}) {
+        for (const auto& data : *list) {
+            SCOPED_TRACE(data->AssetName());
+            ASSERT_FALSE(data->AdditionsData.empty());
+            auto extension = std::dynamic_pointer_cast<const LevelExtensionData>(data->AdditionsData[0].ExtensionData);
+            ASSERT_NE(extension, nullptr);
+            const auto& settings = extension->FightSettings;
+            for (const std::string& fault : Corvane::Rampart::Core::Fighting::CheckWaves(settings.Waves, kinds)) {
+                ADD_FAILURE() << fault;
+            }
+            Engine::LogCapture log;
+            fight.Init(settings);
+            EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "Level '")) << "the level loads without a fault";
+            EXPECT_GT(waves.TotalEnemies(), 0);
+            for (const auto& wave : settings.Waves) {
+                for (const auto& group : wave.UnitGroups) {
+                    const auto* spawner = waves.GetSpawner(group.ActorConfig->Type);
+                    ASSERT_NE(spawner, nullptr);
+                    EXPECT_TRUE(std::any_of(spawner->_spawnPresets.begin(), spawner->_spawnPresets.end(),
+                                            [&group](const auto& preset) { return preset.Type == group.SpawnType; }))
+                        << group.ActorConfig->Name << " of spawn type " << static_cast<int>(group.SpawnType)
+                        << " would appear at the origin, on the player's tower";
+                }
+            }
+            const bool againstTheClock =
+                settings.FightMode == Corvane::Rampart::Core::Levels::WinConditions::FightMode::MoneyTower;
+            if (againstTheClock) {
+                EXPECT_GT(settings.Time, 0.0f);
+                EXPECT_NE(waves.GetSpawner(UnitType::MoneyTower), nullptr);
+                EXPECT_EQ(settings.Waves.front().UnitGroups.front().ActorConfig->Type, UnitType::MoneyTower)
+                    << "the money tower stands first";
+            } else if (list == &config.Main) {
+                mainTotals.push_back(waves.TotalEnemies());
+            }
+        }
+    }
+    ASSERT_GE(mainTotals.size(), 7u);
+    EXPECT_TRUE(std::is_sorted(mainTotals.begin(), mainTotals.end())) << "the fights grow";
+    EXPECT_GT(mainTotals.back(), 2 * mainTotals.front());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/routines/Routine.h"
 #include "tests/combat/enemies/EnemiesTestSupport.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -48,8 +49,13 @@ protected:
 
     void Lay(const Fighting::SpawnersLayout& layout) {
         made = Fighting::BuildSpawners(Engine::SceneObject::Create("Level"), layout);
-        made.Helicopters->Init(nullptr, visuals);
-        made.Marauders->Init(nullptr, visuals);
+        std::vector<Fighting::Spawner*> spawners;
+        made.Helicopters->GetSceneObject().Parent()->GetComponentsInChildren(spawners, true);
+        for (Fighting::Spawner* spawner : spawners) {
+            spawner->Init(nullptr, visuals);
+            const auto kind = static_cast<std::size_t>(spawner->UnitType());
+            spawner->ActorDied.Subscribe([this, kind] { ++deathsOf[kind]; });
+        }
         made.Helicopters->ActorDied.Subscribe([this] { ++helicopterDeaths; });
         made.Marauders->ActorDied.Subscribe([this] { ++marauderDeaths; });
         made.Deliverer->ActorsDied.Subscribe([this](int count) { lost.push_back(count); });
@@ -77,6 +83,8 @@ protected:
     Fighting::Spawners made;
     int helicopterDeaths = 0;
     int marauderDeaths = 0;
+    // ActorDied of every spawner, by its unit kind.
+    std::array<int, 7> deathsOf{};
     // Each ActorsDied of the deliverer.
     std::vector<int> lost;
 };

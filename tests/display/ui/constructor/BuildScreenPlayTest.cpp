@@ -4,15 +4,21 @@
 // onto the free tile above the core, buys a second copy and drags it onto the first:
 // the two merge into one level-2 rocket launcher, the strip shows the copies used, and
 // the money counter shows what the two copies cost. The picture is written to
-// build-screen.png in the build tree (the README's docs/build-screen.png).
+// build-screen.png in the build tree (the README's docs/build-screen.png). With a
+// shipped level's waves, the wave strip under the counters shows a numbered badge of
+// each wave's colour (wave-strip.png).
 
+#include "app/levels/LevelsConfig.h"
 #include "app/saving/SaveSystem.h"
+#include "battle/data/LevelExtensionData.h"
 #include "battle/constructor/ConstructorAssets.h"
 #include "battle/constructor/ConstructorBlock.h"
 #include "battle/constructor/ConstructorGrid.h"
 #include "battle/constructor/ConstructorTile.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
+#include "battle/fight/FightManager.h"
+#include "battle/fight/WavesManager.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/scenes/GameSceneBuilders.h"
@@ -38,6 +44,7 @@
 #include "tests/battle/level/LevelDataSupport.h"
 #include "tests/display/support/SceneWindowFixture.h"
 #include "ui/constructor/ConstructorShopPanel.h"
+#include "ui/constructor/LevelPatternWidget.h"
 #include "ui/constructor/ShopModuleButton.h"
 #include "ui/scenes/UISceneBuilder.h"
 
@@ -244,6 +251,49 @@ TEST_F(BuildScreenPlayTest, TwoRocketLaunchersDraggedOutOfTheStripMergeIntoOneOf
     // The strip is drawn along the bottom, dark under its buttons' plates.
     const Pixel strip = PixelAt({8.0f, 8.0f});
     EXPECT_LT(strip.R + strip.G + strip.B, 120) << strip.R << "," << strip.G << "," << strip.B;
+}
+
+TEST_F(BuildScreenPlayTest, TheWaveStripShowsANumberedBadgeOfItsColourPerWave) {
+    auto* strip = SceneObject::FindFirstObjectByType<Rampart::UI::Constructor::LevelPatternWidget>(true);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->GetSceneObject().ActiveInHierarchy()) << "a level without waves shows no strip";
+
+    const auto& levels = Rampart::App::Levels::LevelsConfig::Instance();
+    int position = -1;
+    ASSERT_TRUE(levels.TryFindPosition("Level_08", position));
+    auto fight = std::dynamic_pointer_cast<const Corvane::Rampart::Core::Data::LevelExtensionData>(
+        levels.GetLevel(position)->AdditionsData.at(0).ExtensionData);
+    ASSERT_NE(fight, nullptr);
+    level->FightManager()->Init(fight->FightSettings);
+    strip->SetWavesManager(level->FightManager()->WavesManager());
+    strip->UpdateView();
+    Steps(2);
+    Draw();
+    std::string error;
+    const std::string shot = std::string(RAMPART_TEST_BINARY_DIR) + "/wave-strip.png";
+    EXPECT_TRUE(Engine::Screenshot::TrySave(shot, window->Picture(), error)) << error;
+
+    const auto& waves = fight->FightSettings.Waves;
+    Engine::Transform& content = strip->_content->GetSceneObject().GetTransform();
+    ASSERT_EQ(content.ChildCount(), static_cast<int>(waves.size()));
+    for (int i = 0; i < content.ChildCount(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& badge = *content.GetChild(i).GetSceneObject().GetComponent<Engine::RectTransform>();
+        Vector3 corners[4];
+        badge.GetWorldCorners(corners);
+        EXPECT_GE(corners[2].x - corners[0].x, 40.0f) << "a badge reads at 540 x 960";
+        EXPECT_GT(corners[0].y, 960.0f * 0.6f) << "under the counters, above the grid";
+        // Beside the number, the plate shows the wave's colour.
+        const Pixel plate = PixelAt({corners[0].x + (corners[2].x - corners[0].x) * 0.12f,
+                                     corners[0].y + (corners[2].y - corners[0].y) * 0.5f});
+        const Engine::Color colour = waves[static_cast<std::size_t>(i)].PatternIcon;
+        EXPECT_NEAR(plate.R, colour.r * 255.0f, 14.0f);
+        EXPECT_NEAR(plate.G, colour.g * 255.0f, 14.0f);
+        EXPECT_NEAR(plate.B, colour.b * 255.0f, 14.0f);
+        const auto* number = content.GetChild(i).GetSceneObject().GetComponentInChildren<Engine::Text>();
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->GetText(), std::to_string(i + 1));
+    }
 }
 
 } // namespace
