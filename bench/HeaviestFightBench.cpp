@@ -315,7 +315,9 @@ public:
     std::string TypeName() const override { return "AimAtNearestEnemy"; }
 };
 
-constexpr float WholeFightCapSeconds = 300.0f;
+// Two minutes of game time: all three waves have come by then; the aim on the nearest
+// enemy does not always finish them.
+constexpr float WholeFightCapSeconds = 120.0f;
 constexpr float DelayBetweenWaves = 3.0f;
 
 // Three waves with every kind of enemy, as a level's data would give them: helicopters
