@@ -234,7 +234,7 @@ void BM_FightFrame(benchmark::State& state) {
         const int flying = InFlight(fight);
         flyingSum += flying;
         flyingPeak = std::max(flyingPeak, flying);
-    });
+    }).WallUs;
 
     const auto frames = static_cast<double>(state.iterations());
     const std::uint64_t shots = ShotsFired(fight) - shotsBefore;

@@ -8,8 +8,17 @@
 #include "engine/objects/Transform.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/time/Random.h"
+
+#include <ctime>
 
 namespace Rampart::Bench {
+
+double ThreadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
 
 void BuildGameContext() {
     Engine::SceneObject& contextObject = Engine::SceneObject::Create("GameContext");
@@ -39,6 +48,8 @@ bool FightRun::Load(benchmark::State& state, const std::function<void()>& build)
         state.SkipWithError("no in-memory preferences store");
         return false;
     }
+    // The same fight every run.
+    Engine::Random::InitState(FightSeed);
     bool built = false;
     _runtime->Scenes().RegisterScene("Fight", 0, [&build, &built](Engine::Scene&) {
         BuildGameContext();

@@ -248,5 +248,3 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kNanosecond)->UseRealTime();
 } // namespace
 
 } // namespace Rampart::Bench
-
-BENCHMARK_MAIN();

@@ -101,7 +101,7 @@ void BM_WavesFrame(benchmark::State& state) {
     const int changesBefore = fight.LiveChanges;
 
     FrameAllocationWatch watch;
-    const double frameUs = run.TimeFrames(state, FightDelta, watch, [] {});
+    const double frameUs = run.TimeFrames(state, FightDelta, watch, [] {}).WallUs;
 
     state.counters["allocs_per_frame"] = watch.AllocationsPerFrame();
     if (watch.FramesThatAllocated() != 0) {

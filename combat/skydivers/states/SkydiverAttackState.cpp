@@ -11,7 +11,6 @@
 #include "core/effects/SyncTransforms.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Rampart::Combat::Skydivers {
 
@@ -53,9 +52,6 @@ void SkydiverAttackState::ExitState() {
     _isCurrent = false;
     ReleaseTarget();
     _enemyDetector.SetEnabled(true);
-    if (_attackAnimation) {
-        _animator.StopCoroutine(std::exchange(_attackAnimation, Engine::RoutineHandle{}));
-    }
     if (_installedCallbacks && _animator.EventCallbacks == _installedCallbacks) {
         _animator.EventCallbacks.reset();
     }
@@ -114,25 +110,39 @@ void SkydiverAttackState::Fire() {
     _weaponBehaviour.TryShoot(info);
 }
 
+bool SkydiverAttackState::AttackEnded() const {
+    const Engine::Animator* animator = _animator.Animator();
+    // Without an animator nothing would ever reach the end.
+    return !animator || !animator->Controller() || animator->LayerCount() == 0 ||
+           animator->GetCurrentAnimatorStateInfo(0).NormalizedTime >= 1.0f;
+}
+
+// The salvo's callback is installed with the first attack and serves every later one,
+// and the loop waits for each attack's end on its own frame: once the state is entered,
+// an attack allocates nothing.
 Engine::Routine SkydiverAttackState::AttackingTask(Engine::CancellationToken token) {
     using AnimType = Core::Animation::UnitAnimatorController::AnimType;
-    while (!token.IsCancellationRequested()) {
-        Core::Animation::AnimatorController::Callbacks callbacks{
-            {Misc::AnimatorEventListener::AnimEvent::Attack, [this] {
-                 Fire();
-             }}};
-        const Engine::RoutineHandle animation =
-            _animator.StartCoroutine(_animator.PlayAndWait(AnimType::Attack, std::move(callbacks)));
-        _attackAnimation = animation;
-        _installedCallbacks = _animator.EventCallbacks;
-        co_await animation;
-        _attackAnimation = {};
+    _animator.PlayAnimation(AnimType::Attack, {{Misc::AnimatorEventListener::AnimEvent::Attack, [this] {
+                                                    Fire();
+                                                }}});
+    _installedCallbacks = _animator.EventCallbacks;
+    while (true) {
+        // The attack plays at least into the next frame.
+        co_await Engine::NextFrame();
+        {
+            Engine::WaitUntil ended([this] { return AttackEnded(); });
+            co_await ended;
+        }
         if (token.IsCancellationRequested()) {
             co_return;
         }
         // Whole milliseconds, as the shooting rhythm was tuned with; counted in real time.
         const int milliseconds = std::max(0, static_cast<int>(Config().DelayBetweenShoots.Value() * 1000.0f));
         co_await Engine::WaitForSecondsRealtime(static_cast<float>(milliseconds) / 1000.0f);
+        if (token.IsCancellationRequested()) {
+            co_return;
+        }
+        _animator.PlayAnimation(AnimType::Attack);
     }
 }
 

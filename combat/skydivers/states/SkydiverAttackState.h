@@ -5,9 +5,10 @@
 // target dies (or is gone) the skydiver looks for another living one and goes back to
 // Idle when there is none.
 //
-// Leaving the state ends the loop and the animation it waits for, drops the
+// Leaving the state ends the loop (and with it the wait for the animation), drops the
 // subscription to the target's death and the animation's callbacks, so nothing of an
-// attack reaches a skydiver that has moved on.
+// attack reaches a skydiver that has moved on. Once the state is entered, an attack
+// allocates nothing: the callbacks are installed with the first one.
 
 #include "combat/skydivers/states/State.h"
 #include "combat/skydivers/states/StateRoutine.h"
@@ -74,6 +75,8 @@ private:
     void ReleaseTarget();
     // The attacked target died or is gone: another one, or Idle.
     void Target_OnDeath();
+    // The attack animation has played to its end (or there is no animator to play it).
+    bool AttackEnded() const;
     Engine::Routine AttackingTask(Engine::CancellationToken token);
 
     Props::EnemyDetector& _enemyDetector;
@@ -86,8 +89,6 @@ private:
     Engine::Ref<Damage::DamageableLight> _target;
     int _targetDeathSubscription = 0;
     StateRoutine _attackLoop;
-    // The attack animation the loop waits for; empty when none runs.
-    Engine::RoutineHandle _attackAnimation;
     // The callbacks this state gave the animator, so that leaving takes back only its own.
     std::shared_ptr<const Core::Animation::AnimatorController::Callbacks> _installedCallbacks;
     bool _isCurrent = false;
