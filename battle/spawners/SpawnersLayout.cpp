@@ -95,6 +95,9 @@ T& MakeSpawner(SceneObject& root, const char* name, UnitType unitType, const std
         const FieldBox& zone = layout.DeflectionZones[i];
         SceneObject& trigger = SceneObject::Create("DeflectionZone " + std::to_string(i), &object);
         trigger.GetTransform().SetPosition(zone.Centre);
+        // Across the sky in front of the tower: a tap aimed at a module or an enemy goes
+        // through it.
+        trigger.SetLayer(Engine::LayerMask::NameToLayer("Ignore Raycast"));
         auto& box = trigger.AddComponent<Engine::BoxCollider>();
         box.SetIsTrigger(true);
         box.SetSize(zone.Range * 2.0f);

@@ -6,8 +6,10 @@
 #include "app/startup/BootObjects.h"
 #include "app/startup/ProjectContext.h"
 #include "battle/constructor/TowerConstructor.h"
+#include "battle/data/WaveConfig.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
 #include "battle/tower/ConstructorConfig.h"
+#include "combat/actors/ActorsConfig.h"
 #include "combat/damage/DamageableLight.h"
 #include "engine/camera/Camera.h"
 #include "engine/rig/FramingBody.h"
@@ -110,6 +112,14 @@ TEST_F(FightFlowTest, ATowerThatFallsDuringTheTransitionStartsNoFight) {
 TEST_F(FightFlowTest, AFreshRunsCutSceneShowsTheOpeningTowerUntilItIsHurtThenTheNextLevelBuilds) {
     auto& project = Rampart::App::Startup::BuildBootOverlays({});
     project.Init();
+    // The cut scene's own enemies come late: the hits below stand in for their fire, and
+    // the fight must not be won before (a fight without waves is won at once).
+    Corvane::Rampart::Core::Data::WaveConfig late;
+    late.DelayForSpawnFirstWave = 600.0f;
+    late.UnitGroups.push_back(
+        {Rampart::Combat::Actors::ActorsConfig::Instance().FindEntry("Helicopter"), 1,
+         Corvane::Rampart::Core::Data::WaveConfig::SpawnType::HelicopterLeft, {}});
+    SetFightData(FightMode::KillEveryone)->FightSettings.Waves = {late};
     StartGame(0);
     Level& cutScene = Open();
     ASSERT_TRUE(cutScene.IsCutScene());

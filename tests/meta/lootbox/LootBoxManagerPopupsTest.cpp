@@ -36,9 +36,9 @@ protected:
     void OnStart() override {}
 };
 
-class LootBoxPopupsTest : public PopupScreenFixture {
+class LootBoxManagerPopupsTest : public PopupScreenFixture {
 protected:
-    LootBoxPopupsTest() {
+    LootBoxManagerPopupsTest() {
         Rampart::App::Saving::SaveSystem::ResetForTests();
         Engine::Clock::SetSource(&clock);
         for (std::string_view name : {Loot::LootReceivedPopupName, Loot::LootBoxOpenPopupName}) {
@@ -55,7 +55,7 @@ protected:
         manager->Init(settings, nullptr, nullptr, nullptr);
         manager->PopupOpened.Subscribe([this] { ++popupOpened; });
     }
-    ~LootBoxPopupsTest() override {
+    ~LootBoxManagerPopupsTest() override {
         if (!runtime.IsShutDown()) {
             runtime.Shutdown();
         }
@@ -74,7 +74,7 @@ protected:
     int popupOpened = 0;
 };
 
-TEST_F(LootBoxPopupsTest, TheReceivedBoxPopupAsksAboutTheNewestBox) {
+TEST_F(LootBoxManagerPopupsTest, TheReceivedBoxPopupAsksAboutTheNewestBox) {
     manager->AddLootBox();
     manager->AddLootBox();
 
@@ -88,7 +88,7 @@ TEST_F(LootBoxPopupsTest, TheReceivedBoxPopupAsksAboutTheNewestBox) {
     EXPECT_EQ(popup->Slot, manager->GetSlotData(1));
 }
 
-TEST_F(LootBoxPopupsTest, WithoutAReceivedBoxThereIsNothingToAskAbout) {
+TEST_F(LootBoxManagerPopupsTest, WithoutAReceivedBoxThereIsNothingToAskAbout) {
     Engine::LogCapture log;
 
     manager->ShowReceivingLootBoxPopup();
@@ -99,7 +99,7 @@ TEST_F(LootBoxPopupsTest, WithoutAReceivedBoxThereIsNothingToAskAbout) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "nothing to ask about"));
 }
 
-TEST_F(LootBoxPopupsTest, TheOpeningPopupGetsTheBoxItsBlockWasChosenFor) {
+TEST_F(LootBoxManagerPopupsTest, TheOpeningPopupGetsTheBoxItsBlockWasChosenFor) {
     manager->AddLootBox();
     LootBoxSlot& slot = *manager->GetSlotData(0);
 
@@ -114,7 +114,7 @@ TEST_F(LootBoxPopupsTest, TheOpeningPopupGetsTheBoxItsBlockWasChosenFor) {
     EXPECT_TRUE(slot.IsPending()) << "the popup moves the block into the slot";
 }
 
-TEST_F(LootBoxPopupsTest, ACatalogueWithoutTheOpeningPopupPutsTheBlockIntoItsSlotAtOnce) {
+TEST_F(LootBoxManagerPopupsTest, ACatalogueWithoutTheOpeningPopupPutsTheBlockIntoItsSlotAtOnce) {
     std::erase(catalogue.popups, std::string(Loot::LootBoxOpenPopupName));
     manager->AddLootBox();
     Engine::LogCapture log;
