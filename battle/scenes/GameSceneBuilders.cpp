@@ -25,6 +25,7 @@
 #include "battle/scenes/TowerConstructorBuilder.h"
 #include "battle/states/GameStatesManager.h"
 #include "battle/tower/Tower.h"
+#include "combat/weapons/WeaponTemplates.h"
 #include "core/flytweens/LootBoxReceivingAnimation.h"
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
@@ -176,6 +177,10 @@ Level& BuildLevel(const std::string& name) {
     receiving.p3Offset = LootFlightEndHandle;
     lootSpawner._receivingAnimation = receiving;
     level._lootBoxSpawner = lootSpawner;
+
+    // The projectiles and hit effects of every weapon, pooled with the level: the fight
+    // takes its shots from here without making any.
+    ::Rampart::Combat::Weapons::CreateAmmoPools(Engine::SceneObject::Create("AmmoPools", &root));
 
     Engine::SceneObject& fight = Engine::SceneObject::Create("FightManager", &root);
     auto& fightManager = fight.AddComponent<Fighting::FightManager>();
