@@ -177,19 +177,12 @@ Engine::SceneObject& BuildBuffIcon() {
     return root;
 }
 
-void RegisterTemplate(std::string_view name, Engine::TemplateBuilder builder) {
-    Engine::TemplateRegistry& templates = Engine::TemplateRegistry::Get();
-    if (!templates.Has(name)) {
-        templates.Register(std::string(name), std::move(builder));
-    }
-}
-
 } // namespace
 
 void RegisterBuffCrateTemplates() {
-    RegisterTemplate(BuffCrateTemplateName, &BuildBuffCrate);
-    RegisterTemplate(BuffCrateBurstTemplateName, &BuildBuffCrateBurst);
-    RegisterTemplate(BuffIconTemplateName, &BuildBuffIcon);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(BuffCrateTemplateName, &BuildBuffCrate);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(BuffCrateBurstTemplateName, &BuildBuffCrateBurst);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(BuffIconTemplateName, &BuildBuffIcon);
 }
 
 } // namespace Rampart::Battle::Buffs

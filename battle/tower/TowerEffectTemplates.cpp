@@ -99,20 +99,13 @@ SceneObject& BuildShieldSpark() {
                         {{0.0f, -1.0f, 1.0f}, ShieldGlow, 5, 1.5f, 0.3f, 0.08f}});
 }
 
-void RegisterTemplate(std::string_view name, SceneObject& (*build)()) {
-    Engine::TemplateRegistry& templates = Engine::TemplateRegistry::Get();
-    if (!templates.Has(name)) {
-        templates.Register(std::string(name), build);
-    }
-}
-
 } // namespace
 
 void RegisterTowerEffectTemplates() {
-    RegisterTemplate(LightDamageEffectName, &BuildLightDamage);
-    RegisterTemplate(HeavyDamageEffectName, &BuildHeavyDamage);
-    RegisterTemplate(TowerExplosionEffectName, &BuildTowerExplosion);
-    RegisterTemplate(ShieldSparkEffectName, &BuildShieldSpark);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(LightDamageEffectName, &BuildLightDamage);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(HeavyDamageEffectName, &BuildHeavyDamage);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(TowerExplosionEffectName, &BuildTowerExplosion);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(ShieldSparkEffectName, &BuildShieldSpark);
 }
 
 } // namespace Rampart::Battle::Tower

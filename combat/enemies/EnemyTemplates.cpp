@@ -139,21 +139,15 @@ Engine::SceneObject& BuildDeliveryHelicopter() {
     return root;
 }
 
-void RegisterTemplate(std::string_view name, Engine::TemplateBuilder builder) {
-    Engine::TemplateRegistry& templates = Engine::TemplateRegistry::Get();
-    if (!templates.Has(name)) {
-        templates.Register(std::string(name), std::move(builder));
-    }
-}
-
 } // namespace
 
 void RegisterEnemyTemplates() {
     Ragdoll::RegisterSoldierTemplates();
-    RegisterTemplate(HelicopterTemplateName, &BuildHelicopter);
-    RegisterTemplate(DeliveryHelicopterTemplateName, &BuildDeliveryHelicopter);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(HelicopterTemplateName, &BuildHelicopter);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(DeliveryHelicopterTemplateName,
+                                                      &BuildDeliveryHelicopter);
     // The animator is read with the first raider and serves every later one.
-    RegisterTemplate(
+    Engine::TemplateRegistry::Get().RegisterIfMissing(
         MarauderTemplateName,
         [animator = std::shared_ptr<const Engine::AnimatorController>()]() mutable -> Engine::SceneObject& {
             if (!animator) {

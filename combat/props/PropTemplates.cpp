@@ -137,19 +137,12 @@ Engine::SceneObject& BuildEnemyDetector() {
     return root;
 }
 
-void RegisterTemplate(std::string_view name, Engine::TemplateBuilder builder) {
-    Engine::TemplateRegistry& templates = Engine::TemplateRegistry::Get();
-    if (!templates.Has(name)) {
-        templates.Register(std::string(name), std::move(builder));
-    }
-}
-
 } // namespace
 
 void RegisterPropTemplates() {
-    RegisterTemplate(ShieldTemplateName, &BuildShield);
-    RegisterTemplate(ParachuteTemplateName, &BuildParachute);
-    RegisterTemplate(EnemyDetectorTemplateName, &BuildEnemyDetector);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(ShieldTemplateName, &BuildShield);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(ParachuteTemplateName, &BuildParachute);
+    Engine::TemplateRegistry::Get().RegisterIfMissing(EnemyDetectorTemplateName, &BuildEnemyDetector);
 }
 
 } // namespace Rampart::Combat::Props

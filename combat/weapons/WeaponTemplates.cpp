@@ -102,13 +102,6 @@ Engine::MeshRenderer& BuildRocket(Engine::SceneObject& root) {
     return body;
 }
 
-void RegisterTemplate(std::string_view name, Engine::TemplateBuilder builder) {
-    Engine::TemplateRegistry& templates = Engine::TemplateRegistry::Get();
-    if (!templates.Has(name)) {
-        templates.Register(std::string(name), std::move(builder));
-    }
-}
-
 } // namespace
 
 Engine::SceneObject& MakeProjectile(std::string_view name, float radius, MaterialType look,
@@ -142,22 +135,22 @@ Engine::MeshRenderer& BuildMolotovLook(Engine::SceneObject& root) {
 
 void RegisterWeaponTemplates() {
     Core::Visuals::RegisterTeamMaterials(Battle::Tower::BattleFieldConfig::Instance().VisualSettings);
-    RegisterTemplate(BulletTemplateName, []() -> Engine::SceneObject& {
+    Engine::TemplateRegistry::Get().RegisterIfMissing(BulletTemplateName, []() -> Engine::SceneObject& {
         return MakeProjectile(BulletTemplateName, 0.15f, MaterialType::Bullet, &BuildBullet);
     });
-    RegisterTemplate(RocketTemplateName, []() -> Engine::SceneObject& {
+    Engine::TemplateRegistry::Get().RegisterIfMissing(RocketTemplateName, []() -> Engine::SceneObject& {
         return MakeProjectile(RocketTemplateName, 0.25f, MaterialType::Rocket, &BuildRocket);
     });
-    RegisterTemplate(MolotovTemplateName, []() -> Engine::SceneObject& {
+    Engine::TemplateRegistry::Get().RegisterIfMissing(MolotovTemplateName, []() -> Engine::SceneObject& {
         return MakeProjectile(MolotovTemplateName, 0.15f, MaterialType::Bullet, &BuildMolotovLook);
     });
-    RegisterTemplate(HitEffectTemplateName, []() -> Engine::SceneObject& {
+    Engine::TemplateRegistry::Get().RegisterIfMissing(HitEffectTemplateName, []() -> Engine::SceneObject& {
         Engine::SceneObject& root = Engine::SceneObject::Create(std::string(HitEffectTemplateName));
         AddBurst(root, Engine::Color{1.0f, 0.55f, 0.1f, 1.0f}, 24, 4.0f, 0.5f, 0.2f);
         root.AddComponent<Meta::Effects::EffectHandler>()._lifeTime = 0.6f;
         return root;
     });
-    RegisterTemplate(MuzzleFlashTemplateName, []() -> Engine::SceneObject& {
+    Engine::TemplateRegistry::Get().RegisterIfMissing(MuzzleFlashTemplateName, []() -> Engine::SceneObject& {
         Engine::SceneObject& root = Engine::SceneObject::Create(std::string(MuzzleFlashTemplateName));
         AddBurst(root, Engine::Color{1.0f, 0.95f, 0.4f, 1.0f}, 8, 2.0f, 0.1f, 0.3f);
         return root;

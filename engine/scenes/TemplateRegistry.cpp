@@ -7,11 +7,18 @@
 #include "engine/scenes/SceneManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
 TemplateRegistry& TemplateRegistry::Get() {
     return Runtime::Current().Templates();
+}
+
+void TemplateRegistry::RegisterIfMissing(std::string_view name, TemplateBuilder builder) {
+    if (!Has(name)) {
+        Register(std::string(name), std::move(builder));
+    }
 }
 
 bool TemplateRegistry::Register(std::string name, TemplateBuilder builder) {

@@ -36,6 +36,9 @@ public:
     // A name registered twice is refused (logged, returns false).
     bool Register(std::string name, TemplateBuilder builder);
     bool Has(std::string_view name) const;
+    // Registers `name` unless it is registered already, which is left as it is: for the
+    // game's code-made templates, which several scene builders and tests ask for.
+    void RegisterIfMissing(std::string_view name, TemplateBuilder builder);
 
     // Builds the template named `name`. An unknown name, or a builder that throws,
     // throws std::invalid_argument / the builder's exception with nothing left
