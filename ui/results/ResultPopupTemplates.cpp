@@ -204,16 +204,23 @@ Engine::Text& CountLine(SceneObject& parent, CurrencyType type, float y) {
                        WidgetPalette::TextLight, {300.0f, 100.0f}, {80.0f, y}, Engine::TextAlignment::MiddleLeft);
 }
 
+// The fight popups' panel with its title, and over it the main panel, which the popup
+// hides when its countdown takes over.
+template <class FightPopup>
+SceneObject& FightPopupPanels(FightPopup& popup, SceneObject& object, const char* title) {
+    SceneObject& panel = PopupPanel(popup, object, FightPanel);
+    PlacedLabel(panel, "Title", title, WidgetTextSizes::Title, WidgetPalette::Title, TitleSize, {0.0f, FightTitleY});
+    Engine::RectTransform& main = Engine::RectTransform::Create("MainPanel", &panel);
+    WidgetLooks::Stretch(main);
+    popup._mainPanel = &main.GetSceneObject();
+    return panel;
+}
+
 SceneObject& BuildMoreTimePopup() {
     SceneObject& object = PopupObject("MoreTimePopup");
     auto& popup = object.AddComponent<MoreTimePopup>();
-    SceneObject& panel = PopupPanel(popup, object, FightPanel);
-    PlacedLabel(panel, "Title", "Time is up!", WidgetTextSizes::Title, WidgetPalette::Title, TitleSize,
-                {0.0f, FightTitleY});
-    Engine::RectTransform& main = Engine::RectTransform::Create("MainPanel", &panel);
-    WidgetLooks::Stretch(main);
-    SceneObject& choices = main.GetSceneObject();
-    popup._mainPanel = &choices;
+    SceneObject& panel = FightPopupPanels(popup, object, "Time is up!");
+    SceneObject& choices = *popup._mainPanel;
     PlacedLabel(choices, "Caption", "Collected in this fight", WidgetTextSizes::Body, WidgetPalette::TextDim,
                 {760.0f, 70.0f}, {0.0f, 250.0f});
     popup._moneyEarnText = &CountLine(choices, CurrencyType::Money, 150.0f);
@@ -233,13 +240,8 @@ SceneObject& BuildMoreTimePopup() {
 SceneObject& BuildBonusLevelPricePopup() {
     SceneObject& object = PopupObject("BonusLevelPricePopup");
     auto& popup = object.AddComponent<BonusLevelPricePopup>();
-    SceneObject& panel = PopupPanel(popup, object, FightPanel);
-    PlacedLabel(panel, "Title", "Money tower", WidgetTextSizes::Title, WidgetPalette::Title, TitleSize,
-                {0.0f, FightTitleY});
-    Engine::RectTransform& main = Engine::RectTransform::Create("MainPanel", &panel);
-    WidgetLooks::Stretch(main);
-    SceneObject& info = main.GetSceneObject();
-    popup._mainPanel = &info;
+    SceneObject& panel = FightPopupPanels(popup, object, "Money tower");
+    SceneObject& info = *popup._mainPanel;
     CurrencyIcon(info, CurrencyType::Money, 160.0f, {0.0f, 190.0f});
     PlacedLabel(info, "Message", "Shoot the money tower down before the time runs out!",
                 WidgetTextSizes::Body, WidgetPalette::TextLight, {740.0f, 260.0f}, {0.0f, -40.0f});
