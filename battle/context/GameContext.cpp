@@ -1,11 +1,13 @@
 #include "battle/context/GameContext.h"
 
+#include "app/config/GameConfig.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/states/GameStatesManager.h"
 #include "core/visuals/VisualHandler.h"
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
 #include "engine/objects/SceneObject.h"
+#include "meta/map/MapProgressionManager.h"
 
 namespace Corvane::Rampart::Core::Games {
 
@@ -26,6 +28,9 @@ void GameContext::Init() {
     _instance = Engine::Ref<GameContext>(this);
     levels->Init();
     states->Init(*levels);
+    if (ProgressionMap::MapProgressionManager* map = MapProgressionManager.Get()) {
+        map->Init(::Rampart::App::Config::GameConfig::Instance().MapSettings);
+    }
     Engine::Log::Info("GameContext: initialised on '{0}'", GetSceneObject().Name());
 }
 

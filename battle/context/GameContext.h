@@ -1,13 +1,14 @@
 #pragma once
 // The game context: the one root object of the game scene through which everything
-// there reaches the long-lived managers (the levels manager, the game-states manager
-// and the loot-box manager, which each level starts itself). The game scene stays
-// loaded for the whole run while level scenes come and go beside it, so the context and
-// its managers outlive every level reload.
+// there reaches the long-lived managers (the levels manager, the game-states manager,
+// the progression-map manager and the loot-box manager, which each level starts
+// itself). The game scene stays loaded for the whole run while level scenes come and go
+// beside it, so the context and its managers outlive every level reload.
 //
 // This folder owns the context and the scene entry base (EnterPoint.h). It uses the
 // levels manager (battle/levels), the game-states manager (battle/states), the
-// visual service it makes (core/visuals), and holds the loot-box manager (meta/lootbox).
+// visual service it makes (core/visuals), the progression-map manager (meta/map) with
+// the map settings (app/config), and holds the loot-box manager (meta/lootbox).
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -20,6 +21,9 @@ class LevelsManager;
 }
 namespace Corvane::Rampart::Core::LootBox {
 class LootBoxManager;
+}
+namespace Corvane::Rampart::Core::ProgressionMap {
+class MapProgressionManager;
 }
 namespace Umbra::Common {
 class GameStatesManager;
@@ -38,6 +42,8 @@ public:
     Engine::Ref<Umbra::Common::GameStatesManager> GameStatesManager;
     // Started by each level, not by Init; may be empty (a game scene without loot boxes).
     Engine::Ref<LootBox::LootBoxManager> LootBoxManager;
+    // Started by Init; may be empty (a game scene without the map, as some tests build).
+    Engine::Ref<ProgressionMap::MapProgressionManager> MapProgressionManager;
 
     // The context after its Init; null before that and once its object is gone.
     static GameContext* Instance();
@@ -45,7 +51,10 @@ public:
     // In this order: becomes the Instance, initialises the levels manager (which takes
     // the levels configuration, and throws as the configuration lookup does when that
     // asset is missing or broken), then the game-states manager with the levels
-    // manager. A missing manager is a broken contract: nothing is done.
+    // manager, then the progression-map manager with the game configuration's map
+    // settings (which loads the saved map and credits what it earned while the game was
+    // closed; throws as the map's content does when it is missing or broken). A missing
+    // levels or game-states manager is a broken contract: nothing is done.
     void Init();
 
     // The game's visual service over this context's levels manager, made on first use

@@ -40,6 +40,7 @@
 #include "engine/rig/RigBrain.h"
 #include "engine/scenes/Scene.h"
 #include "meta/lootbox/LootBoxManager.h"
+#include "meta/map/MapProgressionManager.h"
 
 #include <optional>
 #include <vector>
@@ -106,6 +107,8 @@ void BuildGameScene(Engine::Scene&) {
     context.GameStatesManager = statesObject.AddComponent<Umbra::Common::GameStatesManager>();
     context.LootBoxManager =
         Engine::SceneObject::Create("LootBoxManager", &contextObject).AddComponent<LootBox::LootBoxManager>();
+    context.MapProgressionManager = Engine::SceneObject::Create("MapProgressionManager", &contextObject)
+                                        .AddComponent<ProgressionMap::MapProgressionManager>();
     enterPoint._gameContext = context;
 
     // The view of every level: the levels' virtual cameras steer it through its brain.

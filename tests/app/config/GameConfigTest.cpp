@@ -39,18 +39,32 @@ GameConfig LoadShipped() {
     return *shipped;
 }
 
+// A building reward of the map's settings.
+std::shared_ptr<Corvane::Rampart::Core::ProgressionMap::IBuildingReward> MapIncome(int type, int perMinute) {
+    auto reward = std::make_shared<Corvane::Rampart::Core::ProgressionMap::CurrencyReward>();
+    reward->Type = static_cast<Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyType>(type);
+    reward->AmountPerMinute = perMinute;
+    return reward;
+}
+
 TEST(GameConfigTest, TheShippedAssetKeepsTheSavesAndHoldsEveryRecordAtItsDefaultsOrItsContent) {
     const GameConfig shipped = LoadShipped();
     EXPECT_FALSE(shipped.ClearSaves);
     // Field for field, in declaration order: a shipped value that drifted from the
     // record's default, or a record field the file does not mention, shows here. The
-    // buff crates' drops and the opening cut scene's pace are content.
+    // buff crates' drops, the opening cut scene's pace and the map's building prices
+    // and rewards are content.
     GameConfig expected;
     expected.BuffsSettings.TimesForSpawnBooster = {12, 20, 25};
     expected.BuffsSettings.DroppingBuffs = {"Buffs/LvlUp1", "Buffs/SpeedUp2", "Buffs/MoreTimeDamage"};
     expected.CutSceneSettings.CutSceneSpeed = 0.05f;
     expected.CutSceneSettings.CutSceneTimeScale = 0.25f;
     expected.CutSceneSettings.CutSceneDelay = 0.75f;
+    expected.MapSettings.PricePresets = {{"Money", 150, 100}, {"Gems", 5, 5}};
+    auto buff = std::make_shared<Corvane::Rampart::Core::ProgressionMap::BuffReward>();
+    buff->Buff = "Buffs/LvlUp1";
+    expected.MapSettings.BuildingRewardPresets = {MapIncome(0, 12), MapIncome(0, 20), buff,
+                                                  MapIncome(0, 30), MapIncome(1, 1),  MapIncome(0, 45)};
     const nlohmann::ordered_json defaults = Engine::Json::ToValue(expected);
     EXPECT_EQ(Engine::Json::ToValue(shipped), defaults);
 

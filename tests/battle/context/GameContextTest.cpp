@@ -3,10 +3,12 @@
 
 #include "battle/context/GameContext.h"
 
+#include "app/saving/SaveSystem.h"
 #include "core/events/EventManager.h"
 #include "core/events/MainEnumEvent.h"
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
+#include "meta/map/MapProgressionManager.h"
 #include "tests/battle/loading/LevelLoadingTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,20 @@ TEST_F(GameContextTest, InitBecomesTheInstanceThenStartsTheLevelsAndTheGameState
     Tq::EventManager::EventManager::Invoke(MainEnumEvent::Restart);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "LI: 0 C: 0 A: 0"))
         << "the game-states manager answers a restart through the levels manager";
+}
+
+TEST_F(GameContextTest, InitStartsTheProgressionMapWithTheShippedMapAndSettings) {
+    using Corvane::Rampart::Core::ProgressionMap::MapProgressionManager;
+    auto& map = Engine::SceneObject::Create("Map").AddComponent<MapProgressionManager>();
+    context->MapProgressionManager = map;
+
+    context->Init();
+
+    ASSERT_TRUE(map.IsInitialised());
+    EXPECT_GE(map.Layout().DistrictCount(), 3);
+    EXPECT_EQ(map.GetCountOfBoughtDistricts(), 1) << "the first district is the player's";
+    EXPECT_TRUE(Rampart::App::Saving::SaveSystem::IsRegistered(map));
+    EXPECT_TRUE(Rampart::App::Saving::SaveSystem::HasKey(MapProgressionManager::SaveKey));
 }
 
 TEST_F(GameContextTest, AMissingManagerIsABrokenContractAndNothingIsStarted) {

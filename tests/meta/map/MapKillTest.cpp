@@ -1,0 +1,91 @@
+// A run killed right after a map purchase keeps it: the record is on the file with the
+// payment, not only at the next save-all (which a killed run never reaches).
+
+#include "tests/engine/platform/TempDirectory.h"
+#include "tests/meta/map/MapTestSupport.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace RampartTests {
+namespace {
+
+using Rampart::App::Saving::SaveSystem;
+
+class MapKillTest : public MapFixture {
+protected:
+    // In the child: a run on the store in `file` that buys the market with stars and a
+    // building in it, then a word to the parent, then nothing until the kill.
+    [[noreturn]] void BuyThenWait(const std::filesystem::path& file, int ready) {
+        std::unique_ptr<Engine::PrefsStore> onFile = Engine::PrefsStore::TryOpen(file);
+        if (onFile == nullptr) {
+            _exit(2);
+        }
+        Engine::PlayerPrefs::Uninstall();
+        Engine::PlayerPrefs::Install(*onFile);
+        SaveSystem::ResetForTests();
+        Start();
+        SetCount(MapCurrency::Stars, 5);
+        SetCount(MapCurrency::Gems, 8);
+        if (!manager->TryBuyDistrict(1) || !manager->TryBuyBuilding(1, 1)) {
+            _exit(3);
+        }
+        const char word = 'B';
+        if (write(ready, &word, 1) != 1) {
+            _exit(4);
+        }
+        for (;;) {
+            pause();
+        }
+    }
+};
+
+TEST_F(MapKillTest, ARunKilledRightAfterAPurchaseKeepsTheDistrictTheBuildingAndThePayment) {
+    Engine::Testing::TempDirectory directory;
+    const std::filesystem::path file = directory.Path() / "killed.sqlite";
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(ends[0]);
+        BuyThenWait(file, ends[1]);
+    }
+    close(ends[1]);
+    char word = 0;
+    const ssize_t got = read(ends[0], &word, 1);
+    close(ends[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(got, 1) << "the child ended before its purchases, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    // The next run, on what the file holds.
+    std::unique_ptr<Engine::PrefsStore> reopened = Engine::PrefsStore::TryOpen(file);
+    ASSERT_NE(reopened, nullptr);
+    Engine::PlayerPrefs::Uninstall();
+    Engine::PlayerPrefs::Install(*reopened);
+    SaveSystem::ResetForTests();
+    Start();
+
+    EXPECT_TRUE(manager->GetDistrictData(1)->HasBought);
+    EXPECT_TRUE(manager->GetBuildingData(1, 1)->HasBought);
+    EXPECT_EQ(manager->LastOpenedDistrict(), 1);
+    EXPECT_EQ(Count(MapCurrency::Stars), 0);
+    EXPECT_EQ(Count(MapCurrency::Gems), 3) << "the gems building cost 5 of the 8";
+
+    Engine::SceneObject::Destroy(*managerObject);
+    Frames(1);
+    Engine::PlayerPrefs::Uninstall();
+    Engine::PlayerPrefs::Install(*store);
+}
+
+} // namespace
+} // namespace RampartTests
