@@ -4,6 +4,8 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -84,7 +86,7 @@ std::vector<CurrencyContainer> Containers(const Json& record, const char* key, b
         Engine::Log::Warning("Saved value \"{}\": {} holds currency {} twice; the amounts are added", Source,
                              key, static_cast<int>(container.Type));
         same->Amount = static_cast<int>(std::min<std::int64_t>(
-            static_cast<std::int64_t>(same->Amount) + container.Amount, MapData::NoDistrictToOpen));
+            static_cast<std::int64_t>(same->Amount) + container.Amount, std::numeric_limits<int>::max()));
         damaged = true;
     }
     return kept;
