@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "meta/currency/Currency.h"
 #include "meta/currency/CurrencyRegistry.h"
+#include "meta/upgrades/UpgradeParameterInfo.h"
 
 #include <algorithm>
 #include <exception>
@@ -26,6 +27,21 @@ using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyType;
 
 namespace {
 
+// A buff of one step that changes nothing: an addition of 0, a factor of 1 (a slot at
+// level 0). The tower does not hold it, as it would only keep away a crate's buff of the
+// same parameter and mode (Buff.h), and a level without upgrades bought holds no buff.
+bool IsNeutral(const Buffs::BuffConfig& config) {
+    const auto* step = config.BuffPresets.empty()
+                           ? nullptr
+                           : dynamic_cast<const Meta::Upgrades::FloatUpgradeParameterInfo*>(
+                                 config.BuffPresets.front().get());
+    if (step == nullptr) {
+        return false;
+    }
+    const float neutral = step->Mode == Meta::Upgrades::UpgradeMode::Multiplier ? 1.0f : 0.0f;
+    return step->Value == neutral;
+}
+
 // Prices summed without wrapping past the int range.
 int SumHeld(long long sum) {
     return static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
@@ -37,13 +53,15 @@ void UpgradeManager::Init(Buffs::TowerBuffManager& towerBuffManager) {
     UnSubscribeOnCurrency();
     _currency = CurrencyRegistry::Find(CurrencyType::Gems);
     if (!_currency) {
-        Engine::Log::Error("UpgradeManager '{0}': the game has no gems currency (Configs/CurrencyConfig.json); "
-                           "no upgrade can be bought",
-                           Name());
+        Engine::Log::Error(
+            "UpgradeManager '{0}': the game has no gems currency (Configs/CurrencyConfig.json); "
+            "no upgrade can be bought",
+            Name());
     }
     _towerTowerBuffManager = towerBuffManager;
     _slots.clear();
-    for (const App::Config::UpgradeSlot& slot : App::Config::GameConfig::Instance().UpgradeSettings.UpgradeSlots) {
+    for (const App::Config::UpgradeSlot& slot :
+         App::Config::GameConfig::Instance().UpgradeSettings.UpgradeSlots) {
         _slots.push_back(&slot);
     }
     LoadSlotBuffs();
@@ -61,9 +79,10 @@ void UpgradeManager::LoadSlotBuffs() {
         try {
             _slotBuffs[i] = Core::Config::SharedAssets<Buffs::BuffConfig>::Get(path);
         } catch (const std::exception& error) {
-            Engine::Log::Error("UpgradeManager: upgrade slot {0} (\"{1}\") of Configs/GameConfig.json names the buff "
-                               "\"{2}\", which does not read ({3}); the slot cannot be bought",
-                               i, _slots[i]->Title, path, error.what());
+            Engine::Log::Error(
+                "UpgradeManager: upgrade slot {0} (\"{1}\") of Configs/GameConfig.json names the buff "
+                "\"{2}\", which does not read ({3}); the slot cannot be bought",
+                i, _slots[i]->Title, path, error.what());
         }
     }
 }
@@ -90,9 +109,10 @@ void UpgradeManager::LoadSave() {
             _data = Engine::Json::FromValue<ListWrapper>(value, SaveKey).ActivedList;
         } catch (const Engine::JsonError& error) {
             // Kept aside rather than lost: the levels can still be read back by hand.
-            Engine::Log::Error("UpgradeManager: the saved upgrades do not read ({0}); the record is kept under "
-                               "\"{1}\" and every upgrade starts at level 0",
-                               error.what(), DamagedKey);
+            Engine::Log::Error(
+                "UpgradeManager: the saved upgrades do not read ({0}); the record is kept under "
+                "\"{1}\" and every upgrade starts at level 0",
+                error.what(), DamagedKey);
             SaveSystem::Save<std::string>(DamagedKey, text);
             MakeDefaults();
             repaired = true;
@@ -166,8 +186,13 @@ void UpgradeManager::AddAllBuffsToTower() {
         if (!made || !_slotBuffs[i]) {
             continue;
         }
-        buffs->RemoveBuff(Buffs::Buff(_slotBuffs[i]));
-        buffs->AddBuff(Buffs::Buff(std::move(made)));
+        const Buffs::Buff slotsOwn(_slotBuffs[i]);
+        if (buffs->Contains(slotsOwn)) {
+            buffs->RemoveBuff(slotsOwn);
+        }
+        if (!IsNeutral(*made)) {
+            buffs->AddBuff(Buffs::Buff(std::move(made)));
+        }
     }
 }
 

@@ -18,7 +18,9 @@
 // build stage and in the fight carries its upgrades whether or not the player opened
 // the upgrade popup. Every refresh (UpdateUpgrades: the popup's opening, every gems
 // change while the popup follows them, every purchase) builds the items again and
-// replaces each slot's buff, so the tower holds one buff per slot.
+// replaces each slot's buff, so the tower holds at most one buff per slot. A slot whose
+// buff changes nothing (an addition of 0 or a factor of 1, as at level 0) adds none:
+// it would only keep a crate's buff of the same parameter and mode away.
 //
 // A purchase (BuyUpgrade) is refused, changing nothing, at the top level, without the
 // gems, for a slot that cannot be priced and for a slot index out of range. Accepted,
@@ -127,7 +129,8 @@ public:
     bool BuyUpgrade(std::size_t slot);
 
     // Every slot's buff replaced by the one of its level: the slot's own buff removed
-    // (which removes the one made from this slot before), then the new one added.
+    // when held (which removes the one made from this slot before), then the new one
+    // added unless it changes nothing.
     void AddAllBuffsToTower();
 
     void OnDestroy() override;

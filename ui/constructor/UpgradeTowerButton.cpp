@@ -19,13 +19,10 @@ using Corvane::Rampart::Core::Level;
 using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyRegistry;
 using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyType;
 
-UpgradeTowerButton::UpgradeTowerButton() : _canBuyUpgradeBool(Engine::Animator::StringToHash(CanBuyUpgradeBoolName)) {}
+UpgradeTowerButton::UpgradeTowerButton()
+    : _canBuyUpgradeBool(Engine::Animator::StringToHash(CanBuyUpgradeBoolName)) {}
 
 void UpgradeTowerButton::Start() {
-    if (_started) {
-        return;
-    }
-    _started = true;
     ClickAddListener([this] { OpenSellPopup(); });
     _currency = CurrencyRegistry::Find(CurrencyType::Gems);
     if (_currency) {

@@ -64,7 +64,6 @@ private:
     std::shared_ptr<Corvane::Rampart::Core::Meta::Economic::Currencies::Currency> _currency;
     int _currencySubscription = 0;
     bool _canBuyUpgrade = false;
-    bool _started = false;
 };
 
 } // namespace Rampart::UI::Constructor

@@ -24,8 +24,8 @@ std::string UpgradeButton::ValueText(const Battle::Upgrades::UpgradeItem& item, 
     case UpgradeMode::AddTotal:
         return "+" + std::to_string(static_cast<long long>(std::nearbyint(*bonus * buffMultiplier)));
     case UpgradeMode::Multiplier:
-        return "+" + std::to_string(static_cast<long long>(std::nearbyint(*bonus * buffMultiplier * 100.0f))) +
-               "%";
+        return "+" +
+               std::to_string(static_cast<long long>(std::nearbyint(*bonus * buffMultiplier * 100.0f))) + "%";
     }
     return {};
 }

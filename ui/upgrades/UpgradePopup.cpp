@@ -60,8 +60,9 @@ void UpgradePopup::ShowButtons() {
     const auto& items = manager->Items();
     if (items.size() > _buttons.size() && !_missingButtonsReported) {
         _missingButtonsReported = true;
-        Engine::Log::Warning("UpgradePopup: {0} upgrade slots but {1} buttons; the slots beyond are not shown",
-                             items.size(), _buttons.size());
+        Engine::Log::Warning(
+            "UpgradePopup: {0} upgrade slots but {1} buttons; the slots beyond are not shown", items.size(),
+            _buttons.size());
     }
     const Engine::Ref<Battle::Upgrades::UpgradeManager> managerRef(*manager);
     for (std::size_t i = 0; i < _buttons.size(); ++i) {

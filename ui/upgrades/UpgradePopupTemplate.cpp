@@ -36,7 +36,7 @@ using Widgets::WidgetTextSizes;
 // Canvas units of the 1080 × 1920 design; positions are from the panel's centre. The
 // panel grows with the rows, up to the screen's height.
 constexpr float PanelWidth = 920.0f;
-constexpr float PanelFrame = 640.0f;
+constexpr float PanelFrame = 600.0f;
 constexpr float MaxPanelHeight = 1760.0f;
 constexpr Vector2 TitleSize{700.0f, 130.0f};
 constexpr Vector2 CloseSize{110.0f, 110.0f};
@@ -63,26 +63,29 @@ UpgradeButton& BuildRow(SceneObject& rows, std::size_t index) {
     WidgetLooks::AddRounded(row, WidgetPalette::PanelInset);
     const float left = -RowWidth / 2.0f;
 
-    Engine::RectTransform& badge = PlaceChild("Badge", row, {BadgeSize, BadgeSize}, {left + 30.0f + BadgeSize / 2.0f, 0.0f});
-    WidgetLooks::AddRounded(badge.GetSceneObject(), BadgeColors[index % BadgeColors.size()]).SetRaycastTarget(false);
+    Engine::RectTransform& badge =
+        PlaceChild("Badge", row, {BadgeSize, BadgeSize}, {left + 30.0f + BadgeSize / 2.0f, 0.0f});
+    WidgetLooks::AddRounded(badge.GetSceneObject(), BadgeColors[index % BadgeColors.size()])
+        .SetRaycastTarget(false);
     PlacedLabel(badge.GetSceneObject(), "Mark", "+", WidgetTextSizes::Title, WidgetPalette::TextLight,
                 {BadgeSize, BadgeSize}, {});
 
     const float textX = left + 60.0f + BadgeSize + 150.0f;
     auto& button = row.AddComponent<UpgradeButton>();
-    button._title = &PlacedLabel(row, "Title", "", WidgetTextSizes::Body, WidgetPalette::TextDim, {300.0f, 70.0f},
-                                 {textX, 40.0f}, Engine::TextAlignment::MiddleLeft);
-    button._value = &PlacedLabel(row, "Value", "", WidgetTextSizes::Title, WidgetPalette::Title, {300.0f, 90.0f},
-                                 {textX, -36.0f}, Engine::TextAlignment::MiddleLeft);
+    button._title = &PlacedLabel(row, "Title", "", WidgetTextSizes::Body, WidgetPalette::TextDim,
+                                 {300.0f, 70.0f}, {textX, 40.0f}, Engine::TextAlignment::MiddleLeft);
+    button._value = &PlacedLabel(row, "Value", "", WidgetTextSizes::Title, WidgetPalette::Title,
+                                 {300.0f, 90.0f}, {textX, -36.0f}, Engine::TextAlignment::MiddleLeft);
 
     Engine::RectTransform& price =
         PlaceChild("Price", row, PriceSize, {RowWidth / 2.0f - 30.0f - PriceSize.x / 2.0f, 0.0f});
     Engine::Image& plate = WidgetLooks::AddRounded(price.GetSceneObject(), Blocked);
     plate.SetRaycastTarget(false);
-    CurrencyIcon(price.GetSceneObject(), CurrencyType::Gems, GemSize, {-PriceSize.x / 2.0f + 24.0f + GemSize / 2.0f, 0.0f});
-    button._price = &PlacedLabel(price.GetSceneObject(), "Amount", "0", WidgetTextSizes::Button,
-                                 WidgetPalette::TextLight, {PriceSize.x - GemSize - 40.0f, PriceSize.y},
-                                 {GemSize / 2.0f + 10.0f, 0.0f});
+    CurrencyIcon(price.GetSceneObject(), CurrencyType::Gems, GemSize,
+                 {-PriceSize.x / 2.0f + 24.0f + GemSize / 2.0f, 0.0f});
+    button._price =
+        &PlacedLabel(price.GetSceneObject(), "Amount", "0", WidgetTextSizes::Button, WidgetPalette::TextLight,
+                     {PriceSize.x - GemSize - 40.0f, PriceSize.y}, {GemSize / 2.0f + 10.0f, 0.0f});
     const Engine::Ref<Engine::Image> plateRef(plate);
     button.OnActive.AddPersistentListener([plateRef] {
         if (Engine::Image* image = plateRef.Get()) {
@@ -113,7 +116,8 @@ SceneObject& BuildUpgradePopup() {
                                        {PanelWidth / 2.0f - 40.0f - CloseSize.x / 2.0f, top - 100.0f});
 
     SceneObject& rows =
-        PlaceChild("Rows", panel, {RowWidth, rowsHeight}, {0.0f, top - 200.0f - rowsHeight / 2.0f}).GetSceneObject();
+        PlaceChild("Rows", panel, {RowWidth, rowsHeight}, {0.0f, top - 200.0f - rowsHeight / 2.0f})
+            .GetSceneObject();
     auto& column = rows.AddComponent<Engine::VerticalLayoutGroup>();
     column.Spacing = RowSpacing;
     column.ChildAlignment = Engine::TextAlignment::MiddleCenter;
@@ -124,12 +128,12 @@ SceneObject& BuildUpgradePopup() {
     const float claimY = -top + 60.0f + ClaimSize.y / 2.0f;
     PlacedLabel(panel, "Offer", "More gems for an ad", WidgetTextSizes::Body, WidgetPalette::TextDim,
                 {RowWidth, 70.0f}, {0.0f, claimY + ClaimSize.y / 2.0f + 50.0f});
-    Engine::Button& claim =
-        PlacedButton(panel, "ClaimMoreGems", "Watch ad", WidgetPalette::Warn, ClaimSize, {0.0f, claimY}, true);
-    CurrencyIcon(claim.GetSceneObject(), CurrencyType::Gems, GemSize, {-70.0f, -ClaimSize.y * 0.22f});
-    popup._gemsAmountField = &PlacedLabel(claim.GetSceneObject(), "Amount", "+0", WidgetTextSizes::Body,
-                                          WidgetPalette::TextLight, {200.0f, 70.0f}, {50.0f, -ClaimSize.y * 0.22f},
-                                          Engine::TextAlignment::MiddleLeft);
+    Engine::Button& claim = PlacedButton(panel, "ClaimMoreGems", "Watch ad", WidgetPalette::Warn, ClaimSize,
+                                         {0.0f, claimY}, true);
+    CurrencyIcon(claim.GetSceneObject(), CurrencyType::Gems, GemSize, {-80.0f, -ClaimSize.y * 0.22f});
+    popup._gemsAmountField =
+        &PlacedLabel(claim.GetSceneObject(), "Amount", "+0", WidgetTextSizes::Body, WidgetPalette::TextLight,
+                     {200.0f, 70.0f}, {60.0f, -ClaimSize.y * 0.22f}, Engine::TextAlignment::MiddleLeft);
     popup._claimButton = &claim;
     return object;
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -50,7 +51,9 @@ protected:
         return R"({"ActivedList":[{"Id":0,"Level":)" + std::to_string(damage) + R"(},{"Id":1,"Level":)" +
                std::to_string(armor) + "}]}";
     }
-    static std::string Stored() { return Engine::PlayerPrefs::GetString(std::string(UpgradeManager::SaveKey)); }
+    static std::string Stored() {
+        return Engine::PlayerPrefs::GetString(std::string(UpgradeManager::SaveKey));
+    }
 
     // The value of the one step of the active buff named `name`; empty when none is.
     std::optional<float> BuffValue(const std::string& name) const {
@@ -60,7 +63,8 @@ protected:
                 continue;
             }
             EXPECT_FALSE(value.has_value()) << "two buffs of " << name;
-            const auto* step = dynamic_cast<const FloatUpgradeParameterInfo*>(buff.Config()->BuffPresets.front().get());
+            const auto* step =
+                dynamic_cast<const FloatUpgradeParameterInfo*>(buff.Config()->BuffPresets.front().get());
             value = step != nullptr ? std::optional<float>(step->Value) : std::nullopt;
         }
         return value;
@@ -80,7 +84,8 @@ void PrintTo(const PriceCase& c, std::ostream* os) {
     *os << "level " << c.Level;
 }
 
-class UpgradePricesByLevelTest : public UpgradeManagerTest, public ::testing::WithParamInterface<PriceCase> {};
+class UpgradePricesByLevelTest : public UpgradeManagerTest,
+                                 public ::testing::WithParamInterface<PriceCase> {};
 
 TEST_P(UpgradePricesByLevelTest, TheNextLevelCostsWhatTheSlotsOfTheConfigurationSay) {
     Store(Levels(GetParam().Level, GetParam().Level));
@@ -99,6 +104,16 @@ TEST_F(UpgradeManagerTest, WithNothingStoredEverySlotStartsAtLevelZeroAndThatIsO
     upgrades->Init(*buffs);
     EXPECT_EQ(Stored(), Levels(0, 0));
     EXPECT_TRUE(SaveSystem::IsRegistered(*upgrades));
+
+    // Level 0 changes nothing, so the tower holds nothing that would keep a crate's
+    // health factor away.
+    EXPECT_TRUE(buffs->ActiveBuffs().empty());
+    auto crate = std::make_shared<BuffConfig>();
+    crate->Name = "HealthCrate";
+    crate->BuffPresets.push_back(std::make_shared<FloatUpgradeParameterInfo>(
+        Rampart::Meta::Upgrades::ParameterTypes::Hp, Rampart::Meta::Upgrades::UpgradeMode::Multiplier, 1.5f));
+    buffs->AddBuff(Buff(crate));
+    EXPECT_EQ(buffs->ActiveBuffs().size(), 1u);
 }
 
 TEST_F(UpgradeManagerTest, ASavedLevelPutsItsBuffOnTheTowerAtTheStartWithoutThePopup) {

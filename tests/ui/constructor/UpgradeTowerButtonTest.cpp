@@ -31,7 +31,8 @@ protected:
 TEST_F(UpgradeTowerButtonTest, TheButtonShowsOnlyAboveTheSecondLevel) {
     StartGame(0);
     UpgradeTowerButton& button = MakeButton();
-    for (const auto& [completed, shown] : {std::pair{0, false}, {1, false}, {2, false}, {3, true}, {7, true}}) {
+    for (const auto& [completed, shown] :
+         {std::pair{0, false}, {1, false}, {2, false}, {3, true}, {7, true}}) {
         levelsManager->SetCompletedLevels(completed);
         button.Activate();
         EXPECT_EQ(button.GetSceneObject().ActiveSelf(), shown) << "actual level " << completed;

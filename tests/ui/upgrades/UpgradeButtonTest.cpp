@@ -60,7 +60,8 @@ class UpgradeLabelTest : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(UpgradeLabelTest, TheBonusShownIsWhatTheBuffGivesTheParameter) {
     const UpgradeSlot slot;
-    const UpgradeItem item(slot, Track(GetParam().Mode, GetParam().Value, GetParam().UpdateValue), GetParam().Level);
+    const UpgradeItem item(slot, Track(GetParam().Mode, GetParam().Value, GetParam().UpdateValue),
+                           GetParam().Level);
     EXPECT_EQ(UpgradeButton::ValueText(item, 1.0f), GetParam().Shown);
 
     FloatUpgradeableParameter parameter;
@@ -74,15 +75,14 @@ TEST_P(UpgradeLabelTest, TheBonusShownIsWhatTheBuffGivesTheParameter) {
     EXPECT_FLOAT_EQ(parameter.Value(), GetParam().Buffed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, UpgradeLabelTest,
-    ::testing::Values(LabelCase{UpgradeMode::AddBase, 0.0f, 5.0f, 0, "+0", 100.0f},
-                      LabelCase{UpgradeMode::AddBase, 0.0f, 5.0f, 3, "+15", 115.0f},
-                      LabelCase{UpgradeMode::AddTotal, 2.0f, 4.0f, 1, "+6", 106.0f},
-                      LabelCase{UpgradeMode::Multiplier, 0.0f, 1.1f, 0, "+0%", 100.0f},
-                      LabelCase{UpgradeMode::Multiplier, 0.0f, 1.1f, 3, "+30%", 130.0f},
-                      // A half goes to the even neighbour: 2.5 reads 2.
-                      LabelCase{UpgradeMode::AddBase, 0.0f, 0.5f, 5, "+2", 102.5f}));
+INSTANTIATE_TEST_SUITE_P(Modes, UpgradeLabelTest,
+                         ::testing::Values(LabelCase{UpgradeMode::AddBase, 0.0f, 5.0f, 0, "+0", 100.0f},
+                                           LabelCase{UpgradeMode::AddBase, 0.0f, 5.0f, 3, "+15", 115.0f},
+                                           LabelCase{UpgradeMode::AddTotal, 2.0f, 4.0f, 1, "+6", 106.0f},
+                                           LabelCase{UpgradeMode::Multiplier, 0.0f, 1.1f, 0, "+0%", 100.0f},
+                                           LabelCase{UpgradeMode::Multiplier, 0.0f, 1.1f, 3, "+30%", 130.0f},
+                                           // A half goes to the even neighbour: 2.5 reads 2.
+                                           LabelCase{UpgradeMode::AddBase, 0.0f, 0.5f, 5, "+2", 102.5f}));
 
 class UpgradeButtonTest : public EngineFixture {
 protected:
