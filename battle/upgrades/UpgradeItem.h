@@ -2,7 +2,8 @@
 // Permanent upgrades: tower-wide bonuses bought with gems level by level, each turned
 // into one buff for good of the tower buff manager.
 //
-// This folder owns the upgrade items. It uses the upgrade slots of the game
+// This folder owns the upgrade items and the level's upgrade manager (UpgradeManager.h,
+// which tells what else it uses). The items use the upgrade slots of the game
 // configuration (app/config), the buffs (battle/buffs) and the upgradeable parameters'
 // steps (meta/upgrades). Main thread only.
 //
