@@ -14,6 +14,7 @@
 #include "ui/popups/LootBoxPopupTemplates.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/results/ResultPopupTemplates.h"
+#include "ui/upgrades/UpgradePopupTemplate.h"
 
 namespace Rampart::Game {
 
@@ -32,6 +33,7 @@ void RegisterCodeAssets() {
     UI::Popups::RegisterPopupTemplates();
     UI::Popups::RegisterLootBoxPopupTemplates();
     UI::Results::RegisterResultPopupTemplates();
+    UI::Upgrades::RegisterUpgradePopupTemplate();
 }
 
 } // namespace Rampart::Game

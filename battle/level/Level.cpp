@@ -25,6 +25,7 @@
 #include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/tower/BattleFieldConfig.h"
 #include "battle/tower/Tower.h"
+#include "battle/upgrades/UpgradeManager.h"
 #include "core/config/AssetReference.h"
 #include "core/events/EventManager.h"
 #include "core/events/GameStatesEM.h"
@@ -123,6 +124,10 @@ Fighting::FightModes::FightModeHandler* Level::FightModeHandler() const {
 
 LootBox::LootBoxSpawner* Level::LootBoxSpawner() const {
     return _lootBoxSpawner.Get();
+}
+
+::Rampart::Battle::Upgrades::UpgradeManager* Level::UpgradeManager() const {
+    return _upgradeManager.Get();
 }
 
 std::string Level::Describe() const {
@@ -249,13 +254,17 @@ void Level::InitParts() {
     _disposables.Add(Engine::Disposable::Create([rate] { rate->Dispose(); }));
 
     // Then the tower constructor, which restores the saved tower once per level scene;
-    // the upgrades and the restore button join here once they exist.
+    // the restore button joins here once it exists.
     Constructor::TowerConstructor* constructor = _towerConstructor.Get();
     if (constructor != nullptr && !constructor->IsInitialised()) {
         if (::Rampart::Core::Visuals::IVisualService* visuals =
                 Games::GameContext::Instance()->VisualService()) {
             constructor->Init(*visuals);
         }
+    }
+    // The upgrades after the restored tower, so their buffs reach its modules.
+    if (::Rampart::Battle::Upgrades::UpgradeManager* upgrades = _upgradeManager.Get(); upgrades && buffs) {
+        upgrades->Init(*buffs);
     }
 }
 

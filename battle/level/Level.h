@@ -20,7 +20,8 @@
 // manager (battle/context, battle/levels), the level data records (battle/data), the
 // fight manager (battle/fight), the tower's buffs (battle/buffs), the joints and the
 // tower constructor of the build stage (battle/constructor), the
-// player's tower and the fight's configuration (battle/tower), the reward bundle (meta/currency), the
+// player's tower and the fight's configuration (battle/tower), the permanent upgrades
+// (battle/upgrades), the reward bundle (meta/currency), the
 // loot-box slots (meta/lootbox) and their drops in the fight (battle/lootbox), the rate
 // prompt (app/rate), the sound player and background music (app/sound), the event bus
 // and the scriptable events (core/events, core/scriptable). Main thread only.
@@ -62,6 +63,9 @@ namespace Rampart::Battle::Tower {
 class Tower;
 class TowerPart;
 } // namespace Rampart::Battle::Tower
+namespace Rampart::Battle::Upgrades {
+class UpgradeManager;
+}
 
 namespace Corvane::Rampart::Core {
 
@@ -93,6 +97,9 @@ public:
     // The fight's loot-box drops; none without it (or without the game context's
     // loot-box manager).
     Engine::Ref<LootBox::LootBoxSpawner> _lootBoxSpawner;
+    // The permanent upgrades, started after the tower constructor; none without it (or
+    // without the buff manager).
+    Engine::Ref<::Rampart::Battle::Upgrades::UpgradeManager> _upgradeManager;
     std::shared_ptr<LevelLoadedGameEvent> _levelLoadedGameEvent;
     std::shared_ptr<LevelStageGameEvent> _levelStageGameEvent;
     LevelEvents Events;
@@ -147,6 +154,8 @@ public:
     ::Rampart::Battle::Buffs::TowerBuffManager* TowerBuffManager() const;
     // The result popups read the boxes counted in the fight from it.
     LootBox::LootBoxSpawner* LootBoxSpawner() const;
+    // The upgrade popup and its button buy through it; null without one.
+    ::Rampart::Battle::Upgrades::UpgradeManager* UpgradeManager() const;
 
     // Out of line: the records' types are complete only there.
     Level();

@@ -25,6 +25,7 @@
 #include "battle/scenes/TowerConstructorBuilder.h"
 #include "battle/states/GameStatesManager.h"
 #include "battle/tower/Tower.h"
+#include "battle/upgrades/UpgradeManager.h"
 #include "combat/weapons/WeaponTemplates.h"
 #include "core/flytweens/LootBoxReceivingAnimation.h"
 #include "engine/camera/Camera.h"
@@ -160,6 +161,7 @@ Level& BuildLevel(const std::string& name) {
     crates._positionHolders.emplace_back(dropPoints);
     crates._container = Engine::Ref<Engine::Transform>(buffs.GetTransform());
     level._buffSpawner = crates;
+    level._upgradeManager = buffs.AddComponent<::Rampart::Battle::Upgrades::UpgradeManager>();
 
     // The loot boxes' drops, their template registered here as the grid's tile is.
     LootBox::RegisterLootBoxTemplate();

@@ -39,6 +39,22 @@ const Meta::Upgrades::FloatUpgradeWithLevelParameterInfo* UpgradeItem::Track() c
         _buff->BuffPresets.front().get());
 }
 
+const std::string& UpgradeItem::Icon() const {
+    return _slot.Icon;
+}
+
+const std::string& UpgradeItem::Title() const {
+    return _slot.Title;
+}
+
+std::optional<Meta::Upgrades::UpgradeMode> UpgradeItem::GetUpgradeMode() const {
+    const Meta::Upgrades::FloatUpgradeWithLevelParameterInfo* track = Track();
+    if (track == nullptr) {
+        return std::nullopt;
+    }
+    return track->Mode;
+}
+
 bool UpgradeItem::UpgradeLevelAvailable() const {
     const Meta::Upgrades::FloatUpgradeWithLevelParameterInfo* track = Track();
     return track != nullptr && _level < track->MaxLevel;
@@ -86,8 +102,11 @@ std::shared_ptr<Buffs::BuffConfig> UpgradeItem::NewBuff() const {
     config->IsInstant = _buff->IsInstant;
     config->IsTemporary = _buff->IsTemporary;
     config->Icon = _slot.Icon;
+    // A multiplier is a factor round 1; an addition is the bonus itself, or the tower
+    // would gain 1 more than the label promises, also at level 0.
+    const float value = track->Mode == Meta::Upgrades::UpgradeMode::Multiplier ? *bonus + 1.0f : *bonus;
     config->BuffPresets.push_back(
-        std::make_shared<Meta::Upgrades::FloatUpgradeParameterInfo>(track->Type, track->Mode, *bonus + 1.0f));
+        std::make_shared<Meta::Upgrades::FloatUpgradeParameterInfo>(track->Type, track->Mode, value));
     return config;
 }
 

@@ -2,7 +2,8 @@
 // Permanent upgrades: tower-wide bonuses bought with gems level by level, each turned
 // into one buff for good of the tower buff manager.
 //
-// This folder owns the upgrade items. It uses the upgrade slots of the game
+// This folder owns the upgrade items and the level's upgrade manager (UpgradeManager.h,
+// which tells what else it uses). The items use the upgrade slots of the game
 // configuration (app/config), the buffs (battle/buffs) and the upgradeable parameters'
 // steps (meta/upgrades). Main thread only.
 //
@@ -15,14 +16,19 @@
 // - the bonus: Value + UpdateValue × L for AddBase and AddTotal, (UpdateValue − 1) × L
 //   for Multiplier.
 // - the buff (`NewBuff`): a configuration of one stat step of the first step's type and
-//   mode and the value bonus + 1, carrying the slot buff's kind, duration, instant and
-//   temporary flags and name (so it is the same buff as the slot's own, Buff.h) and the
-//   slot's icon.
+//   mode, carrying the slot buff's kind, duration, instant and temporary flags and name
+//   (so it is the same buff as the slot's own, Buff.h) and the slot's icon. The step
+//   adds the bonus under AddBase and AddTotal, exactly what the upgrade's label shows
+//   (a level-0 slot of Value 0 adds nothing), and multiplies by bonus + 1 under
+//   Multiplier (1 at level 0).
 // A buff without a level-track first step cannot be priced or turned into a buff: the
 // answers are empty then.
 
+#include "meta/upgrades/UpgradeMode.h"
+
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Rampart::App::Config {
 struct UpgradeSlot;
@@ -44,6 +50,14 @@ public:
 
     int Level() const { return _level; }
     void SetLevel(int level) { _level = level; }
+    int NextLevel() const { return _level + 1; }
+
+    const std::string& Icon() const;
+    const std::string& Title() const;
+    // The slot's buff; null when its asset did not read.
+    const Buffs::BuffConfig* Buff() const { return _buff.get(); }
+    // The first step's mode; empty without a level-track first step.
+    std::optional<Meta::Upgrades::UpgradeMode> GetUpgradeMode() const;
 
     // Below the first step's MaxLevel.
     bool UpgradeLevelAvailable() const;

@@ -5,6 +5,7 @@
 #include "battle/level/LevelStage.h"
 #include "engine/objects/SceneObject.h"
 #include "ui/constructor/LevelPatternWidget.h"
+#include "ui/constructor/UpgradeTowerButton.h"
 
 namespace Rampart::UI::Constructor {
 
@@ -23,6 +24,9 @@ void BuildStageInterface::LateUpdate() {
         controls->SetActive(show);
         if (show) {
             ShowWaves();
+            if (UpgradeTowerButton* upgrade = _upgradeButton.Get()) {
+                upgrade->Activate();
+            }
         }
     }
 }

@@ -4,7 +4,8 @@
 // build stage, and hides them otherwise: before any level, during the opening cut
 // scene, the transition and the fight. It looks once per frame, after the level's own
 // updates, and changes the controls only when the answer changes. As the controls show,
-// the wave strip (`_levelPatternWidget`, among the controls) shows the level's waves.
+// the wave strip (`_levelPatternWidget`, among the controls) shows the level's waves
+// and the upgrade button (`_upgradeButton`) shows or hides by the level reached.
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -18,12 +19,14 @@ class SceneObject;
 namespace Rampart::UI::Constructor {
 
 class LevelPatternWidget;
+class UpgradeTowerButton;
 
 class BuildStageInterface final : public Engine::Behaviour {
 public:
-    // Set in the editor; the wave strip may be empty.
+    // Set in the editor; the wave strip and the upgrade button may be empty.
     Engine::Ref<Engine::SceneObject> _controls;
     Engine::Ref<LevelPatternWidget> _levelPatternWidget;
+    Engine::Ref<UpgradeTowerButton> _upgradeButton;
 
     // Whether the current level is in its build stage.
     static bool IsBuildStage();

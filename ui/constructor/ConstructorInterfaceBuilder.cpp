@@ -24,6 +24,7 @@
 #include "ui/constructor/StartFightButton.h"
 #include "ui/constructor/TowerPartsRestoreButton.h"
 #include "ui/constructor/UnlockTilesButton.h"
+#include "ui/constructor/UpgradeTowerButton.h"
 #include "ui/widgets/InputActionHandler.h"
 #include "ui/widgets/TimerView.h"
 #include "ui/widgets/WidgetLooks.h"
@@ -62,6 +63,9 @@ constexpr Color BoxWood{0.55f, 0.33f, 0.16f};
 constexpr Color BoxLid{0.66f, 0.41f, 0.2f};
 constexpr Color AdButton{0.55f, 0.3f, 0.85f};
 constexpr Color AdButtonDark{0.34f, 0.16f, 0.56f};
+constexpr Color Upgrade{0.2f, 0.55f, 0.9f};
+constexpr Color UpgradeDark{0.1f, 0.32f, 0.6f};
+constexpr Color GemMark{0.35f, 0.85f, 1.0f};
 
 // The reference screen's size, in canvas units.
 constexpr Vector2 Reference{1080.0f, 1920.0f};
@@ -443,6 +447,19 @@ void BuildConstructorInterface(SceneObject& canvasObject) {
                                                {36.0f, -340.0f}, "RESTORE", 48, Restore, RestoreDark);
     restore._button = restore.GetSceneObject().GetComponent<Engine::Button>();
     restore.GetSceneObject().SetActive(false);
+    // Under the start-fight button; it always opens, and its mark tells that gems cover
+    // an upgrade.
+    auto& upgrade =
+        CommandButton<UpgradeTowerButton>(canvas, "UpgradeTowerButton", {1.0f, 1.0f}, {360.0f, 120.0f},
+                                          {-36.0f, -340.0f}, "UPGRADES", 48, Upgrade, UpgradeDark);
+    upgrade.SetIsActive(true);
+    RectTransform& mark = Placed("CanBuy", upgrade.GetSceneObject(), {1.0f, 1.0f}, {64.0f, 64.0f}, {12.0f, 12.0f});
+    Rounded(mark, GemMark);
+    Label(Stretched("Text", mark.GetSceneObject(), {0, 0}, {1, 1}), "!", 44, Badge);
+    upgrade._canBuyMark = mark.GetSceneObject();
+    mark.GetSceneObject().SetActive(false);
+    upgrade.GetSceneObject().SetActive(false);
+    stageInterface._upgradeButton = upgrade;
 }
 
 } // namespace Rampart::UI::Constructor

@@ -4,8 +4,8 @@
 // with its page snap, gesture reader and layout switch, and the bar of four loot-box
 // slots in the strip's band under the buttons, shown while a slot holds something; the zone buttons beside the
 // open zone; the start-fight button in the top right under the gems counter; the
-// restore offer in the top left under the money and stars counters; the wave strip
-// across the sky below them.
+// restore offer in the top left under the money and stars counters; the upgrade button
+// under the start-fight button; the wave strip across the sky below them.
 // The controls show only while the level is in its build stage (BuildStageInterface.h).
 // Each piece starts with the block shop when a level starts it (IShopView). The two
 // templates the strip copies, one page and one module button, are registered with the

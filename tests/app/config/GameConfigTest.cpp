@@ -52,11 +52,13 @@ TEST(GameConfigTest, TheShippedAssetKeepsTheSavesAndHoldsEveryRecordAtItsDefault
     EXPECT_FALSE(shipped.ClearSaves);
     // Field for field, in declaration order: a shipped value that drifted from the
     // record's default, or a record field the file does not mention, shows here. The
-    // buff crates' drops, the opening cut scene's pace and the map's building prices
-    // and rewards are content.
+    // buff crates' drops, the permanent upgrades' slots, the opening cut scene's pace and
+    // the map's building prices and rewards are content.
     GameConfig expected;
     expected.BuffsSettings.TimesForSpawnBooster = {12, 20, 25};
     expected.BuffsSettings.DroppingBuffs = {"Buffs/LvlUp1", "Buffs/SpeedUp2", "Buffs/MoreTimeDamage"};
+    expected.UpgradeSettings.UpgradeSlots = {{"Sprites/Buffs/DamageUp", "Damage", "Buffs/UpgradeDamage", 10},
+                                             {"Sprites/Buffs/HpUp", "Armor", "Buffs/UpgradeArmor", 15}};
     expected.CutSceneSettings.CutSceneSpeed = 0.05f;
     expected.CutSceneSettings.CutSceneTimeScale = 0.25f;
     expected.CutSceneSettings.CutSceneDelay = 0.75f;
