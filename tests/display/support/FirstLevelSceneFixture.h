@@ -8,6 +8,7 @@
 // OpenLevel or OpenScenes from their SetUp (and return when it failed); the last
 // picture is drawn into `image`.
 
+#include "app/levels/SceneLevelData.h"
 #include "app/saving/SaveSystem.h"
 #include "battle/constructor/ConstructorAssets.h"
 #include "battle/constructor/ConstructorGrid.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace RampartTests {
@@ -40,9 +42,18 @@ class FirstLevelSceneFixture : public SceneWindowFixture {
 protected:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
+    // What the level is given to play.
+    enum class LevelFight {
+        // The tests' own fight without waves: won as soon as it starts.
+        WithoutWaves,
+        // The shipped level the completed count picks, as the game's loader hands it.
+        Shipped,
+    };
+
     struct LevelOpening {
         bool WithInterface = false;
         int CompletedLevels = 1;
+        LevelFight Fight = LevelFight::WithoutWaves;
     };
 
     void SetUp() override {
@@ -78,8 +89,8 @@ protected:
     }
 
     // Builds the scenes of a level into the test's one scene, counts the completed
-    // levels, opens the level with a fight without waves and lets the build camera
-    // settle. Without a saved tower the constructor builds a fresh player's.
+    // levels, opens the level with its fight and lets the build camera settle. Without
+    // a saved tower the constructor builds a fresh player's.
     void OpenScenes(const LevelOpening& opening) {
         if (opening.WithInterface) {
             Rampart::UI::Scenes::BuildUIScene(*scene);
@@ -93,7 +104,14 @@ protected:
         context->LevelsManager->SetCompletedLevels(opening.CompletedLevels);
         level = Engine::SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Level>();
         ASSERT_NE(level, nullptr);
-        level->Init(FightExtensions());
+        if (opening.Fight == LevelFight::Shipped) {
+            const auto data = context->LevelsManager->GetCurrentLevelData();
+            ASSERT_NE(data, nullptr);
+            levelName = data->Name;
+            level->Init(data->AdditionsData);
+        } else {
+            level->Init(FightExtensions());
+        }
         constructor = level->_towerConstructor.Get();
         ASSERT_NE(constructor, nullptr);
         ASSERT_TRUE(constructor->IsInitialised());
@@ -121,6 +139,8 @@ protected:
     Engine::ScopedPlayerPrefs prefs{*store};
     Corvane::Rampart::Core::Games::GameContext* context = nullptr;
     Corvane::Rampart::Core::Level* level = nullptr;
+    // The shipped level's name, once one is opened.
+    std::string levelName;
     Corvane::Rampart::Core::Constructor::TowerConstructor* constructor = nullptr;
     Engine::Camera* camera = nullptr;
 };

@@ -17,7 +17,6 @@
 #include "battle/fight/FightManager.h"
 #include "battle/fight/WavesManager.h"
 #include "battle/level/Level.h"
-#include "battle/tower/BlockConfig.h"
 #include "battle/tower/ConstructorConfig.h"
 #include "battle/tower/Tower.h"
 #include "battle/tower/TowerPart.h"
@@ -28,7 +27,6 @@
 #include "meta/currency/CurrenciesManager.h"
 #include "meta/currency/Currency.h"
 #include "tests/display/support/LevelScreenFixture.h"
-#include "ui/constructor/ConstructorShopPanel.h"
 #include "ui/constructor/LevelPatternWidget.h"
 #include "ui/constructor/ShopModuleButton.h"
 
@@ -63,11 +61,6 @@ protected:
         }
         Money().SetCount(StartingMoney);
         OpenLevelScreen();
-        if (HasFatalFailure()) {
-            return;
-        }
-        panel = SceneObject::FindFirstObjectByType<Rampart::UI::Constructor::ConstructorShopPanel>(true);
-        ASSERT_NE(panel, nullptr);
     }
 
     static Corvane::Rampart::Core::Meta::Economic::Currencies::Currency& Money() {
@@ -79,31 +72,12 @@ protected:
         return block != nullptr ? block->GetComponent<TowerPart>() : nullptr;
     }
 
-    Vector2 TileOnScreen(int x, int y) const {
-        const Vector3 world = Grid().GetTransform().TransformPoint(Grid().GetTileLocalPosition(x, y));
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-
-    ShopModuleButton& ButtonOf(BlockType type) const {
-        for (const auto& ref : panel->BlockModules()) {
-            if (ShopModuleButton* button = ref.Get();
-                button != nullptr && button->BlockConfig()->ConstructorSettings.Type == type) {
-                return *button;
-            }
-        }
-        ADD_FAILURE() << "no button of kind " << static_cast<int>(type);
-        return *panel->BlockModules().front().Get();
-    }
-
     static const Engine::Text* MoneyCounterText() {
         using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrenciesManager;
         using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyType;
         const auto* counter = CurrenciesManager::GetCurrencyPresenter(CurrencyType::Money);
         return counter != nullptr ? counter->CounterObject().GetComponentInChildren<Engine::Text>() : nullptr;
     }
-
-    Rampart::UI::Constructor::ConstructorShopPanel* panel = nullptr;
 };
 
 TEST_F(BuildScreenPlayTest, TwoRocketLaunchersDraggedOutOfTheStripMergeIntoOneOfLevelTwo) {

@@ -26,7 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace RampartTests {
@@ -77,12 +76,6 @@ protected:
         Vector3 corners[4];
         Corners(element.GetSceneObject(), corners);
         return {corners[0].x + 12.0f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-
-    static bool Near(Pixel p, Engine::Color c, int tolerance = 30) {
-        return std::abs(p.R - static_cast<int>(c.r * 255)) < tolerance &&
-               std::abs(p.G - static_cast<int>(c.g * 255)) < tolerance &&
-               std::abs(p.B - static_cast<int>(c.b * 255)) < tolerance;
     }
 
     Engine::Services::ScriptedPublisher publisher;
