@@ -57,7 +57,8 @@ void ShootingPointMarker::FaceCamera() {
     if (Engine::Vector3::Dot(toCamera, Engine::Vector3::Right()) < 0.0f) {
         toCamera = toCamera * -1.0f;
     }
-    transform.SetRotation(Engine::Quaternion::FromToRotation(Engine::Vector3::Right(), toCamera.Normalized()));
+    transform.SetRotation(
+        Engine::Quaternion::FromToRotation(Engine::Vector3::Right(), toCamera.Normalized()));
 }
 
 } // namespace Corvane::Rampart::Core::Fighting::ShootingTarget

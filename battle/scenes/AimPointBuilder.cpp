@@ -34,8 +34,8 @@ constexpr Vector3 MoveRange{0.0f, 0.0f, 55.0f};
 // plane instead, under the finger as the camera sees it.
 constexpr Vector3 FightPlaneNormal{1.0f, 0.0f, 0.0f};
 
-// The crosshair lies in the fight's plane, facing the camera across it: its arms run
-// along y and z.
+// The crosshair's arms run along y and z, in the fight's plane; its marker turns it about
+// the vertical to face the camera.
 // Sizes in metres, big enough to read at the fight camera's distance (a metre is about
 // sixty pixels of the portrait picture at 540 × 960).
 constexpr float ArmLength = 0.6f;

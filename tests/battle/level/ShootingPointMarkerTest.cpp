@@ -1,8 +1,9 @@
 // The crosshair turns about the vertical to face the main camera while it shows, so a
 // view down the field from behind the tower sees its arms, not their ends.
 
-#include "battle/level/ShootingPointBase.h"
 #include "battle/level/ShootingPointMarker.h"
+
+#include "battle/level/ShootingPointBase.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/objects/SceneObject.h"

@@ -23,8 +23,8 @@
 #include "engine/gl/Screenshot.h"
 #include "engine/services/ScriptedPublisher.h"
 #include "engine/services/Services.h"
-#include "game/CodeAssets.h"
 #include "engine/ui/Button.h"
+#include "game/CodeAssets.h"
 #include "meta/currency/CompositeCurrencyData.h"
 #include "tests/display/support/LevelScreenFixture.h"
 #include "ui/constructor/StartFightButton.h"
@@ -110,10 +110,13 @@ protected:
         runtime.Input().Inject(Engine::InputEvent::PointerMoved(to));
     }
 
-    static bool OnPicture(Vector2 at) { return at.x >= 0.0f && at.x < 540.0f && at.y >= 0.0f && at.y < 960.0f; }
+    static bool OnPicture(Vector2 at) {
+        return at.x >= 0.0f && at.x < 540.0f && at.y >= 0.0f && at.y < 960.0f;
+    }
 
     float DistanceToCore(const DamageableLight& body) const {
-        return (body.CenterBody().Position() - level->Tower()->MainBlock()->GetTransform().Position()).Magnitude();
+        return (body.CenterBody().Position() - level->Tower()->MainBlock()->GetTransform().Position())
+            .Magnitude();
     }
 
     // The living enemy nearest the tower's core; null when none is on the field.
@@ -191,7 +194,8 @@ TEST_F(FirstFightPlayTest, AFreshPlayersFirstFightIsStartedAimedAndWonThroughThe
     bool pictured = false;
     for (int frame = 0; frame < FightFrames && wins == 0; ++frame) {
         if (DamageableLight* enemy = NearestEnemy()) {
-            Vector2 towards = OnScreen(InFightPlane(enemy->CenterBody().Position())) - OnScreen(point->Position());
+            Vector2 towards =
+                OnScreen(InFightPlane(enemy->CenterBody().Position())) - OnScreen(point->Position());
             const float length = towards.Magnitude();
             if (length > FingerStep) {
                 towards = towards * (FingerStep / length);

@@ -41,7 +41,8 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        panel = Engine::SceneObject::FindFirstObjectByType<Rampart::UI::Constructor::ConstructorShopPanel>(true);
+        panel =
+            Engine::SceneObject::FindFirstObjectByType<Rampart::UI::Constructor::ConstructorShopPanel>(true);
         ASSERT_NE(panel, nullptr);
         ui = std::make_unique<Engine::GlUiRenderer>();
         ASSERT_TRUE(ui->IsValid());
