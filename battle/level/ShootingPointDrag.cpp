@@ -60,10 +60,12 @@ void ShootingPointDrag::TakeCamera() {
         _camera = Engine::Camera::Main();
     }
     const Engine::Camera* camera = _camera.Get();
-    if (_hasPlane || camera == nullptr) {
+    if (_hasPlane || (camera == nullptr && _planeNormal == Engine::Vector3::Zero())) {
         return;
     }
-    _plane = Engine::Plane(camera->GetTransform().Forward(), Engine::Vector3::Zero());
+    const Engine::Vector3 normal =
+        _planeNormal == Engine::Vector3::Zero() ? camera->GetTransform().Forward() : _planeNormal;
+    _plane = Engine::Plane(normal, Engine::Vector3::Zero());
     _hasPlane = true;
 }
 

@@ -7,6 +7,11 @@
 // puts it in None at once while the readiness drains at the same rate, so a quick
 // second press shoots sooner.
 //
+// The plane faces the camera when the camera is taken, which suits a camera that looks
+// across the fight. A level whose fight camera looks down the field instead sets the
+// fight's own plane (`_planeNormal`): the tower and the enemies stand in it, so what the
+// crosshair covers on the screen is where the guns' shots go.
+//
 // The point stays within what the camera sees (x and y between the points where the
 // screen's corners meet the plane, in whichever order the camera's turn gives them)
 // and within ±`_moveRange.z` in depth.
@@ -42,6 +47,9 @@ public:
     // how far from 0 it may go in depth (only z is read).
     Engine::Vector3 _startingPosition;
     Engine::Vector3 _moveRange;
+    // Set in the builder: the normal of the plane through the origin that the point moves
+    // in; zero for the plane facing the camera.
+    Engine::Vector3 _planeNormal;
 
     // The borders and the plane (the first time), None, active, then the pointer's
     // present state as at a pointer change.

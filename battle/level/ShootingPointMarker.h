@@ -5,6 +5,10 @@
 // `ReloadProgress`, and in its shooting look once the tower fires. Off the fight (the
 // build stage, after the fight) it stays hidden whatever the finger does.
 //
+// While shown, the cross turns about the vertical to face the main camera: its arms lie
+// in the fight's plane for a view across the fight, and a view down the field from
+// behind the tower sees it whole rather than edge-on.
+//
 // Looked at after every frame's updates, so it shows what the point decided this frame.
 // Nothing here allocates.
 
@@ -14,6 +18,7 @@
 #include <string>
 
 namespace Engine {
+class Camera;
 class SceneObject;
 class Transform;
 } // namespace Engine
@@ -33,6 +38,12 @@ public:
     void LateUpdate() override;
 
     std::string TypeName() const override { return "ShootingPointMarker"; }
+
+private:
+    void FaceCamera();
+
+    // The main camera, found once.
+    Engine::Ref<Engine::Camera> _camera;
 };
 
 } // namespace Corvane::Rampart::Core::Fighting::ShootingTarget

@@ -29,9 +29,13 @@ using ShootingTarget = Fighting::ShootingTarget::ShootingPointDrag;
 // up to z 52 in the air and 48 on the ground).
 constexpr Vector3 StartingPosition{0.0f, 4.0f, 2.0f};
 constexpr Vector3 MoveRange{0.0f, 0.0f, 55.0f};
+// The fight camera looks down the field past the tower, so a plane facing it would lie
+// across the field beside the tower, where no enemy is: the point moves in the fight's
+// plane instead, under the finger as the camera sees it.
+constexpr Vector3 FightPlaneNormal{1.0f, 0.0f, 0.0f};
 
-// The crosshair lies in the fight's plane, facing the camera across it: its arms run
-// along y and z.
+// The crosshair's arms run along y and z, in the fight's plane; its marker turns it about
+// the vertical to face the camera.
 // Sizes in metres, big enough to read at the fight camera's distance (a metre is about
 // sixty pixels of the portrait picture at 540 × 960).
 constexpr float ArmLength = 0.6f;
@@ -84,6 +88,7 @@ ShootingTarget& BuildAimPoint(SceneObject& levelRoot) {
     auto& point = pointObject.AddComponent<ShootingTarget>();
     point._startingPosition = StartingPosition;
     point._moveRange = MoveRange;
+    point._planeNormal = FightPlaneNormal;
 
     SceneObject& crosshair = SceneObject::Create("Crosshair", &pointObject);
     auto& marker = crosshair.AddComponent<Fighting::ShootingTarget::ShootingPointMarker>();

@@ -167,6 +167,32 @@ TEST_F(ShootingPointDragTest, ThePointMovesByTheFingersMovementNotToTheFingerAnd
     EXPECT_NEAR(Position().x, 0.0f, 1e-3f) << "on the plane facing the camera";
 }
 
+// A fight camera that looks down the field from behind the tower sees the fight's plane
+// (x = 0) at a slant; a plane facing it would lie across the field beside the tower,
+// where no enemy is. With the fight's plane set, the point moves in that plane by what
+// the finger's movement covers there.
+TEST_F(ShootingPointDragTest, WithTheFightsPlaneSetThePointMovesInItUnderACameraLookingDownTheField) {
+    camera->GetTransform().SetPosition({-3.2f, 11.5f, -14.3f});
+    camera->GetTransform().SetRotation(
+        Engine::Quaternion::LookRotation(Vector3{0.0f, 4.0f, 4.0f} - Vector3{-3.2f, 11.5f, -14.3f}));
+    point->_planeNormal = {1.0f, 0.0f, 0.0f};
+    point->_moveRange = {0.0f, 0.0f, 55.0f};
+    point->Init();
+    const Vector3 start = Position();
+    const auto onScreen = [this](Vector3 world) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        return Vector2{screen.x, screen.y};
+    };
+
+    // From where a raider walks to where a helicopter flies, both in the fight's plane.
+    Press(onScreen({0.0f, 1.0f, 20.0f}));
+    Frames(1, FrameDelta);
+    Move(onScreen({0.0f, 3.0f, 30.0f}));
+    EXPECT_NEAR(Position().x, 0.0f, 1e-3f) << "in the fight's plane";
+    EXPECT_NEAR(Position().y, start.y + 2.0f, 1e-2f);
+    EXPECT_NEAR(Position().z, start.z + 10.0f, 1e-2f);
+}
+
 TEST_F(ShootingPointDragTest, AnInactivePointIgnoresTheFinger) {
     const Vector3 start = Position();
     Press(Middle);

@@ -6,11 +6,15 @@
 #include "battle/spawners/FixedPositions.h"
 #include "battle/spawners/RangePositions.h"
 #include "combat/damage/DamageableLight.h"
+#include "combat/enemies/EnemyTemplates.h"
 #include "combat/enemies/Helicopter.h"
 #include "combat/enemies/Marauder.h"
 #include "combat/movement/MovementByPath.h"
 #include "combat/movement/MovementToTarget.h"
 #include "combat/movement/Patrolling.h"
+#include "combat/weapons/WeaponTemplates.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/scenes/TemplateRegistry.h"
 #include "meta/upgrades/ParameterTypes.h"
@@ -222,6 +226,26 @@ TEST_F(SpawnersLayoutTest, TheShippedLayoutReadsWithEveryPlaceAndPath) {
         EXPECT_EQ(path.SpawnPoint.x, 0.0f) << "the fight lies in the y-z plane";
         EXPECT_EQ(path.TargetPoint.x, 0.0f);
     }
+}
+
+// The tower's guns fire in the fight's plane (x = 0, where the crosshair moves): a raider
+// stepped aside beyond a bullet's reach of it could never be hit, and a fight of raiders
+// never won.
+TEST_F(SpawnersLayoutTest, TheShippedRaidersStepAsideNoFurtherThanABulletReachesThem) {
+    const std::optional<Fighting::SpawnersLayout> layout =
+        Engine::Resources::LoadJson<Fighting::SpawnersLayout>("Fight/Spawners");
+    ASSERT_TRUE(layout.has_value());
+    Rampart::Combat::Enemies::RegisterEnemyTemplates();
+    Rampart::Combat::Weapons::RegisterWeaponTemplates();
+    auto& templates = Engine::TemplateRegistry::Get();
+    const auto* raider = templates
+                             .Instantiate(Rampart::Combat::Enemies::MarauderTemplateName, nullptr, false)
+                             .GetComponentInChildren<Engine::CapsuleCollider>(true);
+    const auto* bullet = templates.Instantiate(Rampart::Combat::Weapons::BulletTemplateName, nullptr, false)
+                             .GetComponentInChildren<Engine::SphereCollider>(true);
+    ASSERT_NE(raider, nullptr);
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_LT(layout->MarauderOffset, raider->Radius() + bullet->Radius());
 }
 
 } // namespace

@@ -9,50 +9,29 @@
 // each wave's colour (wave-strip.png).
 
 #include "app/levels/LevelsConfig.h"
-#include "app/saving/SaveSystem.h"
 #include "battle/data/LevelExtensionData.h"
-#include "battle/constructor/ConstructorAssets.h"
 #include "battle/constructor/ConstructorBlock.h"
 #include "battle/constructor/ConstructorGrid.h"
 #include "battle/constructor/ConstructorTile.h"
 #include "battle/constructor/TowerConstructor.h"
-#include "battle/context/GameContext.h"
 #include "battle/fight/FightManager.h"
 #include "battle/fight/WavesManager.h"
 #include "battle/level/Level.h"
-#include "battle/levels/LevelsManager.h"
-#include "battle/scenes/GameSceneBuilders.h"
-#include "battle/tower/BattleFieldConfig.h"
-#include "battle/tower/BlockConfig.h"
 #include "battle/tower/ConstructorConfig.h"
 #include "battle/tower/Tower.h"
 #include "battle/tower/TowerPart.h"
-#include "battle/tower/TowerPartTemplates.h"
-#include "core/visuals/TeamMaterials.h"
 #include "engine/camera/Camera.h"
-#include "engine/gl/GlFrameReader.h"
-#include "engine/gl/GlUiRenderer.h"
 #include "engine/gl/Screenshot.h"
-#include "engine/input/InputState.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/currency/CurrenciesManager.h"
 #include "meta/currency/Currency.h"
-#include "tests/battle/level/LevelDataSupport.h"
-#include "tests/display/support/SceneWindowFixture.h"
-#include "ui/constructor/ConstructorShopPanel.h"
+#include "tests/display/support/LevelScreenFixture.h"
 #include "ui/constructor/LevelPatternWidget.h"
 #include "ui/constructor/ShopModuleButton.h"
-#include "ui/scenes/UISceneBuilder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,131 +47,29 @@ using Rampart::Battle::Tower::BlockType;
 using Rampart::Battle::Tower::TowerPart;
 using Rampart::UI::Constructor::ShopModuleButton;
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int StartingMoney = 600;
 // The rocket launcher's first two copies.
 constexpr int FirstCopy = 150;
 constexpr int SecondCopy = 300;
 
-class BuildScreenPlayTest : public SceneWindowFixture {
+class BuildScreenPlayTest : public LevelScreenFixture {
 protected:
     void SetUp() override {
-        SceneWindowFixture::SetUp();
+        LevelScreenFixture::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        ASSERT_EQ(Engine::Screen::Width(), 540);
-        ASSERT_EQ(Engine::Screen::Height(), 960);
-        Rampart::App::Saving::SaveSystem::ResetForTests();
-        Build::RegisterConstructorAssets();
-        Rampart::Core::Visuals::RegisterTeamMaterials(
-            Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings);
-        Rampart::Battle::Tower::RegisterTowerPartTemplates();
         Money().SetCount(StartingMoney);
-
-        // The interface scene first, as the game loads it, then the three of a level.
-        Rampart::UI::Scenes::BuildUIScene(*scene);
-        Corvane::Rampart::Core::Scenes::BuildGameScene(*scene);
-        Corvane::Rampart::Core::Scenes::BuildEnvironmentScene(*scene);
-        Corvane::Rampart::Core::Scenes::BuildLevelScene(*scene);
-        auto* context = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Games::GameContext>();
-        ASSERT_NE(context, nullptr);
-        context->Init();
-        // Past the first level: the level opens in its build stage.
-        context->LevelsManager->SetCompletedLevels(1);
-        level = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Level>();
-        ASSERT_NE(level, nullptr);
-        level->Init(FightExtensions());
-        constructor = level->_towerConstructor.Get();
-        ASSERT_NE(constructor, nullptr);
-        ASSERT_TRUE(constructor->IsInitialised());
-        panel = SceneObject::FindFirstObjectByType<Rampart::UI::Constructor::ConstructorShopPanel>(true);
-        ASSERT_NE(panel, nullptr);
-        camera = Engine::Camera::Main();
-        ASSERT_NE(camera, nullptr);
-        Steps(180);
-        ui = std::make_unique<Engine::GlUiRenderer>();
-        ASSERT_TRUE(ui->IsValid());
-    }
-
-    void TearDown() override {
-        ui.reset();
-        if (!runtime.IsShutDown()) {
-            runtime.Shutdown();
-        }
-        Rampart::App::Saving::SaveSystem::ResetForTests();
-        SceneWindowFixture::TearDown();
+        OpenLevelScreen();
     }
 
     static Corvane::Rampart::Core::Meta::Economic::Currencies::Currency& Money() {
         return *Rampart::Battle::Tower::ConstructorConfig::Instance().ShopConfig.Currency;
     }
 
-    void Steps(int count) {
-        for (int i = 0; i < count; ++i) {
-            runtime.Step(FrameSeconds);
-        }
-    }
-
-    void Draw() {
-        renderer->Render(window->Picture(), [](const Engine::Camera&, const Engine::Matrix4x4&) {});
-        ui->RenderScreenCanvases(window->Picture());
-        image = Engine::ReadFramebuffer(window->Picture());
-    }
-
-    Build::ConstructorGrid& Grid() const { return *constructor->_grid; }
-
     TowerPart* ModuleAt(int x, int y) const {
         const Build::ConstructorBlock* block = Grid().GetTile(x, y)->Content();
         return block != nullptr ? block->GetComponent<TowerPart>() : nullptr;
-    }
-
-    Vector2 TileOnScreen(int x, int y) const {
-        const Vector3 world = Grid().GetTransform().TransformPoint(Grid().GetTileLocalPosition(x, y));
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-
-    ShopModuleButton& ButtonOf(BlockType type) const {
-        for (const auto& ref : panel->BlockModules()) {
-            if (ShopModuleButton* button = ref.Get();
-                button != nullptr && button->BlockConfig()->ConstructorSettings.Type == type) {
-                return *button;
-            }
-        }
-        ADD_FAILURE() << "no button of kind " << static_cast<int>(type);
-        return *panel->BlockModules().front().Get();
-    }
-
-    // The centre of an element on the screen, in picture pixels from the lower left.
-    static Vector2 Centre(const Engine::Component& element) {
-        const auto* rect = element.GetSceneObject().GetComponent<Engine::RectTransform>();
-        Vector3 corners[4];
-        rect->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-
-    void Tap(Vector2 at) {
-        runtime.Input().Inject(Engine::InputEvent::PointerMoved(at));
-        runtime.Input().Inject(Engine::InputEvent::PointerPressed(0, at));
-        Steps(1);
-        runtime.Input().Inject(Engine::InputEvent::PointerReleased(0, at));
-        Steps(2);
-    }
-
-    // Presses at `from`, moves to `to` over `frames` frames and lets go there.
-    void DragPointer(Vector2 from, Vector2 to, int frames) {
-        runtime.Input().Inject(Engine::InputEvent::PointerMoved(from));
-        runtime.Input().Inject(Engine::InputEvent::PointerPressed(0, from));
-        Steps(1);
-        for (int i = 1; i <= frames; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(frames);
-            runtime.Input().Inject(Engine::InputEvent::PointerMoved(from + (to - from) * t));
-            Steps(1);
-        }
-        Steps(10);
-        runtime.Input().Inject(Engine::InputEvent::PointerReleased(0, to));
-        Steps(3);
     }
 
     static const Engine::Text* MoneyCounterText() {
@@ -201,14 +78,6 @@ protected:
         const auto* counter = CurrenciesManager::GetCurrencyPresenter(CurrencyType::Money);
         return counter != nullptr ? counter->CounterObject().GetComponentInChildren<Engine::Text>() : nullptr;
     }
-
-    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
-    Engine::ScopedPlayerPrefs prefs{*store};
-    std::unique_ptr<Engine::GlUiRenderer> ui;
-    Corvane::Rampart::Core::Level* level = nullptr;
-    Build::TowerConstructor* constructor = nullptr;
-    Rampart::UI::Constructor::ConstructorShopPanel* panel = nullptr;
-    Engine::Camera* camera = nullptr;
 };
 
 TEST_F(BuildScreenPlayTest, TwoRocketLaunchersDraggedOutOfTheStripMergeIntoOneOfLevelTwo) {

@@ -6,37 +6,19 @@
 
 #include "app/saving/SaveSystem.h"
 #include "app/session/LastSessionHandler.h"
-#include "battle/constructor/ConstructorAssets.h"
-#include "battle/constructor/TowerConstructor.h"
-#include "battle/context/GameContext.h"
-#include "battle/level/Level.h"
-#include "battle/levels/LevelsManager.h"
-#include "battle/scenes/GameSceneBuilders.h"
-#include "battle/tower/BattleFieldConfig.h"
-#include "battle/tower/TowerPartTemplates.h"
-#include "core/visuals/TeamMaterials.h"
-#include "engine/gl/GlFrameReader.h"
-#include "engine/gl/GlUiRenderer.h"
 #include "engine/gl/Screenshot.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
-#include "engine/render/Screen.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/lootbox/LootBoxManager.h"
-#include "tests/battle/level/LevelDataSupport.h"
-#include "tests/display/support/SceneWindowFixture.h"
+#include "tests/display/support/LevelScreenFixture.h"
 #include "ui/constructor/LootSlotPresenter.h"
 #include "ui/constructor/LootSlotsHandler.h"
-#include "ui/scenes/UISceneBuilder.h"
 #include "ui/widgets/TimerView.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 
 namespace RampartTests {
@@ -47,28 +29,19 @@ using Engine::Vector2;
 using Rampart::UI::Constructor::LootSlotPresenter;
 using Rampart::UI::Constructor::LootSlotsHandler;
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
-
 Engine::UtcTime Now() {
     using namespace std::chrono;
     return Engine::UtcTime{sys_days{year{2026} / 12 / 28} + hours{8}};
 }
 
-class LootSlotsPictureTest : public SceneWindowFixture {
+class LootSlotsPictureTest : public LevelScreenFixture {
 protected:
     void SetUp() override {
-        SceneWindowFixture::SetUp();
+        LevelScreenFixture::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        ASSERT_EQ(Engine::Screen::Width(), 540);
-        ASSERT_EQ(Engine::Screen::Height(), 960);
         Engine::Clock::SetSource(&clock);
-        Rampart::App::Saving::SaveSystem::ResetForTests();
-        Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
-        Rampart::Core::Visuals::RegisterTeamMaterials(
-            Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings);
-        Rampart::Battle::Tower::RegisterTowerPartTemplates();
         // The slots as a run left them: a box waiting ten minutes, a rocket launcher of
         // level 2 (kind 2) out of a box, two empty slots.
         const auto tenMinutes =
@@ -81,61 +54,20 @@ protected:
              R"(,"_state":2},{"BlockInfo":{"Type":2,"Level":2},"_openDataInTicks":0,"_state":3},)" + empty +
              "," + empty + R"(],"BoxOpened":1,"GotLootBox":0,"OpenedLootBoxes":1})")
                 .c_str());
-
-        // The interface scene first, as the game loads it, then the three of a level.
-        Rampart::UI::Scenes::BuildUIScene(*scene);
-        Corvane::Rampart::Core::Scenes::BuildGameScene(*scene);
-        Corvane::Rampart::Core::Scenes::BuildEnvironmentScene(*scene);
-        Corvane::Rampart::Core::Scenes::BuildLevelScene(*scene);
-        auto* context = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Games::GameContext>();
-        ASSERT_NE(context, nullptr);
-        context->Init();
-        context->LevelsManager->SetCompletedLevels(1);
-        auto* level = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Level>();
-        ASSERT_NE(level, nullptr);
-        level->Init(FightExtensions());
+        OpenLevelScreen();
+        if (HasFatalFailure()) {
+            return;
+        }
         bar = SceneObject::FindFirstObjectByType<LootSlotsHandler>(true);
         ASSERT_NE(bar, nullptr);
-        Steps(180);
-        ui = std::make_unique<Engine::GlUiRenderer>();
-        ASSERT_TRUE(ui->IsValid());
     }
 
     void TearDown() override {
-        ui.reset();
-        if (!runtime.IsShutDown()) {
-            runtime.Shutdown();
-        }
+        LevelScreenFixture::TearDown();
         Engine::Clock::SetSource(nullptr);
-        Rampart::App::Saving::SaveSystem::ResetForTests();
-        SceneWindowFixture::TearDown();
     }
 
-    void Steps(int count) {
-        for (int i = 0; i < count; ++i) {
-            runtime.Step(FrameSeconds);
-        }
-    }
-
-    void Draw() {
-        renderer->Render(window->Picture(), [](const Engine::Camera&, const Engine::Matrix4x4&) {});
-        ui->RenderScreenCanvases(window->Picture());
-        image = Engine::ReadFramebuffer(window->Picture());
-    }
-
-    // The point at the fractions (x, y) of an element's rect on the screen.
-    static Vector2 Within(const SceneObject& element, Vector2 at) {
-        const auto* rect = element.GetComponent<Engine::RectTransform>();
-        Engine::Vector3 corners[4];
-        rect->GetWorldCorners(corners);
-        return {corners[0].x + (corners[2].x - corners[0].x) * at.x,
-                corners[0].y + (corners[2].y - corners[0].y) * at.y};
-    }
-
-    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
-    Engine::ScopedPlayerPrefs prefs{*store};
     Engine::ManualClock clock{Now()};
-    std::unique_ptr<Engine::GlUiRenderer> ui;
     LootSlotsHandler* bar = nullptr;
 };
 

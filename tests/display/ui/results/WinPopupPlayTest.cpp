@@ -6,46 +6,26 @@
 // picture before the tap is written to win-popup.png in the build tree (the README's
 // docs/win-popup.png).
 
-#include "app/saving/SaveSystem.h"
-#include "battle/constructor/ConstructorAssets.h"
-#include "battle/context/GameContext.h"
-#include "battle/level/Level.h"
-#include "battle/levels/LevelsManager.h"
-#include "battle/scenes/GameSceneBuilders.h"
-#include "battle/tower/BattleFieldConfig.h"
-#include "battle/tower/TowerPartTemplates.h"
 #include "core/events/EventManager.h"
 #include "core/events/MainEnumEvent.h"
 #include "core/events/PopupsEnum.h"
-#include "core/visuals/TeamMaterials.h"
-#include "engine/gl/GlFrameReader.h"
-#include "engine/gl/GlUiRenderer.h"
 #include "engine/gl/Screenshot.h"
-#include "engine/input/InputState.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
-#include "engine/render/Screen.h"
 #include "engine/services/ScriptedPublisher.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/currency/CompositeCurrencyData.h"
 #include "meta/currency/Currency.h"
 #include "meta/currency/CurrencyRegistry.h"
-#include "tests/battle/level/LevelDataSupport.h"
-#include "tests/display/support/SceneWindowFixture.h"
+#include "tests/display/support/LevelScreenFixture.h"
 #include "ui/popups/GameScreen.h"
 #include "ui/results/ResultPopupTemplates.h"
 #include "ui/results/RewardClaimSummary.h"
 #include "ui/results/RuntimeWinPopup.h"
-#include "ui/scenes/UISceneBuilder.h"
 #include "ui/widgets/WidgetLooks.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace RampartTests {
@@ -63,105 +43,43 @@ using Rampart::UI::Results::RuntimeWinPopup;
 using Rampart::UI::Widgets::WidgetPalette;
 using Tq::EventManager::EventManager;
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int StartingMoney = 600;
 constexpr int StartingGems = 5;
 
-class WinPopupPlayTest : public SceneWindowFixture {
+class WinPopupPlayTest : public LevelScreenFixture {
 protected:
     void SetUp() override {
-        SceneWindowFixture::SetUp();
+        LevelScreenFixture::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        ASSERT_EQ(Engine::Screen::Width(), 540);
-        ASSERT_EQ(Engine::Screen::Height(), 960);
-        Rampart::App::Saving::SaveSystem::ResetForTests();
-        Corvane::Rampart::Core::Constructor::RegisterConstructorAssets();
-        Rampart::Core::Visuals::RegisterTeamMaterials(
-            Rampart::Battle::Tower::BattleFieldConfig::Instance().VisualSettings);
-        Rampart::Battle::Tower::RegisterTowerPartTemplates();
         Rampart::UI::Results::RegisterResultPopupTemplates();
         Of(CurrencyType::Money).SetCount(StartingMoney);
         Of(CurrencyType::Gems).SetCount(StartingGems);
-
-        Rampart::UI::Scenes::BuildUIScene(*scene);
-        Corvane::Rampart::Core::Scenes::BuildGameScene(*scene);
-        Corvane::Rampart::Core::Scenes::BuildEnvironmentScene(*scene);
-        Corvane::Rampart::Core::Scenes::BuildLevelScene(*scene);
-        auto* context = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Games::GameContext>();
-        ASSERT_NE(context, nullptr);
-        context->Init();
         // Past the first levels: the common layout, whose buttons come after a delay.
-        context->LevelsManager->SetCompletedLevels(RuntimeWinPopup::LevelsBeforeCommonLayout);
-        auto* level = SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::Level>();
-        ASSERT_NE(level, nullptr);
-        level->Init(FightExtensions());
-        Steps(120);
+        OpenLevelScreen(RuntimeWinPopup::LevelsBeforeCommonLayout);
+        if (HasFatalFailure()) {
+            return;
+        }
         EventManager::Add(MainEnumEvent::NextLevel, [this] { ++nextLevels; }).AddTo(disposal);
-        ui = std::make_unique<Engine::GlUiRenderer>();
-        ASSERT_TRUE(ui->IsValid());
     }
 
     void TearDown() override {
         disposal.Dispose();
-        ui.reset();
-        if (!runtime.IsShutDown()) {
-            runtime.Shutdown();
-        }
-        Rampart::App::Saving::SaveSystem::ResetForTests();
-        SceneWindowFixture::TearDown();
+        LevelScreenFixture::TearDown();
     }
 
     static Currency& Of(CurrencyType type) { return *CurrencyRegistry::Find(type); }
 
-    void Steps(int count) {
-        for (int i = 0; i < count; ++i) {
-            runtime.Step(FrameSeconds);
-        }
-    }
-
-    void Draw() {
-        renderer->Render(window->Picture(), [](const Engine::Camera&, const Engine::Matrix4x4&) {});
-        ui->RenderScreenCanvases(window->Picture());
-        image = Engine::ReadFramebuffer(window->Picture());
-    }
-
-    // An element's rect on the screen, in picture pixels from the lower left.
-    static void Corners(const Engine::Component& element, Vector3 (&corners)[4]) {
-        element.GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
-    }
-    static Vector2 Centre(const Engine::Component& element) {
-        Vector3 corners[4];
-        Corners(element, corners);
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
     // A point just inside the element's left edge, half way up: clear of its texts.
     static Vector2 InsideLeftEdge(const Engine::Component& element) {
         Vector3 corners[4];
-        Corners(element, corners);
+        Corners(element.GetSceneObject(), corners);
         return {corners[0].x + 12.0f, (corners[0].y + corners[2].y) * 0.5f};
     }
 
-    void Tap(Vector2 at) {
-        runtime.Input().Inject(Engine::InputEvent::PointerMoved(at));
-        runtime.Input().Inject(Engine::InputEvent::PointerPressed(0, at));
-        Steps(1);
-        runtime.Input().Inject(Engine::InputEvent::PointerReleased(0, at));
-        Steps(2);
-    }
-
-    static bool Near(Pixel p, Engine::Color c, int tolerance = 30) {
-        return std::abs(p.R - static_cast<int>(c.r * 255)) < tolerance &&
-               std::abs(p.G - static_cast<int>(c.g * 255)) < tolerance &&
-               std::abs(p.B - static_cast<int>(c.b * 255)) < tolerance;
-    }
-
-    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
-    Engine::ScopedPlayerPrefs prefs{*store};
     Engine::Services::ScriptedPublisher publisher;
     Engine::Services::ScopedService<Engine::Services::IPublisher> publisherScope{publisher};
-    std::unique_ptr<Engine::GlUiRenderer> ui;
     Tq::EventManager::EventDisposal disposal;
     int nextLevels = 0;
 };
