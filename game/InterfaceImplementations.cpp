@@ -2,12 +2,16 @@
 // declare and later ones implement:
 //   the money-tower mode's offer of more time      the more-time popup (ui/results)
 //   the opening cut scene's watch over the tower   the tutorial's listener (ui/tutorial)
+//   the console's currencies                       the currency configuration's list
+//                                                  (meta/currency)
 // Part of the game library, so that its tests get the same.
 
+#include "app/console/IConsoleCurrencies.h"
 #include "battle/fight/IMoreTimeOffer.h"
 #include "battle/scenes/ITowerHealthWatch.h"
 #include "core/scriptable/VoidEvent.h"
 #include "engine/objects/SceneObject.h"
+#include "meta/currency/ConsoleCurrencies.h"
 #include "ui/results/MoreTimeOffer.h"
 #include "ui/tutorial/CutsceneHPListener.h"
 
@@ -32,3 +36,12 @@ ITowerHealthWatch& ITowerHealthWatch::AddTo(Engine::SceneObject& holder,
 }
 
 } // namespace Corvane::Rampart::Core::Scenes
+
+namespace Rampart::App::Console {
+
+IConsoleCurrencies& IConsoleCurrencies::Game() {
+    static Corvane::Rampart::Core::Meta::Economic::Currencies::ConsoleCurrencies currencies;
+    return currencies;
+}
+
+} // namespace Rampart::App::Console
