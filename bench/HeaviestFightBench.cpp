@@ -197,8 +197,9 @@ std::string WhatDidNotFight(const EnemyFight& fight) {
     const int transports = Alive(fight.Transports);
     const int towers = TowersFiring(fight);
     const int guns = TowerGunsFiring(fight);
-    if (guns == TowerGuns && helicopters == Helicopters && raiders == Raiders && skydivers > 0 && transports == Transports &&
-        towers == ArmedEnemyTowers && fight.TowerDeaths == 0 && fight.SkydiverDeaths.Count == 0) {
+    if (guns == TowerGuns && helicopters == Helicopters && raiders == Raiders && skydivers > 0 &&
+        transports == Transports && towers == ArmedEnemyTowers && fight.TowerDeaths == 0 &&
+        fight.SkydiverDeaths.Count == 0) {
         return {};
     }
     return std::to_string(helicopters) + " of " + std::to_string(Helicopters) + " helicopters, " +
@@ -279,8 +280,8 @@ void BM_HeaviestFightFrame(benchmark::State& state) {
     state.counters["skydivers_attacking"] = skydiversAttackingPeak;
     state.counters["tower_modules"] = modules;
     state.counters["tower_guns_firing"] = TowerGunsFiring(fight);
-    state.counters["enemies"] = static_cast<double>(Helicopters + Raiders + Skydivers + Transports +
-                                                    EnemyTowers);
+    state.counters["enemies"] =
+        static_cast<double>(Helicopters + Raiders + Skydivers + Transports + EnemyTowers);
 }
 
 // Several attacks of every enemy and every gun.

@@ -16,11 +16,13 @@ std::string Full(std::string_view name) {
 }
 
 // The currency's count after adding `amount`, or a refusal naming it.
-bool TrySum(CommandContext& context, const IConsoleCurrencies& currencies, int position, int amount, int& sum) {
+bool TrySum(CommandContext& context, const IConsoleCurrencies& currencies, int position, int amount,
+            int& sum) {
     const int count = currencies.CountAt(position);
     if (!CurrencyConsoleCommands::TryAddCount(count, amount, sum)) {
-        return context.Fail(fmt::format("{0} holds {1}: adding {2} would pass the limits of an int; nothing changed",
-                                        currencies.NameAt(position), count, amount));
+        return context.Fail(
+            fmt::format("{0} holds {1}: adding {2} would pass the limits of an int; nothing changed",
+                        currencies.NameAt(position), count, amount));
     }
     return true;
 }
@@ -88,11 +90,19 @@ bool SetAll(CommandContext& context, IConsoleCurrencies& currencies) {
     return true;
 }
 
-bool PrintAll(CommandContext& context, const IConsoleCurrencies& currencies) {
+bool PrintAll(CommandContext& context, IConsoleCurrencies& currencies) {
     for (int position = 0; position < currencies.CurrencyCount(); ++position) {
         context.Print(fmt::format("{0} : {1}", position, currencies.NameAt(position)));
     }
     return true;
+}
+
+// The table's handler running `run` over `currencies`.
+ConsoleCommand::Handler Over(IConsoleCurrencies& currencies,
+                             bool (*run)(CommandContext&, IConsoleCurrencies&)) {
+    return [&currencies, run](CommandContext& context) {
+        return run(context, currencies);
+    };
 }
 
 } // namespace
@@ -106,8 +116,9 @@ bool CurrencyConsoleCommands::TryAddCount(int count, int amount, int& result) {
     return true;
 }
 
-bool CurrencyConsoleCommands::CurrencyParser::TryParse(const IConsoleCurrencies& currencies, std::string_view text,
-                                                       int& position, std::string& error) {
+bool CurrencyConsoleCommands::CurrencyParser::TryParse(const IConsoleCurrencies& currencies,
+                                                       std::string_view text, int& position,
+                                                       std::string& error) {
     const int count = currencies.CurrencyCount();
     int index = 0;
     if (CommandParser::TryParseInt(text, index)) {
@@ -135,17 +146,11 @@ void CurrencyConsoleCommands::Register(CommandTable& commands) {
 }
 
 void CurrencyConsoleCommands::Register(CommandTable& commands, IConsoleCurrencies& currencies) {
-    IConsoleCurrencies* held = &currencies;
-    commands.Add({Full("add"), "<currency> <int>", "adds to a currency", 2, 2,
-                  [held](CommandContext& context) { return Add(context, *held); }});
-    commands.Add({Full("set"), "<currency> <int>", "sets a currency", 2, 2,
-                  [held](CommandContext& context) { return Set(context, *held); }});
-    commands.Add({Full("all.add"), "<int>", "adds to every currency", 1, 1,
-                  [held](CommandContext& context) { return AddToAll(context, *held); }});
-    commands.Add({Full("all.set"), "<int>", "sets every currency", 1, 1,
-                  [held](CommandContext& context) { return SetAll(context, *held); }});
-    commands.Add({Full("printall"), "", "lists the currencies", 0, 0,
-                  [held](CommandContext& context) { return PrintAll(context, *held); }});
+    commands.Add({Full("add"), "<currency> <int>", "adds to a currency", 2, 2, Over(currencies, Add)});
+    commands.Add({Full("set"), "<currency> <int>", "sets a currency", 2, 2, Over(currencies, Set)});
+    commands.Add({Full("all.add"), "<int>", "adds to every currency", 1, 1, Over(currencies, AddToAll)});
+    commands.Add({Full("all.set"), "<int>", "sets every currency", 1, 1, Over(currencies, SetAll)});
+    commands.Add({Full("printall"), "", "lists the currencies", 0, 0, Over(currencies, PrintAll)});
 }
 
 } // namespace Rampart::App::Console

@@ -37,8 +37,8 @@ TEST(ConsoleScriptTest, RunsEveryLineOnceAndCountsTheFailures) {
     EXPECT_EQ(script.Failures(), 2);
     EXPECT_EQ(ReadAll(out.get()), "\"Game\"\n");
     EXPECT_EQ(ReadAll(err.get()),
-              "console: meta.currency.add: there is no currency named 'Coins'; meta.currency.printall lists them "
-              "(names are case-sensitive)\n"
+              "console: meta.currency.add: there is no currency named 'Coins'; meta.currency.printall lists "
+              "them (names are case-sensitive)\n"
               "console: unknown command 'nope'; 'help' lists the commands\n");
 }
 

@@ -80,20 +80,22 @@ TEST_F(CurrencyCommandsTest, CommandsChangeTheNamedCurrenciesOrRefuseAndChangeNo
         {"meta.currency.add 1 -10", start, {100, 0, 0}, {"Gems : 0"}, nullptr},
         {"meta.currency.set Money -5", start, {0, 5, 0}, {"Money : 0"}, nullptr},
         {"meta.currency.set FightMoney -5", start, {100, 5, -5}, {"FightMoney : -5"}, nullptr},
-        {"meta.currency.all.add 7", start, {107, 12, 7}, {"Money : 107", "Gems : 12", "FightMoney : 7"}, nullptr},
+        {"meta.currency.all.add 7", start, {107, 12, 7}, {"Money : 107", "Gems : 12", "FightMoney : 7"},
+         nullptr},
         {"meta.currency.all.set 3", start, {3, 3, 3}, {"Money : 3", "Gems : 3", "FightMoney : 3"}, nullptr},
         {"meta.currency.printall", start, start, {"0 : Money", "1 : Gems", "2 : FightMoney"}, nullptr},
         {"meta.currency.add Money 1", {Max, 5, 0}, {Max, 5, 0}, {},
-         "meta.currency.add: Money holds 2147483647: adding 1 would pass the limits of an int; nothing changed"},
+         "meta.currency.add: Money holds 2147483647: adding 1 would pass the limits of an int; nothing "
+         "changed"},
         {"meta.currency.all.add 1", {100, Max, 0}, {100, Max, 0}, {},
          "meta.currency.all.add: Gems holds 2147483647: adding 1 would pass the limits of an int; nothing "
          "changed"},
         {"meta.currency.set money 5", start, start, {},
-         "meta.currency.set: there is no currency named 'money'; meta.currency.printall lists them (names are "
-         "case-sensitive)"},
+         "meta.currency.set: there is no currency named 'money'; meta.currency.printall lists them "
+         "(names are case-sensitive)"},
         {"meta.currency.add Coins 5", start, start, {},
-         "meta.currency.add: there is no currency named 'Coins'; meta.currency.printall lists them (names are "
-         "case-sensitive)"},
+         "meta.currency.add: there is no currency named 'Coins'; meta.currency.printall lists them "
+         "(names are case-sensitive)"},
         {"meta.currency.set 3 5", start, start, {},
          "meta.currency.set: there is no currency at position 3; positions run from 0 to 2"},
         {"meta.currency.add Money 99999999999", start, start, {},

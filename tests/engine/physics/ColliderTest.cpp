@@ -225,7 +225,8 @@ TEST_F(ColliderTest, AColliderSwitchedOffBeforeTheWorldSawItComesBackAsItIsNow) 
         EXPECT_NEAR(hit.Point.z, 4.5f, 1e-4f);
         body.SetVelocity({0.0f, 0.0f, 10.0f});
         StepFrames(50);
-        const std::string touched = std::string("Ball.") + (trigger ? "OnTriggerEnter" : "OnCollisionEnter") + "(Wall)";
+        const std::string touched =
+            std::string("Ball.") + (trigger ? "OnTriggerEnter" : "OnCollisionEnter") + "(Wall)";
         EXPECT_EQ(std::count(Journal().begin(), Journal().end(), touched), 1);
         Engine::Object::Destroy(wall.GetSceneObject());
         Engine::Object::Destroy(ball.GetSceneObject());
