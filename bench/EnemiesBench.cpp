@@ -36,18 +36,8 @@ using Battle::Tower::BlockType;
 using Combat::Enemies::Marauder;
 using SpawnType = Corvane::Rampart::Core::Data::WaveConfig::SpawnType;
 
-constexpr float FightDelta = 1.0f / 60.0f;
-// 90 s of fight: the raiders have walked into range of the tower, every enemy has
-// attacked many times, the first projectiles have landed or expired (3 s at most), and
-// the pools and the engine's lists (the contacts of the projectiles' random spread
-// above all) have grown to the fight's high-water mark, which takes the better part of
-// a minute to be met.
-constexpr int FightWarmUpFrames = 5400;
 constexpr int Helicopters = 20;
 constexpr int Raiders = 40;
-// Of the four enemy towers, all but the money tower carry manual guns.
-constexpr int EnemyTowers = 4;
-constexpr int ArmedEnemyTowers = 3;
 
 constexpr ModuleSpot TowerModules[] = {{BlockType::Core, 3, 0},         {BlockType::Gun, 3, 1},
                                        {BlockType::LinkingBlock, 4, 0}, {BlockType::Gun, 4, 1},
@@ -77,7 +67,7 @@ void BM_EnemiesFrame(benchmark::State& state) {
         state.SkipWithError("the fight scene did not load whole");
         return;
     }
-    run.WarmUp(FightWarmUpFrames, FightDelta);
+    run.WarmUp(EnemyFightWarmUpFrames, FightDelta);
 
     const std::int64_t damageBefore = DamageDealt(fight);
     int rocketsPeak = 0;
@@ -145,9 +135,8 @@ void BM_EnemiesFrame(benchmark::State& state) {
     state.counters["tower_modules"] = static_cast<double>(fight.Modules.size());
 }
 
-// A fixed 20 s of fight: several attacks of every enemy, whatever the timer would
-// settle on.
-BENCHMARK(BM_EnemiesFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond)->UseManualTime();
+// Several attacks of every enemy.
+BENCHMARK(BM_EnemiesFrame)->Iterations(TimedFightFrames)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
 

@@ -50,6 +50,18 @@ namespace Rampart::Bench {
 // Far enough to outlive any run of the benchmarks.
 inline constexpr int EnduringHp = 1'000'000'000;
 
+// The frames of fight stepped before the timed ones: 90 s, in which the raiders have
+// walked into range of the tower, every enemy has attacked many times, the first
+// projectiles have landed or expired (3 s at most), and the pools and the engine's lists
+// (the contacts of the projectiles' random spread above all) have grown to the fight's
+// high-water mark, which takes the better part of a minute to be met.
+inline constexpr int EnemyFightWarmUpFrames = 5400;
+
+// The enemy towers BuildEnemyTowers makes, and those of them that carry manual guns
+// (all but the money tower).
+inline constexpr int EnemyTowers = 4;
+inline constexpr int ArmedEnemyTowers = 3;
+
 // A module on the build grid: its kind and level, the (column, row) of its root tile.
 struct ModuleSpot {
     Battle::Tower::BlockType Type;

@@ -48,7 +48,6 @@ using Combat::Damage::Team;
 using Combat::Weapons::WeaponBehaviour;
 using Combat::Weapons::WeaponsConfig;
 
-constexpr float FightDelta = 1.0f / 60.0f;
 // Long enough for every gun to have fired several salvoes, for the first projectiles
 // to have hit or expired (3 s at most), and for the pools and the engine's lists to
 // have grown to the fight's high-water mark: 20 s of fight, after which new peaks of
@@ -273,9 +272,8 @@ void BM_FightFrame(benchmark::State& state) {
     state.counters["targets"] = static_cast<double>(fight.Targets.size());
 }
 
-// A fixed 20 s of fight: several attacks of every gun, the rocket launchers' longest
-// period included, whatever the timer would settle on.
-BENCHMARK(BM_FightFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond)->UseManualTime();
+// Several attacks of every gun, the rocket launchers' longest period included.
+BENCHMARK(BM_FightFrame)->Iterations(TimedFightFrames)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
 

@@ -40,6 +40,13 @@ inline constexpr std::uint32_t FightSeed = 20261228;
 // The budget of one frame at 60 frames a second, in microseconds.
 inline constexpr double FrameBudgetUs = 1e6 / 60.0;
 
+// The step of every frame of a fight benchmark, in seconds: 60 frames a second.
+inline constexpr float FightDelta = 1.0f / 60.0f;
+
+// The frames a fight benchmark times: a fixed 20 s of fight, whatever the timer would
+// settle on.
+inline constexpr int TimedFightFrames = 1200;
+
 class FightRun {
 public:
     FightRun();

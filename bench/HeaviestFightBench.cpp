@@ -77,10 +77,6 @@ using Battle::Tower::BlockType;
 using Combat::Enemies::Marauder;
 using SpawnType = Corvane::Rampart::Core::Data::WaveConfig::SpawnType;
 
-constexpr float FightDelta = 1.0f / 60.0f;
-// 90 s of fight, as for the enemies' benchmark: every enemy has attacked many times and
-// the pools and the engine's lists have grown to the fight's high-water mark.
-constexpr int FightWarmUpFrames = 5400;
 constexpr int Helicopters = 50;
 constexpr int Raiders = 40;
 // On the ground within sight of the tower, shooting; and still under their parachutes
@@ -92,11 +88,11 @@ constexpr int FallingSkydivers = 8;
 constexpr float LandedJumpHeight = 12.0f;
 constexpr float FallingJumpHeight = 300.0f;
 constexpr int Skydivers = LandedSkydivers + FallingSkydivers;
-// Per delivery path of the shipped layout (it has two).
+// The delivery paths of the shipped layout, and the transports flying each.
+constexpr int DeliveryPaths = 2;
 constexpr int TransportsPerPath = 2;
+constexpr int Transports = DeliveryPaths * TransportsPerPath;
 constexpr int UnitsAboard = 4;
-constexpr int EnemyTowers = 4;
-constexpr int ArmedEnemyTowers = 3;
 constexpr int TowerModules = 40;
 // Its machine guns, rocket launchers and rail gun, auto turrets and drones.
 constexpr int TowerGuns = 21;
@@ -164,9 +160,9 @@ void StartFight(EnemyFight& fight) {
     SpawnRaiders(fight, Raiders, SpawnType::GroundRandom);
     JumpSkydivers(fight, LandedSkydivers, LandedJumpHeight, 6.0f, 16.0f);
     JumpSkydivers(fight, FallingSkydivers, FallingJumpHeight, 20.0f, 32.0f);
-    for (std::size_t path = 0; path < 2; ++path) {
+    for (int path = 0; path < DeliveryPaths; ++path) {
         for (int i = 0; i < TransportsPerPath; ++i) {
-            SpawnShuttlingTransport(fight, path, UnitsAboard);
+            SpawnShuttlingTransport(fight, static_cast<std::size_t>(path), UnitsAboard);
         }
     }
     BuildEnemyTowers(fight);
@@ -201,8 +197,9 @@ std::string WhatDidNotFight(const EnemyFight& fight) {
     const int transports = Alive(fight.Transports);
     const int towers = TowersFiring(fight);
     const int guns = TowerGunsFiring(fight);
-    if (guns == TowerGuns && helicopters == Helicopters && raiders == Raiders && skydivers > 0 && transports == 2 * TransportsPerPath &&
-        towers == ArmedEnemyTowers && fight.TowerDeaths == 0 && fight.SkydiverDeaths.Count == 0) {
+    if (guns == TowerGuns && helicopters == Helicopters && raiders == Raiders && skydivers > 0 &&
+        transports == Transports && towers == ArmedEnemyTowers && fight.TowerDeaths == 0 &&
+        fight.SkydiverDeaths.Count == 0) {
         return {};
     }
     return std::to_string(helicopters) + " of " + std::to_string(Helicopters) + " helicopters, " +
@@ -227,14 +224,14 @@ void BM_HeaviestFightFrame(benchmark::State& state) {
     if (modules != TowerModules || static_cast<int>(fight.Helicopters.size()) != Helicopters ||
         static_cast<int>(fight.Raiders.size()) != Raiders ||
         static_cast<int>(fight.Skydivers.size()) != Skydivers ||
-        static_cast<int>(fight.Transports.size()) != 2 * TransportsPerPath ||
+        static_cast<int>(fight.Transports.size()) != Transports ||
         static_cast<int>(fight.Towers.size()) != EnemyTowers) {
         const std::string message = "the fight scene did not load whole: " + std::to_string(modules) + " of " +
                                     std::to_string(TowerModules) + " modules held";
         state.SkipWithError(message.c_str());
         return;
     }
-    run.WarmUp(FightWarmUpFrames, FightDelta);
+    run.WarmUp(EnemyFightWarmUpFrames, FightDelta);
 
     const std::int64_t damageBefore = DamageDealt(fight);
     const std::int64_t enemyDamageBefore = EnemyDamage(fight);
@@ -283,13 +280,12 @@ void BM_HeaviestFightFrame(benchmark::State& state) {
     state.counters["skydivers_attacking"] = skydiversAttackingPeak;
     state.counters["tower_modules"] = modules;
     state.counters["tower_guns_firing"] = TowerGunsFiring(fight);
-    state.counters["enemies"] = static_cast<double>(Helicopters + Raiders + Skydivers + 2 * TransportsPerPath +
-                                                    EnemyTowers);
+    state.counters["enemies"] =
+        static_cast<double>(Helicopters + Raiders + Skydivers + Transports + EnemyTowers);
 }
 
-// A fixed 20 s of fight: several attacks of every enemy and every gun, whatever the
-// timer would settle on.
-BENCHMARK(BM_HeaviestFightFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond)->UseManualTime();
+// Several attacks of every enemy and every gun.
+BENCHMARK(BM_HeaviestFightFrame)->Iterations(TimedFightFrames)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // The player's finger on the aim point: each frame onto the nearest enemy it can hit.
 class AimAtNearestEnemy final : public Engine::Behaviour {

@@ -32,7 +32,6 @@ using Corvane::Rampart::Core::Fighting::Spawner;
 using Corvane::Rampart::Core::Fighting::UnitType;
 using Corvane::Rampart::Core::Fighting::WavesManager;
 
-constexpr float FightDelta = 1.0f / 60.0f;
 constexpr int UnitsPerGroup = 1000;
 // A unit every 2 to 4 frames per group.
 constexpr float NextActorMin = 0.03f;
@@ -124,7 +123,7 @@ void BM_WavesFrame(benchmark::State& state) {
 }
 
 // 20 s of the wave: about 370 units of each group, short of the 1000 each brings.
-BENCHMARK(BM_WavesFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_WavesFrame)->Iterations(TimedFightFrames)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
 

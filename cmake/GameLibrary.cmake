@@ -10,6 +10,7 @@ file(GLOB_RECURSE RAMPART_GAME_SOURCES CONFIGURE_DEPENDS
 # executable's own files stay in game/CMakeLists.txt.
 list(APPEND RAMPART_GAME_SOURCES ${PROJECT_SOURCE_DIR}/game/ConfigClasses.cpp)
 list(APPEND RAMPART_GAME_SOURCES ${PROJECT_SOURCE_DIR}/game/LevelExtensionKinds.cpp)
+list(APPEND RAMPART_GAME_SOURCES ${PROJECT_SOURCE_DIR}/game/InterfaceImplementations.cpp)
 add_library(rampart_game STATIC ${RAMPART_GAME_SOURCES})
 target_include_directories(rampart_game PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(rampart_game PUBLIC rampart_engine)

@@ -13,7 +13,8 @@
 //
 // This folder owns the command table, parser, runner, the console configuration and
 // the command groups. It uses the configuration assets (core/config), the JSON records,
-// the levels configuration and the game-state records. Main thread only.
+// the levels configuration and the game-state records, and reaches the currencies
+// through IConsoleCurrencies, which the currencies' folder implements. Main thread only.
 
 #include "app/console/CommandTable.h"
 

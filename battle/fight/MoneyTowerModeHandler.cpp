@@ -1,12 +1,11 @@
 #include "battle/fight/MoneyTowerModeHandler.h"
 
+#include "battle/fight/IMoreTimeOffer.h"
 #include "battle/fight/WavesManager.h"
 #include "battle/lootbox/LootBoxSpawner.h"
 #include "engine/log/Log.h"
-#include "ui/popups/GameScreen.h"
-#include "ui/popups/PopupsConfig.h"
-#include "ui/results/MoreTimePopup.h"
 
+#include <string>
 #include <utility>
 
 namespace Corvane::Rampart::Core::Fighting::FightModes {
@@ -59,17 +58,11 @@ void MoneyTowerModeHandler::TimeOut() {
 }
 
 void MoneyTowerModeHandler::OfferMoreTime() {
-    using ::Rampart::UI::Results::MoreTimePopup;
-    ::Rampart::UI::Popups::GameScreen* screen = ::Rampart::UI::Popups::GameScreen::Instance();
-    try {
-        if (screen != nullptr) {
-            screen->OpenPopup<MoreTimePopup>([this](MoreTimePopup& popup) { popup.Init(*this); }, {}, true);
-            return;
-        }
-        Engine::Log::Error("MoneyTowerModeHandler: no game screen to offer more time on; the mode ends");
-    } catch (const ::Rampart::UI::Popups::MissingPopupError& error) {
-        Engine::Log::Error("MoneyTowerModeHandler: {0}; the mode ends", error.what());
+    std::string why;
+    if (IMoreTimeOffer::Game().TryOffer(*this, why)) {
+        return;
     }
+    Engine::Log::Error("MoneyTowerModeHandler: {0}; the mode ends", why);
     OnModeEnded();
 }
 

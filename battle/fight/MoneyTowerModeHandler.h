@@ -45,8 +45,8 @@ public:
 
 private:
     void TimeOut();
-    // Opens the more-time popup on the game screen; without a screen or its catalogue
-    // entry nothing can be offered, and the mode ends as if the offer was declined.
+    // Makes the game's offer of more time (IMoreTimeOffer: the more-time popup); when
+    // nothing can be offered, the mode ends as if the offer was declined.
     void OfferMoreTime();
 
     Engine::Ref<WavesManager> _wavesManager;

@@ -11,6 +11,7 @@
 #include "battle/fight/FightManager.h"
 #include "battle/level/FightTransition.h"
 #include "battle/level/Level.h"
+#include "battle/scenes/ITowerHealthWatch.h"
 #include "battle/tower/ConstructorConfig.h"
 #include "battle/tower/Tower.h"
 #include "battle/tower/TowerPart.h"
@@ -27,16 +28,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/tutorial/CutsceneHPListener.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Rampart::Core::Scenes {
 
 namespace {
 
 using ::Rampart::App::Cutscene::CutsceneUI;
-using ::Rampart::UI::Tutorial::CutsceneHPListener;
 namespace Scriptable = ::Rampart::Core::Scriptable;
 
 // The fight view looks down past the tower toward the enemies (who come from +z), from
@@ -108,21 +109,24 @@ void BuildTransition(Engine::SceneObject& levelRoot, Level& level, Engine::Virtu
 }
 
 // The cut scene's transition: the show tower, the watch over its health, the overlay.
-void BeginOpeningCutscene(Level& level, CutsceneHPListener& listener, CutsceneUI& ui) {
+void BeginOpeningCutscene(Level& level, Engine::SceneObject& watchHolder, CutsceneUI& ui) {
     auto& tower = *level.Tower();
     if (Constructor::TowerConstructor* constructor = level._towerConstructor.Get();
         constructor != nullptr && constructor->IsInitialised()) {
         // A show beside the player's tower, which the record keeps as it is.
         constructor->ShowBlocks(::Rampart::Battle::Tower::ConstructorConfig::Instance().OpeningTower);
     }
-    listener._damageables.clear();
+    std::vector<Engine::Ref<::Rampart::Combat::Damage::DamageableLight>> members;
     for (const auto& part : tower.TowerParts()) {
         if (const auto* live = part.Get(); live != nullptr && live->Damageable() != nullptr) {
-            listener._damageables.emplace_back(*live->Damageable());
+            members.emplace_back(*live->Damageable());
         }
     }
+    if (ITowerHealthWatch* watch = watchHolder.GetComponent<ITowerHealthWatch>()) {
+        watch->Watch(std::move(members));
+    }
     // Watched from its first frame on, after the fight's cut has taken what does not hold.
-    listener.GetSceneObject().SetActive(true);
+    watchHolder.SetActive(true);
     ui.InitUI(&level);
 }
 
@@ -147,8 +151,7 @@ void BuildOpeningCutscene(Engine::SceneObject& levelRoot, Level& level) {
 
     Engine::SceneObject& watch = Engine::SceneObject::Create("TowerHealth", &cutscene);
     watch.SetActive(false);
-    auto& listener = watch.AddComponent<CutsceneHPListener>();
-    listener._hpPercentReachedEvent = healthLow;
+    ITowerHealthWatch::AddTo(watch, healthLow);
 
     auto& ui = cutscene.AddComponent<CutsceneUI>();
     ui._cutSceneUI = BuildCutsceneOverlay(cutscene);
@@ -172,11 +175,11 @@ void BuildOpeningCutscene(Engine::SceneObject& levelRoot, Level& level) {
     });
     cutscene.SetActive(true);
 
-    Engine::Ref<CutsceneHPListener> listenerRef(listener);
-    level.Events.OnTransitionStarted.AddPersistentListener([levelRef, listenerRef, uiRef] {
+    Engine::Ref<Engine::SceneObject> watchRef(watch);
+    level.Events.OnTransitionStarted.AddPersistentListener([levelRef, watchRef, uiRef] {
         Level* live = levelRef.Get();
-        if (live != nullptr && live->IsCutScene() && listenerRef && uiRef) {
-            BeginOpeningCutscene(*live, *listenerRef.Get(), *uiRef.Get());
+        if (live != nullptr && live->IsCutScene() && watchRef && uiRef) {
+            BeginOpeningCutscene(*live, *watchRef.Get(), *uiRef.Get());
         }
     });
 }

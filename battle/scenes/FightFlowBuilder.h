@@ -10,8 +10,8 @@
 //
 // Part of the level scene's builders (GameSceneBuilders.h); it uses the level and its
 // transition, the build stage's camera and tower constructor, the fight camera's
-// settings handler (app/camerarig), the cut-scene
-// overlay (app/cutscene) and the tutorial's health listener (ui/tutorial).
+// settings handler (app/camerarig), the cut-scene overlay (app/cutscene) and the watch
+// over the tower's health (ITowerHealthWatch, which the tutorial implements).
 
 namespace Engine {
 class SceneObject;

@@ -186,6 +186,11 @@ private:
     // had parked if any; Unregister takes it out and parks its state on it; Release (on
     // destruction) takes it out of whatever world it is in and frees its state.
     void Register(Collider& collider);
+    // At a collider's first registration, what its attachments fill: its shape, the Bullet
+    // object it needs, room in its body's lists and in its watch. A pooled copy is
+    // registered and switched off before any sync attaches it, and would otherwise make
+    // them the first time it comes out of its pool, mid-fight.
+    void PrepareAttachment(ColliderState& state, const Collider& collider);
     void Unregister(Collider& collider);
     static void Release(Collider& collider);
     void ColliderChanged(Collider& collider, bool ownerChanged);

@@ -30,6 +30,35 @@ void EraseValue(std::vector<T*>& values, T* value) {
     values.erase(std::remove(values.begin(), values.end(), value), values.end());
 }
 
+// The Bullet object of a static solid or a trigger: the one it has when that is of the
+// right kind, a new one otherwise.
+void MakeObjectOfKind(ColliderState& collider, bool trigger) {
+    bool ghost = collider.Object && btGhostObject::upcast(collider.Object.get()) != nullptr;
+    if (collider.Object && ghost == trigger) {
+        return;
+    }
+    if (trigger) {
+        collider.Object = std::make_unique<btGhostObject>();
+    } else {
+        collider.Object = std::make_unique<btCollisionObject>();
+    }
+}
+
+// Room in the body's lists for every collider under its object, switched on or not: a
+// pooled copy is made whole and switched off before the world ever attaches its
+// colliders, and its first attachment, mid-fight, must find the room there.
+void ReserveForColliders(RigidbodyState& body) {
+    size_t colliders = 0;
+    body.Owner->GetSceneObject().VisitHierarchy([&colliders](SceneObject& object) {
+        for (int i = 0; i < object.ComponentCount(); ++i) {
+            colliders += dynamic_cast<Collider*>(&object.ComponentAt(i)) != nullptr ? 1 : 0;
+        }
+        return true;
+    });
+    body.Solids.reserve(colliders);
+    body.Triggers.reserve(colliders);
+}
+
 // Wakes the dynamic bodies whose boxes meet a box: Bullet does not wake sleeping bodies
 // when a static collider moves away from under them or into them.
 class WakeInBox final : public btBroadphaseAabbCallback {
@@ -57,8 +86,12 @@ void PhysicsWorld::Register(Collider& collider) {
     }
     // A collider switched off kept its state, shape and Bullet object: pooled objects
     // switch on and off every frame, and this way they allocate nothing when they do.
-    ColliderState* state = collider._parked ? collider._parked : new ColliderState;
+    ColliderState* state = collider._parked;
     collider._parked = nullptr;
+    if (!state) {
+        state = new ColliderState;
+        PrepareAttachment(*state, collider);
+    }
     state->World = this;
     state->Owner = &collider;
     state->OwnerTransform = &collider.GetTransform();
@@ -70,6 +103,21 @@ void PhysicsWorld::Register(Collider& collider) {
     _colliders.push_back(state);
     collider._state = state;
     _structureDirty = true;
+}
+
+void PhysicsWorld::PrepareAttachment(ColliderState& state, const Collider& collider) {
+    state.Shape = MakeColliderShape(collider.WorldGeometry());
+    state.Shape->setUserPointer(&state);
+    RigidbodyState* body = FindBody(collider);
+    if (collider.IsTrigger() || !body) {
+        MakeObjectOfKind(state, collider.IsTrigger());
+    }
+    if (body) {
+        ReserveForColliders(*body);
+    }
+    // The chain up to the root is the longest the collider can watch; its attachment
+    // captures the right one.
+    state.Watch.Capture(collider.GetTransform(), nullptr);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -133,6 +181,7 @@ void PhysicsWorld::Register(Rigidbody& rigidbody) {
         state->Body = std::make_unique<btRigidBody>(info);
         state->Body->setUserIndex(static_cast<int>(ProxyKind::Body));
         state->Body->setUserPointer(state);
+        ReserveForColliders(*state);
     } else {
         // As a new body is placed: not kinematic, or Bullet would keep the pose it had when
         // switched off as where this step's move starts, and give it that velocity.
@@ -363,12 +412,7 @@ void PhysicsWorld::ResolveOwner(ColliderState& collider) {
 void PhysicsWorld::Attach(ColliderState& collider) {
     collider.Geometry = collider.Owner->WorldGeometry();
     collider.Layer = collider.Owner->GetSceneObject().Layer();
-    if (!collider.Shape) {
-        collider.Shape = MakeColliderShape(collider.Geometry);
-        collider.Shape->setUserPointer(&collider);
-    } else {
-        ResizeColliderShape(*collider.Shape, collider.Geometry);
-    }
+    ResizeColliderShape(*collider.Shape, collider.Geometry);
     const Transform* stop = nullptr;
     if (collider.Body) {
         const Transform& bodyTransform = collider.Body->Owner->GetTransform();
@@ -379,15 +423,7 @@ void PhysicsWorld::Attach(ColliderState& collider) {
         collider.Body->Solids.push_back(&collider);
         RebuildCompound(*collider.Body);
     } else {
-        // The object of an earlier attachment serves again when it is of the right kind.
-        bool ghost = collider.Object && btGhostObject::upcast(collider.Object.get()) != nullptr;
-        if (!collider.Object || ghost != collider.Trigger) {
-            if (collider.Trigger) {
-                collider.Object = std::make_unique<btGhostObject>();
-            } else {
-                collider.Object = std::make_unique<btCollisionObject>();
-            }
-        }
+        MakeObjectOfKind(collider, collider.Trigger);
         btCollisionObject* object = collider.Object.get();
         object->setCollisionShape(collider.Shape.get());
         object->setUserIndex(

@@ -4,6 +4,8 @@
 #include "combat/damage/DamageableLight.h"
 #include "core/scriptable/VoidEvent.h"
 
+#include <utility>
+
 namespace Rampart::UI::Tutorial {
 
 const CutsceneHPListener::CutsceneSettings& CutsceneHPListener::Settings() {
@@ -11,6 +13,10 @@ const CutsceneHPListener::CutsceneSettings& CutsceneHPListener::Settings() {
         _settings = App::Config::GameConfig::Instance().CutSceneSettings;
     }
     return *_settings;
+}
+
+void CutsceneHPListener::Watch(std::vector<Engine::Ref<Combat::Damage::DamageableLight>> members) {
+    _damageables = std::move(members);
 }
 
 void CutsceneHPListener::Start() {

@@ -7,17 +7,20 @@
 // the sum of their health over the sum of their maximum health, falls strictly below
 // `CutsceneSettings.HPPercentForEndCutScene` percent; never again afterwards. A member
 // destroyed meanwhile counts with no health and the maximum it last had, so losing a
-// module brings the share down rather than up. The level scene wires the event to the
-// cut scene's end (CutsceneUI).
+// module brings the share down rather than up. It is the level scene's watch over the
+// tower (ITowerHealthWatch), whose event the scene wires to the cut scene's end
+// (CutsceneUI).
 //
 // Lifetimes: the hittables are followed by reference and watched from the listener's
 // first frame (Start) until it is destroyed; set `_damageables` before then.
 //
 // This folder owns the tutorial's components. It uses the engine's objects, the
 // hittable component (combat/damage), the scriptable events (core/scriptable) and the
-// root game configuration's cut-scene settings (app/config). Main thread only.
+// root game configuration's cut-scene settings (app/config), and implements the level
+// scene's interface of the watch (battle/scenes). Main thread only.
 
 #include "app/config/CutsceneSettings.h"
+#include "battle/scenes/ITowerHealthWatch.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 
@@ -35,7 +38,8 @@ class VoidEvent;
 
 namespace Rampart::UI::Tutorial {
 
-class CutsceneHPListener final : public Engine::Behaviour {
+class CutsceneHPListener final : public Engine::Behaviour,
+                                 public Corvane::Rampart::Core::Scenes::ITowerHealthWatch {
 public:
     using CutsceneSettings = App::Config::CutsceneSettings;
 
@@ -49,6 +53,9 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+
+    // ITowerHealthWatch: the members become `_damageables`.
+    void Watch(std::vector<Engine::Ref<Combat::Damage::DamageableLight>> members) override;
 
     // Raises the event when the group's share of health is below the setting, once.
     void CheckHp(int hp);

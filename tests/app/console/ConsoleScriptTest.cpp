@@ -27,7 +27,7 @@ TEST(ConsoleScriptTest, RunsEveryLineOnceAndCountsTheFailures) {
     File out(std::tmpfile());
     File err(std::tmpfile());
     ASSERT_TRUE(out && err);
-    ConsoleScript script({"meta.currency.printall", "cfg.members.get loadingconfig 0", "nope"});
+    ConsoleScript script({"meta.currency.add Coins 5", "cfg.members.get loadingconfig 0", "nope"});
     ASSERT_TRUE(script.IsPending());
 
     script.Run(out.get(), err.get());
@@ -37,7 +37,8 @@ TEST(ConsoleScriptTest, RunsEveryLineOnceAndCountsTheFailures) {
     EXPECT_EQ(script.Failures(), 2);
     EXPECT_EQ(ReadAll(out.get()), "\"Game\"\n");
     EXPECT_EQ(ReadAll(err.get()),
-              "console: meta.currency.printall: not available: this build has no currencies yet\n"
+              "console: meta.currency.add: there is no currency named 'Coins'; meta.currency.printall lists "
+              "them (names are case-sensitive)\n"
               "console: unknown command 'nope'; 'help' lists the commands\n");
 }
 

@@ -183,6 +183,57 @@ TEST_F(ColliderTest, ASwitchedOffColliderIsNotHitNorTouchedAndComesBackWhereItIs
     }
 }
 
+// A pool makes its copies and switches them off before the world has seen them; what the
+// world made for them then must still follow what they were changed into while off.
+TEST_F(ColliderTest, AColliderSwitchedOffBeforeTheWorldSawItComesBackAsItIsNow) {
+    struct Case {
+        const char* Name;
+        bool Trigger;
+        bool InBody;
+        // Turned into the other kind while off.
+        bool FlipKind;
+    };
+    const Case cases[] = {
+        {"static solid", false, false, false},
+        {"static trigger", true, false, false},
+        {"solid of a body", false, true, false},
+        {"trigger of a body", true, true, false},
+        {"static solid made a trigger", false, false, true},
+        {"trigger of a body made solid", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BoxCollider& wall = MakeBox("Wall", {0.0f, 0.0f, 5.0f});
+        wall.SetIsTrigger(c.Trigger);
+        if (c.InBody) {
+            wall.GetSceneObject().AddComponent<Rigidbody>().SetIsKinematic(true);
+        }
+        wall.GetSceneObject().SetActive(false);
+        wall.SetSize({4.0f, 4.0f, 1.0f});
+        const bool trigger = c.Trigger != c.FlipKind;
+        wall.SetIsTrigger(trigger);
+        Collider& ball = MakeSphere("Ball", {0.0f, 0.0f, 0.0f});
+        ball.GetSceneObject().AddComponent<ContactListener>();
+        Rigidbody& body = ball.GetSceneObject().AddComponent<Rigidbody>();
+        body.SetUseGravity(false);
+        Journal().clear();
+        wall.GetSceneObject().SetActive(true);
+        // Beside the ball's path, within the wall's new width only.
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({1.5f, 0.0f, 0.0f}, Vector3::Forward(), hit));
+        EXPECT_EQ(hit.Collider, &wall);
+        EXPECT_NEAR(hit.Point.z, 4.5f, 1e-4f);
+        body.SetVelocity({0.0f, 0.0f, 10.0f});
+        StepFrames(50);
+        const std::string touched =
+            std::string("Ball.") + (trigger ? "OnTriggerEnter" : "OnCollisionEnter") + "(Wall)";
+        EXPECT_EQ(std::count(Journal().begin(), Journal().end(), touched), 1);
+        Engine::Object::Destroy(wall.GetSceneObject());
+        Engine::Object::Destroy(ball.GetSceneObject());
+        StepFrames();
+    }
+}
+
 // A pooled shot: a body with a collider, switched off and on again at another place
 // many times, is found and collides every time as on the first.
 TEST_F(ColliderTest, AColliderSwitchedOnAndOffManyTimesKeepsWorking) {
