@@ -24,6 +24,7 @@
 #include "ui/constructor/StartFightButton.h"
 #include "ui/constructor/TowerPartsRestoreButton.h"
 #include "ui/constructor/UnlockTilesButton.h"
+#include "ui/contextmenu/SellModulesButton.h"
 #include "ui/widgets/InputActionHandler.h"
 #include "ui/widgets/TimerView.h"
 #include "ui/widgets/WidgetLooks.h"
@@ -62,6 +63,8 @@ constexpr Color BoxWood{0.55f, 0.33f, 0.16f};
 constexpr Color BoxLid{0.66f, 0.41f, 0.2f};
 constexpr Color AdButton{0.55f, 0.3f, 0.85f};
 constexpr Color AdButtonDark{0.34f, 0.16f, 0.56f};
+constexpr Color SellAll{0.82f, 0.25f, 0.24f};
+constexpr Color SellAllDark{0.52f, 0.12f, 0.12f};
 
 // The reference screen's size, in canvas units.
 constexpr Vector2 Reference{1080.0f, 1920.0f};
@@ -443,6 +446,11 @@ void BuildConstructorInterface(SceneObject& canvasObject) {
                                                {36.0f, -340.0f}, "RESTORE", 48, Restore, RestoreDark);
     restore._button = restore.GetSceneObject().GetComponent<Engine::Button>();
     restore.GetSceneObject().SetActive(false);
+    // Under the start button: every module but the core back to the shop at once.
+    auto& sellAll = CommandButton<ContextMenu::SellModulesButton>(canvas, "SellModulesButton", {1.0f, 1.0f},
+                                                                  {360.0f, 120.0f}, {-36.0f, -340.0f},
+                                                                  "SELL ALL", 48, SellAll, SellAllDark);
+    sellAll.SetIsActive(false);
 }
 
 } // namespace Rampart::UI::Constructor
