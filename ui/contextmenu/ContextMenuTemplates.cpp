@@ -184,14 +184,18 @@ ModuleContextMenu&
 BuildModuleContextMenu(SceneObject& levelRoot,
                        Corvane::Rampart::Core::Constructor::TowerConstructor& constructor) {
     SceneObject& root = SceneObject::Create("ModuleContextMenu", &levelRoot);
-    auto& canvas = root.AddComponent<Engine::Canvas>();
+    SceneObject& canvasObject = SceneObject::Create("Canvas", &root);
+    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
     canvas.SetRenderMode(Engine::CanvasRenderMode::WorldSpace);
     canvas.GetRectTransform().SetSizeDelta(MenuSize);
-    root.GetTransform().SetLocalScale(Vector3::One() * MenuScale);
+    // On the menu's own place, whatever the canvas laid out before it was a world one.
+    canvasObject.GetTransform().SetLocalPosition(Vector3::Zero());
+    canvasObject.GetTransform().SetLocalScale(Vector3::One() * MenuScale);
     // Faces the build camera, which looks along +x.
-    root.GetTransform().SetRotation(Engine::Quaternion::LookRotation(Vector3::Right(), Vector3::Up()));
+    canvasObject.GetTransform().SetLocalRotation(
+        Engine::Quaternion::LookRotation(Vector3::Right(), Vector3::Up()));
 
-    Engine::RectTransform& panel = Engine::RectTransform::Create("Panel", &root);
+    Engine::RectTransform& panel = Engine::RectTransform::Create("Panel", &canvasObject);
     WidgetLooks::Stretch(panel);
     WidgetLooks::AddRounded(panel.GetSceneObject(), MenuBack).SetRaycastTarget(false);
     SceneObject& face = panel.GetSceneObject();

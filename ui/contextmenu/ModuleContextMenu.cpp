@@ -47,7 +47,9 @@ bool InBuildStage() {
 
 } // namespace
 
-void ModuleContextMenu::Awake() {
+void ModuleContextMenu::Start() {
+    // At the start rather than on waking: a level built outside a construction scope
+    // wakes its objects before the builder has set their fields.
     if (Engine::Canvas* canvas = _canvas.Get()) {
         canvas->SetEnabled(false);
     }
@@ -178,8 +180,10 @@ void ModuleContextMenu::Open(TowerPart& part) {
     const Combat::Damage::DamageableLight* damageable = part.Damageable();
     const Engine::Vector3 centre =
         damageable != nullptr ? damageable->CenterBody().Position() : part.GetTransform().Position();
+    // The menu's object carries the canvas as a child: a canvas at the root of its
+    // hierarchy lays its own rect out, so the menu moves its parent.
+    GetTransform().SetPosition(centre + _offset);
     if (Engine::Canvas* canvas = _canvas.Get()) {
-        canvas->GetTransform().SetPosition(centre + _offset);
         canvas->SetEnabled(true);
     }
     _events.Opened.Invoke();

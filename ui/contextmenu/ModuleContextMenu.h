@@ -69,7 +69,8 @@ public:
         Engine::UiEvent<> Closed;
     };
 
-    // Set in the editor.
+    // Set in the editor: the canvas on a child of this object, which moves over the
+    // tapped module.
     Engine::Ref<Engine::Canvas> _canvas;
     std::shared_ptr<Battle::Tower::TowerPartGameEvent> _towerPartClickedEvent;
     Engine::Ref<Engine::Button> _closeButton;
@@ -111,7 +112,7 @@ public:
     // Refreshes the prices, pips and the upgrade button for the selected module.
     void UpdateView();
 
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

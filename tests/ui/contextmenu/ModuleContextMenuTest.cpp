@@ -101,9 +101,13 @@ TEST_F(ModuleContextMenuTest, ATapOnTheSameModuleDoesNothingAndOneOnAnotherSwitc
     EXPECT_EQ(menu->SelectedPart(), &shield);
     EXPECT_FALSE(gun.IsLock());
     EXPECT_TRUE(shield.IsLock());
-    // The core is never the menu's.
+    // Neither the core nor a module of another tower (an enemy's are made alike) is the
+    // menu's.
     menu->OnClose();
     menu->OnTowerPartClicked(Engine::Ref<Part>(*level->Tower()->MainBlock()->GetComponent<Part>()));
+    Engine::SceneObject& stranger = Engine::Instantiate(
+        Engine::Template{Rampart::Battle::Tower::TowerPartTemplateName(BlockType::Gun)}, nullptr, false);
+    Tap(*stranger.GetComponent<Part>());
     EXPECT_FALSE(menu->IsShowing());
 }
 
@@ -195,6 +199,14 @@ TEST_F(ModuleContextMenuTest, ATapPlacementClosesTheMenuAndKeepsItShutUntilAFram
     EXPECT_FALSE(gun.IsLock());
     Tap(shield);
     EXPECT_FALSE(menu->IsShowing()) << "locked while placing";
+
+    // A placement ended and another begun in one frame: the first one's release does not
+    // end the second one's lock.
+    selector.UnSelectModule();
+    selector.Select(item);
+    Frames(2);
+    Tap(shield);
+    EXPECT_FALSE(menu->IsShowing());
 
     selector.UnSelectModule();
     Tap(shield);
