@@ -272,9 +272,13 @@ void ModuleContextMenu::UpdateView() {
     if (part == nullptr) {
         return;
     }
+    const IShopHandler* shop = ShopHandler();
     if (Engine::Text* sell = _sellPriceText.Get()) {
-        const IShopHandler* shop = ShopHandler();
         sell->SetText(std::to_string(shop != nullptr ? shop->GetSellPriceForPart(*part) : 0));
+    }
+    // Without a shop (a level scene that has none) nothing can be sold.
+    if (Buttons::ButtonHandler* sell = _sellButton.Get()) {
+        sell->SetIsActive(shop != nullptr);
     }
     const Battle::Tower::BlockPreset* preset = part->BlockPreset();
     if (Engine::Text* upgrade = _upgradePriceText.Get()) {
