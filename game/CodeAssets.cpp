@@ -11,6 +11,7 @@
 #include "combat/props/PropTemplates.h"
 #include "combat/ragdoll/SoldierTemplate.h"
 #include "combat/skydivers/SkydiverTemplate.h"
+#include "ui/contextmenu/ContextMenuTemplates.h"
 #include "ui/popups/LootBoxPopupTemplates.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/results/ResultPopupTemplates.h"
@@ -34,6 +35,7 @@ void RegisterCodeAssets() {
     UI::Popups::RegisterLootBoxPopupTemplates();
     UI::Results::RegisterResultPopupTemplates();
     UI::Upgrades::RegisterUpgradePopupTemplate();
+    UI::ContextMenu::RegisterContextMenuTemplates();
 }
 
 } // namespace Rampart::Game

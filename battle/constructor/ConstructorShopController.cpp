@@ -240,11 +240,17 @@ void ConstructorShopController::SellAllTowerPartsAds() {
     ::Rampart::App::Ads::RewardInstructions request;
     request.RewardType = ::Rampart::App::Ads::AdRewardType::Reward_SellModules;
     request.OnSuccess = [self] {
-        if (ConstructorShopController* shop = self.Get(); shop != nullptr && shop->_config != nullptr) {
-            shop->SellAllTowerParts(shop->_config->MultiplierForAdsSell);
+        if (ConstructorShopController* shop = self.Get()) {
+            shop->SellAllTowerPartsAdsGranted();
         }
     };
     ::Rampart::App::Ads::AdsManager::ShowReward(std::move(request));
+}
+
+void ConstructorShopController::SellAllTowerPartsAdsGranted() {
+    if (_config != nullptr) {
+        SellAllTowerParts(_config->MultiplierForAdsSell);
+    }
 }
 
 int ConstructorShopController::GetIncomeAmountForSell(float multiplier) const {

@@ -93,6 +93,7 @@ public:
     // IShopHandler.
     void SellAllTowerPartsFree() override;
     void SellAllTowerPartsAds() override;
+    void SellAllTowerPartsAdsGranted() override;
     int GetIncomeAmountForFreeSell() const override;
     int GetIncomeAmountForAdsSell() const override;
     int GetIncomeForDestroyingModules() const override;

@@ -19,6 +19,9 @@ public:
     // The same at the advertisement's factor, once a rewarded advertisement has been
     // watched; declined or unavailable, nothing is sold.
     virtual void SellAllTowerPartsAds() = 0;
+    // The sale at the advertisement's factor, for a rewarded advertisement already
+    // watched (a popup that asked for it itself, to know when it is pending).
+    virtual void SellAllTowerPartsAdsGranted() = 0;
     virtual int GetIncomeAmountForFreeSell() const = 0;
     virtual int GetIncomeAmountForAdsSell() const = 0;
     // The refund of the modules lost in the fight.

@@ -2,7 +2,9 @@
 
 #include "battle/constructor/ConstructorTile.h"
 #include "battle/constructor/IConstructorHandler.h"
+#include "battle/constructor/IModuleContextMenu.h"
 #include "battle/constructor/ISelectableModule.h"
+#include "battle/constructor/LockingHandler.h"
 #include "battle/constructor/ShopModuleSelector.h"
 #include "battle/tower/BlockConfig.h"
 #include "battle/tower/ConstructorConfig.h"
@@ -35,6 +37,39 @@ void ModuleTapPlacer::Init(IConstructorHandler& handler) {
     _handler = Engine::Ref<Engine::Component>(component);
 }
 
+void ModuleTapPlacer::SetContextMenu(IModuleContextMenu& menu) {
+    auto* component = dynamic_cast<Engine::Component*>(&menu);
+    if (component == nullptr) {
+        Engine::ContractFailed("ModuleTapPlacer '{}': SetContextMenu refused: the menu is a component",
+                               Name());
+        return;
+    }
+    _contextMenu = Engine::Ref<Engine::Component>(component);
+}
+
+IModuleContextMenu* ModuleTapPlacer::ContextMenu() const {
+    return dynamic_cast<IModuleContextMenu*>(_contextMenu.Get());
+}
+
+void ModuleTapPlacer::LockContextMenu() {
+    IModuleContextMenu* menu = ContextMenu();
+    if (menu == nullptr) {
+        return;
+    }
+    // A release still waiting from the placement before would end this one's lock.
+    _menuRelease.Stop();
+    _menuRelease = {};
+    menu->OnClose();
+    menu->GetLockingHandler().AddLocker(*this);
+}
+
+Engine::Routine ModuleTapPlacer::ReleaseContextMenu() {
+    co_await Engine::NextFrame();
+    if (IModuleContextMenu* menu = ContextMenu()) {
+        menu->GetLockingHandler().RemoveLocker(*this);
+    }
+}
+
 IConstructorHandler* ModuleTapPlacer::Handler() const {
     return dynamic_cast<IConstructorHandler*>(_handler.Get());
 }
@@ -54,6 +89,9 @@ void ModuleTapPlacer::Start() {
 
 void ModuleTapPlacer::OnDestroy() {
     Unsubscribe();
+    if (IModuleContextMenu* menu = ContextMenu()) {
+        menu->GetLockingHandler().RemoveLocker(*this);
+    }
 }
 
 void ModuleTapPlacer::Unsubscribe() {
@@ -81,6 +119,7 @@ void ModuleTapPlacer::OnModuleSelected(ISelectableModule* item) {
     _selectedBlockInfo = {config->ConstructorSettings.Type, item->Level()};
     handler->SelectPossibleTiles(_selectedBlockInfo);
     _isPlacingMode = true;
+    LockContextMenu();
     _skippedFrame = false;
 }
 
@@ -93,6 +132,9 @@ void ModuleTapPlacer::OnModuleUnSelected() {
     }
     _isPlacingMode = false;
     _selectedBlock = nullptr;
+    if (ContextMenu() != nullptr) {
+        _menuRelease = StartCoroutine(ReleaseContextMenu());
+    }
 }
 
 void ModuleTapPlacer::Update() {

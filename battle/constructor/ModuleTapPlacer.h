@@ -12,15 +12,20 @@
 // the tower constructor places nothing that can no longer be paid for; the selection
 // then ends.
 //
-// The lock of the module context menu while placing joins it with the menu.
+// The module context menu (SetContextMenu) closes as a placement begins and stays
+// locked from then until one frame after the placement ends: the release of the tap
+// that ended it must not open the menu on the module it placed.
 //
 // The tower constructor starts it once per level (Init). Main thread only.
 
+#include "battle/constructor/ILocker.h"
 #include "battle/tower/BlockInfo.h"
 #include "core/behaviours/Multicast.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/physics/Physics.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineScheduler.h"
 
 #include <string>
 
@@ -35,10 +40,11 @@ namespace Corvane::Rampart::Core::Constructor {
 
 class ConstructorTile;
 class IConstructorHandler;
+class IModuleContextMenu;
 class ISelectableModule;
 class ShopModuleSelector;
 
-class ModuleTapPlacer final : public Engine::Behaviour {
+class ModuleTapPlacer final : public Engine::Behaviour, public ILocker {
 public:
     using PlacerEvent = ::Rampart::Core::Behaviours::Multicast<ModuleTapPlacer, ISelectableModule*>;
 
@@ -55,6 +61,9 @@ public:
     // is not a component.
     void Init(IConstructorHandler& handler);
     bool IsPlacingMode() const { return _isPlacingMode; }
+    // The menu that placements close and lock (a component, held by reference);
+    // refused (a broken contract) for one that is not a component.
+    void SetContextMenu(IModuleContextMenu& menu);
 
     // Ends the selection (and with it the placement).
     void CancelMode();
@@ -73,6 +82,9 @@ private:
     // The tile under the pointer, or null.
     ConstructorTile* TappedTile() const;
     void Unsubscribe();
+    IModuleContextMenu* ContextMenu() const;
+    void LockContextMenu();
+    Engine::Routine ReleaseContextMenu();
 
     const ::Rampart::Battle::Constructor::ConstructorShopConfig* _config = nullptr;
     Engine::Ref<Engine::Component> _handler;
@@ -80,6 +92,9 @@ private:
     ::Rampart::Battle::Tower::BlockInfo _selectedBlockInfo{};
     bool _isPlacingMode = false;
     ::Rampart::Battle::Tower::BlockConfig* _selectedBlock = nullptr;
+
+    Engine::Ref<Engine::Component> _contextMenu;
+    Engine::RoutineHandle _menuRelease;
 
     Engine::Ref<ShopModuleSelector> _followedSelector;
     int _selectedSubscription = 0;

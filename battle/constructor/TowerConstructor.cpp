@@ -11,6 +11,7 @@
 #include "battle/constructor/DragManager.h"
 #include "battle/constructor/GridTilesUnlocker.h"
 #include "battle/constructor/ILootSlotsView.h"
+#include "battle/constructor/IModuleContextMenu.h"
 #include "battle/constructor/LoadedSceneViews.h"
 #include "battle/constructor/ModuleTapPlacer.h"
 #include "battle/constructor/ShopModuleSelector.h"
@@ -24,6 +25,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/scenes/TemplateRegistry.h"
 #include "meta/currency/Currency.h"
+#include "meta/currency/CurrencyConfig.h"
 
 #include <fmt/format.h>
 
@@ -114,7 +116,25 @@ void TowerConstructor::InitCollaborators(const ::Rampart::Battle::Tower::Constru
                            Name());
     }
     _gridTilesUnlocker->Init(*_grid, _savingData.TilesUnlockerData, config.GridUnlockerSettings);
-    // Then the module context menu (the shop, and the money currency), once it exists.
+    // Then the module context menu: the shop sells, the money pays the upgrades, and the
+    // tap placer closes and locks it while it places.
+    if (auto* menu = dynamic_cast<IModuleContextMenu*>(_moduleContextMenu.Get())) {
+        if (shop != nullptr) {
+            menu->Init(
+                *shop,
+                ::Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig::Instance().Global());
+        } else {
+            Engine::Log::Error("TowerConstructor '{}': the module context menu has no shop to sell through",
+                               Name());
+        }
+        if (tapPlacer != nullptr) {
+            tapPlacer->SetContextMenu(*menu);
+        }
+    } else if (_moduleContextMenu.Get() != nullptr) {
+        Engine::Log::Error(
+            "TowerConstructor '{}': _moduleContextMenu is no module context menu; the level has none",
+            Name());
+    }
 }
 
 void TowerConstructor::Subscribe() {

@@ -33,8 +33,9 @@
 //
 // Collaborators join Init in one place (InitCollaborators): the tap placer, the
 // loot-slot bar of the interface scene (ILootSlotsView.h), the block shop with its
-// module selector, and, with later work, the module context menu. The shop's three are optional: a level scene without them builds
-// without a shop. Main thread only.
+// module selector, and the module context menu (IModuleContextMenu.h), which the tap
+// placer closes and locks while it places. The shop's three are optional: a level scene
+// without them builds without a shop; the menu is optional too. Main thread only.
 
 #include "app/saving/ISaveable.h"
 #include "battle/constructor/ConstructorSavingData.h"
@@ -85,6 +86,8 @@ public:
     Engine::Ref<ConstructorShopController> _shopController;
     Engine::Ref<ModuleTapPlacer> _moduleTapPlacer;
     Engine::Ref<ShopModuleSelector> _shopModuleSelector;
+    // Set in the editor; optional: a component implementing IModuleContextMenu.
+    Engine::Ref<Engine::Component> _moduleContextMenu;
 
     // A save refreshes the current tower from the scene.
     bool IsSaveGrid = true;

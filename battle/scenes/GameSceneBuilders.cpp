@@ -42,6 +42,7 @@
 #include "engine/scenes/Scene.h"
 #include "meta/lootbox/LootBoxManager.h"
 #include "meta/map/MapProgressionManager.h"
+#include "ui/contextmenu/ContextMenuTemplates.h"
 
 #include <optional>
 #include <vector>
@@ -146,6 +147,8 @@ Level& BuildLevel(const std::string& name) {
     Constructor::TowerConstructor& constructor = BuildTowerConstructor(root);
     level._towerConstructor = constructor;
     level._tower = constructor._tower;
+    // The menu over a tapped module of the tower: its sale and its upgrade.
+    ::Rampart::UI::ContextMenu::BuildModuleContextMenu(root, constructor);
 
     // The tower's buffs, and the enemies' with their time-to-kill balance beside the
     // fight manager that holds them.

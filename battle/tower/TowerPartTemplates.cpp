@@ -21,6 +21,7 @@
 #include "battle/tower/TowerEffectTemplates.h"
 #include "battle/tower/TowerHitEffect.h"
 #include "battle/tower/TowerPart.h"
+#include "battle/tower/TowerPartGameEvent.h"
 #include "battle/tower/TrajectoryView.h"
 #include "combat/damage/DamageableLight.h"
 #include "combat/drag/DragObject.h"
@@ -46,6 +47,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/resources/Resources.h"
 #include "engine/scenes/TemplateRegistry.h"
 
 #include <array>
@@ -339,6 +341,7 @@ SceneObject& BuildModule(BlockType type) {
     input._holdTimeThreshold = HoldTimeThreshold;
     input._dragObject = drag;
     input._canClicked = true;
+    input._towerPartClickEvent = TowerPartClickedEvent();
 
     Build::ConnectorsHandler& joints = Build::AddConnectorsHandler(module);
     AddJoints(module, settings, frame.TileStep);
@@ -366,6 +369,16 @@ SceneObject& BuildModule(BlockType type) {
 }
 
 } // namespace
+
+std::shared_ptr<TowerPartGameEvent> TowerPartClickedEvent() {
+    constexpr const char* Path = "Events/TowerPartClicked";
+    if (auto registered = Engine::Resources::Load<TowerPartGameEvent>(Path)) {
+        return registered;
+    }
+    auto made = std::make_shared<TowerPartGameEvent>();
+    Engine::Resources::Register<TowerPartGameEvent>(Path, made);
+    return made;
+}
 
 std::string TowerPartTemplateName(BlockType type) {
     return "Block." + std::string(KindName(type));

@@ -29,12 +29,20 @@
 
 #include "battle/tower/BlockType.h"
 
+#include <memory>
 #include <string>
 
 namespace Rampart::Battle::Tower {
 
+class TowerPartGameEvent;
+
 // "Block." followed by the kind's name.
 std::string TowerPartTemplateName(BlockType type);
+
+// The tap event of every module made from these templates (the module context menu
+// listens to it): one event asset, registered under "Events/TowerPartClicked" on first
+// use, so that modules made before and after share it.
+std::shared_ptr<TowerPartGameEvent> TowerPartClickedEvent();
 
 // Registers every kind's template with the running engine; a second call does nothing.
 void RegisterTowerPartTemplates();

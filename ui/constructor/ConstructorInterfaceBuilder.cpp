@@ -25,6 +25,7 @@
 #include "ui/constructor/TowerPartsRestoreButton.h"
 #include "ui/constructor/UnlockTilesButton.h"
 #include "ui/constructor/UpgradeTowerButton.h"
+#include "ui/contextmenu/SellModulesButton.h"
 #include "ui/widgets/InputActionHandler.h"
 #include "ui/widgets/TimerView.h"
 #include "ui/widgets/WidgetLooks.h"
@@ -66,6 +67,10 @@ constexpr Color AdButtonDark{0.34f, 0.16f, 0.56f};
 constexpr Color Upgrade{0.2f, 0.55f, 0.9f};
 constexpr Color UpgradeDark{0.1f, 0.32f, 0.6f};
 constexpr Color GemMark{0.35f, 0.85f, 1.0f};
+// The upgrade and sell-all buttons share the row under the start-fight button.
+constexpr Vector2 SmallCommand{240.0f, 120.0f};
+constexpr Color SellAll{0.82f, 0.25f, 0.24f};
+constexpr Color SellAllDark{0.52f, 0.12f, 0.12f};
 
 // The reference screen's size, in canvas units.
 constexpr Vector2 Reference{1080.0f, 1920.0f};
@@ -450,8 +455,8 @@ void BuildConstructorInterface(SceneObject& canvasObject) {
     // Under the start-fight button; it always opens, and its mark tells that gems cover
     // an upgrade.
     auto& upgrade =
-        CommandButton<UpgradeTowerButton>(canvas, "UpgradeTowerButton", {1.0f, 1.0f}, {360.0f, 120.0f},
-                                          {-36.0f, -340.0f}, "UPGRADES", 48, Upgrade, UpgradeDark);
+        CommandButton<UpgradeTowerButton>(canvas, "UpgradeTowerButton", {1.0f, 1.0f}, SmallCommand,
+                                          {-36.0f, -340.0f}, "UPGRADES", 40, Upgrade, UpgradeDark);
     upgrade.SetIsActive(true);
     RectTransform& mark = Placed("CanBuy", upgrade.GetSceneObject(), {1.0f, 1.0f}, {64.0f, 64.0f}, {12.0f, 12.0f});
     Rounded(mark, GemMark);
@@ -460,6 +465,12 @@ void BuildConstructorInterface(SceneObject& canvasObject) {
     mark.GetSceneObject().SetActive(false);
     upgrade.GetSceneObject().SetActive(false);
     stageInterface._upgradeButton = upgrade;
+    // Beside the upgrade button, under the start button: every module but the core back
+    // to the shop at once.
+    auto& sellAll = CommandButton<ContextMenu::SellModulesButton>(canvas, "SellModulesButton", {1.0f, 1.0f},
+                                                                  SmallCommand, {-60.0f - SmallCommand.x, -340.0f},
+                                                                  "SELL ALL", 40, SellAll, SellAllDark);
+    sellAll.SetIsActive(false);
 }
 
 } // namespace Rampart::UI::Constructor
