@@ -63,7 +63,9 @@ void ShootingPointDrag::TakeCamera() {
     if (_hasPlane || camera == nullptr) {
         return;
     }
-    _plane = Engine::Plane(camera->GetTransform().Forward(), Engine::Vector3::Zero());
+    const bool facesTheView = _planeNormal == Engine::Vector3::Zero();
+    _plane = Engine::Plane(facesTheView ? camera->GetTransform().Forward() : _planeNormal,
+                           Engine::Vector3::Zero());
     _hasPlane = true;
 }
 

@@ -29,6 +29,7 @@ using ShootingTarget = Fighting::ShootingTarget::ShootingPointDrag;
 // up to z 52 in the air and 48 on the ground).
 constexpr Vector3 StartingPosition{0.0f, 4.0f, 2.0f};
 constexpr Vector3 MoveRange{0.0f, 0.0f, 55.0f};
+constexpr Vector3 FightPlaneNormal{1.0f, 0.0f, 0.0f};
 
 // The crosshair lies in the fight's plane, facing the camera across it: its arms run
 // along y and z.
@@ -84,6 +85,9 @@ ShootingTarget& BuildAimPoint(SceneObject& levelRoot) {
     auto& point = pointObject.AddComponent<ShootingTarget>();
     point._startingPosition = StartingPosition;
     point._moveRange = MoveRange;
+    // The fight view looks down along the fight, so the point is dragged on the fight's
+    // own plane: a finger on an enemy puts the point on it.
+    point._planeNormal = FightPlaneNormal;
 
     SceneObject& crosshair = SceneObject::Create("Crosshair", &pointObject);
     auto& marker = crosshair.AddComponent<Fighting::ShootingTarget::ShootingPointMarker>();
