@@ -2,8 +2,8 @@
 // The game's main road played headless by a scripted player, on the game's own scenes,
 // shipped levels and catalogue: a run on a fresh store that starts past the tutorial
 // (the completed-level count given), with the engine's random source seeded. The
-// player builds through the interface as a finger would (a tap on a shop button buys a
-// copy and selects it, a tap on a build tile places it), starts the fight with the
+// player builds as a finger would (a shop button's tap, through its handlers, buys a copy
+// when none is left and selects it; a tap on a build tile places it), starts the fight with the
 // start button, and during the fight holds a finger down and drags the aim point onto
 // the enemy nearest the tower, frame by frame; the result popups are answered through
 // their claim buttons.
@@ -36,7 +36,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Random.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "game/CodeAssets.h"
 #include "meta/currency/CurrenciesManager.h"
 #include "meta/currency/CurrencyType.h"
@@ -44,6 +43,7 @@
 #include "ui/constructor/ConstructorShopPanel.h"
 #include "ui/constructor/ShopModuleButton.h"
 #include "ui/constructor/StartFightButton.h"
+#include "ui/results/MoreTimePopup.h"
 #include "ui/results/RewardClaimSummary.h"
 #include "ui/results/RuntimeLosePopup.h"
 #include "ui/results/RuntimeWinPopup.h"
@@ -52,6 +52,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -96,13 +97,20 @@ public:
     static constexpr float FightFrame = 1.0f / 30.0f;
     // Far more than any shipped fight needs (five minutes of game time).
     static constexpr int MaxFightFrames = 9000;
+    // World units: above it an enemy is in the air.
+    static constexpr float AirHeight = 4.0f;
 
-    // A fresh store holding `completedLevels`; the run is booted with `seed`.
-    MainRoad(int completedLevels, std::uint32_t seed) : _store(Engine::PrefsStore::TryOpenInMemory()) {
+    // A fresh store holding `completedLevels` and what `prepare` saves in it; the run is
+    // booted with `seed`.
+    MainRoad(int completedLevels, std::uint32_t seed, const std::function<void()>& prepare = {})
+        : _store(Engine::PrefsStore::TryOpenInMemory()) {
         {
             Engine::ScopedPlayerPrefs prefs(*_store);
             Rampart::App::Saving::SaveSystem::ResetForTests();
             Rampart::App::Saving::SaveSystem::Save("COMPLETED_LEVELS", completedLevels);
+            if (prepare) {
+                prepare();
+            }
         }
         Engine::Screen::SetSize(540, 960);
         _run = std::make_unique<GameRun>(*_store);
@@ -141,24 +149,46 @@ public:
     }
 
     // Taps the shop button of `module`'s kind (buying a copy when none is left) and then
-    // its tile; false, with the reason added as a failure, when the module does not stand
-    // there afterwards.
-    bool Build(const PlannedModule& module) {
+    // its tile; whether the module stands there afterwards.
+    bool TryBuild(const PlannedModule& module) {
         Rampart::UI::Constructor::ShopModuleButton* button = ButtonOf(module.Type);
         if (button == nullptr) {
+            return false;
+        }
+        // The button's tap, through its handlers: the strip pages its buttons, four to a
+        // page, and a player would swipe to the page first.
+        auto* shop = Engine::SceneObject::FindFirstObjectByType<
+            Corvane::Rampart::Core::Constructor::ConstructorShopController>();
+        if (shop == nullptr) {
+            return false;
+        }
+        button->BuyExtraBlock();
+        shop->Select(*button);
+        _run->Frame();
+        Tap(TileOnScreen(module.X, module.Y));
+        const auto* part = ModuleAt(module.X, module.Y);
+        return part != nullptr && part->Type() == module.Type;
+    }
+    // TryBuild, with a failure added when the module does not stand.
+    bool Build(const PlannedModule& module) {
+        if (ButtonOf(module.Type) == nullptr) {
             ADD_FAILURE() << "the shop offers no module of kind " << static_cast<int>(module.Type);
             return false;
         }
-        Tap(Centre(*button));
-        Tap(TileOnScreen(module.X, module.Y));
-        const auto* part = ModuleAt(module.X, module.Y);
-        if (part == nullptr || part->Type() != module.Type) {
+        if (!TryBuild(module)) {
             ADD_FAILURE() << "no module of kind " << static_cast<int>(module.Type) << " stands on "
                           << module.X << ", " << module.Y << " after the taps";
             return false;
         }
         return true;
     }
+    // Whether the shop offers the kind and one more module of it can be had now (a copy
+    // left, or the next copy paid for).
+    static bool CanHave(BlockType type) {
+        const Rampart::UI::Constructor::ShopModuleButton* button = ButtonOf(type);
+        return button != nullptr && (button->CanSpawnBlock() || button->BlockConfig()->CanBuy());
+    }
+    static bool IsFree(int x, int y) { return ModuleAt(x, y) == nullptr; }
 
     // The start button's click, then frames until the transition has handed over to the
     // fight; false when it did not.
@@ -183,6 +213,7 @@ public:
             if (aim) {
                 pressed = Aim(level, pressed);
             }
+            LeaveWhenTheTimeIsUp();
             _run->Frame(FightFrame);
             ++journal.Frames;
         }
@@ -226,6 +257,16 @@ public:
         return Level::Instance() != &from && CurrentLevel().CurrentStage() == LevelStage::Constructor;
     }
 
+    // The money tower's countdown has run out: the player takes what the fight gave
+    // rather than watching an advertisement for more time.
+    static void LeaveWhenTheTimeIsUp() {
+        auto* popup = Engine::SceneObject::FindFirstObjectByType<Rampart::UI::Results::MoreTimePopup>();
+        Engine::Button* leave = popup != nullptr ? popup->_abortMissionButton.Get() : nullptr;
+        if (leave != nullptr && leave->GetSceneObject().ActiveInHierarchy() && leave->IsInteractable()) {
+            leave->Press();
+        }
+    }
+
     static int TowerHealth(const Level& level) {
         int health = 0;
         for (const auto& ref : level.Tower()->TowerParts()) {
@@ -255,13 +296,6 @@ private:
         return ScreenPoint(Grid().GetTransform().TransformPoint(Grid().GetTileLocalPosition(x, y)));
     }
 
-    static Engine::Vector2 Centre(const Engine::Component& element) {
-        const auto* rect = element.GetSceneObject().GetComponent<Engine::RectTransform>();
-        Engine::Vector3 corners[4];
-        rect->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-
     static Rampart::UI::Constructor::ShopModuleButton* ButtonOf(BlockType type) {
         auto* panel =
             Engine::SceneObject::FindFirstObjectByType<Rampart::UI::Constructor::ConstructorShopPanel>();
@@ -287,18 +321,24 @@ private:
         _run->Frame();
     }
 
-    // The enemy nearest the tower's core, alive; null when none is on the field.
+    // The enemy the player shoots first: the nearest of those in the air (helicopters'
+    // rockets wreck a tower fastest), else the nearest on the ground; null when none is
+    // on the field.
     static const Rampart::Combat::Damage::DamageableLight* NearestEnemy(Engine::Vector3 from) {
         const Rampart::Combat::Damage::DamageableLight* nearest = nullptr;
+        bool nearestFlies = false;
         float best = std::numeric_limits<float>::max();
         for (const auto& candidate : Rampart::Combat::Damage::DamageableLight::Active()) {
             if (candidate.Team() != Rampart::Combat::Damage::Team::Enemy || !candidate.IsAlive()) {
                 continue;
             }
-            const float distance = Engine::Vector3::Distance(candidate.CenterBody().Position(), from);
-            if (distance < best) {
+            const Engine::Vector3 at = candidate.CenterBody().Position();
+            const bool flies = at.y > AirHeight;
+            const float distance = Engine::Vector3::Distance(at, from);
+            if ((flies && !nearestFlies) || (flies == nearestFlies && distance < best)) {
                 best = distance;
                 nearest = &candidate;
+                nearestFlies = flies;
             }
         }
         return nearest;
