@@ -47,8 +47,11 @@ public:
     // how far from 0 it may go in depth (only z is read).
     Engine::Vector3 _startingPosition;
     Engine::Vector3 _moveRange;
-    // Set in the builder: the normal of the plane through the origin that the point moves
-    // in; zero for the plane facing the camera.
+    // Set in the editor: the normal of the plane through the world origin that the point
+    // is dragged on. Zero: the camera's forward direction when the point is first
+    // readied, a plane facing the view. A view that looks along the fight (not across it)
+    // needs the fight's own plane here, or the point's depth is tied to its height and
+    // the guns cannot reach the enemies.
     Engine::Vector3 _planeNormal;
 
     // The borders and the plane (the first time), None, active, then the pointer's

@@ -32,6 +32,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/app/startup/GameRunSupport.h"
 #include "tests/engine/platform/TempDirectory.h"
 
 #include <gmock/gmock.h>
@@ -47,12 +48,7 @@ namespace {
 
 using Corvane::Rampart::Core::Level;
 using Corvane::Rampart::Core::Games::GameContext;
-using Rampart::App::Loading::LoadingScreen;
 using Rampart::App::Startup::ProjectContext;
-
-constexpr float FrameSeconds = 1.0f / 60.0f;
-// Far more than the boot needs (a handful of frames); a hang fails instead of spinning.
-constexpr int MaxBootFrames = 120;
 
 std::vector<std::string> LoadedSceneNames() {
     std::vector<std::string> names;
@@ -63,59 +59,7 @@ std::vector<std::string> LoadedSceneNames() {
     return names;
 }
 
-// One run of the game on `store`: the executable's start-up, frame by frame.
-class GameRun {
-public:
-    explicit GameRun(Engine::PrefsStore& store) : _prefs(store) {
-        Rampart::App::Saving::SaveSystem::ResetForTests();
-        Rampart::App::Sound::SoundPlayer::ResetRunState();
-        Rampart::App::Sound::SoundClips::RegisterAll();
-        Rampart::App::RegisterGameScenes(_runtime.Scenes());
-        _levelLoaded =
-            Tq::EventManager::EventManager::Add(GameStatesEM::LevelLoaded, [this] { ++LevelLoads; });
-    }
-    ~GameRun() {
-        _levelLoaded.Invoke();
-        _runtime.Shutdown();
-    }
-
-    void Boot() {
-        ASSERT_NE(_runtime.Scenes().LoadSceneNow(Rampart::App::BootSceneName), nullptr);
-        Rampart::App::Startup::RunStartupHooks();
-    }
-
-    void Frame() { _runtime.Step(FrameSeconds); }
-
-    LoadingScreen& Overlay() const { return *ProjectContext::Instance()->LoadingScreen; }
-    float Fill() const { return Overlay()._image->FillAmount(); }
-    float Alpha() const { return Overlay()._canvasGroup->Alpha(); }
-
-    // Steps until the loading screen has hidden again; the fills seen on the way, each
-    // change once.
-    std::vector<float> RunUntilLoaded() {
-        std::vector<float> fills;
-        for (int frame = 0; frame < MaxBootFrames; ++frame) {
-            if (ProjectContext::Instance() != nullptr) {
-                if (fills.empty() || fills.back() != Fill()) {
-                    fills.push_back(Fill());
-                }
-                if (!Overlay().IsRunning() && Level::Instance() != nullptr) {
-                    return fills;
-                }
-            }
-            Frame();
-        }
-        ADD_FAILURE() << "the boot did not finish in " << MaxBootFrames << " frames";
-        return fills;
-    }
-
-    int LevelLoads = 0;
-
-private:
-    Engine::ScopedPlayerPrefs _prefs;
-    Engine::Runtime _runtime;
-    Tq::EventManager::Events::Dispose::Container::DisposeContainer _levelLoaded;
-};
+using RampartTests::GameRun;
 
 class GameBootTest : public ::testing::Test {
 protected:

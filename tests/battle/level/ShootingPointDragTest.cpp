@@ -193,6 +193,48 @@ TEST_F(ShootingPointDragTest, WithTheFightsPlaneSetThePointMovesInItUnderACamera
     EXPECT_NEAR(Position().z, start.z + 10.0f, 1e-2f);
 }
 
+// The level's fight view looks down along the fight from behind the tower. Dragged on a
+// plane facing that view, the point's depth is tied to its height and it stays by the
+// tower, where the guns' line of fire cannot reach the enemies; dragged on the fight's
+// own plane (x = 0), a finger on an enemy far down the field puts the point on it.
+TEST_F(ShootingPointDragTest, AViewAlongTheFightDragsThePointOnTheFightsOwnPlaneOntoTheEnemies) {
+    struct Case {
+        const char* Name;
+        Vector3 PlaneNormal;
+        bool ReachesTheEnemy;
+    };
+    const Vector3 enemy{0.0f, 1.2f, 30.0f};
+    for (const Case& test : {Case{"facing the view", Vector3::Zero(), false},
+                             Case{"the fight's plane", {1.0f, 0.0f, 0.0f}, true}}) {
+        SCOPED_TRACE(test.Name);
+        camera->GetTransform().SetPosition({-3.0f, 9.0f, -14.0f});
+        camera->GetTransform().SetRotation(Engine::Quaternion::Euler(22.0f, 10.0f, 0.0f));
+        auto& dragged = Engine::SceneObject::Create(test.Name).AddComponent<ShootingPointDrag>();
+        dragged._startingPosition = {0.0f, 2.0f, 0.0f};
+        dragged._moveRange = {0.0f, 0.0f, 55.0f};
+        dragged._planeNormal = test.PlaneNormal;
+        dragged.SetStartingOffset({0.0f, 0.0f, 0.0f});
+        Frames(1, FrameDelta);
+        dragged.Init();
+        const Vector3 start = dragged.Position();
+        const Vector3 onScreen = camera->WorldToScreenPoint(start);
+        const Vector3 enemyOnScreen = camera->WorldToScreenPoint(enemy);
+
+        Press({onScreen.x, onScreen.y});
+        Frames(1, FrameDelta);
+        Move({enemyOnScreen.x, enemyOnScreen.y});
+        if (test.ReachesTheEnemy) {
+            EXPECT_NEAR(dragged.Position().x, enemy.x, 1e-3f);
+            EXPECT_NEAR(dragged.Position().y, enemy.y, 0.05f);
+            EXPECT_NEAR(dragged.Position().z, enemy.z, 0.05f);
+        } else {
+            EXPECT_LT(dragged.Position().z, 5.0f) << "by the tower, far before the enemy";
+        }
+        Release({enemyOnScreen.x, enemyOnScreen.y});
+        dragged.SetIsActive(false);
+    }
+}
+
 TEST_F(ShootingPointDragTest, AnInactivePointIgnoresTheFinger) {
     const Vector3 start = Position();
     Press(Middle);

@@ -1,0 +1,122 @@
+// The shipped main levels against the tower a player can afford on reaching them: the
+// start money and the free claims of the levels won before, the copies the shop sells
+// at that money, and the kinds unlocked by those wins. The player spends it all, the
+// strongest unlocked kind first, on the tiles nearest the core, then plays the fight
+// headless with the finger on the nearest enemy, the helicopters first. Every level should
+// be won; the table of each level's tower, the enemies' health and the time to the result
+// goes to the test's output.
+//
+// Off in the suite for now (run it with --gtest_also_run_disabled_tests): from the second
+// level on, the helicopters' rockets, whose blast covers the whole tower of a few
+// modules, take 50 from every module per salvo, so the attacking modules (100 health at
+// level 1) fall to the second salvo and the tower collapses before the player can bring
+// the helicopters down. The waves of the levels cannot mend that; the enemies' weapons can.
+
+#include "app/levels/LevelsConfig.h"
+#include "app/levels/SceneLevelData.h"
+#include "battle/buffs/EnemyBuffApplier.h"
+#include "battle/data/LevelExtensionData.h"
+#include "battle/tower/BattleFieldConfig.h"
+#include "battle/tower/ConstructorConfig.h"
+#include "meta/currency/Currency.h"
+#include "tests/battle/scenes/MainRoadSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace RampartTests {
+namespace {
+
+using Rampart::Battle::Tower::BlockType;
+
+constexpr std::uint32_t Seed = 7;
+// The strongest first: the player buys down this list while the money lasts.
+constexpr BlockType Preference[] = {BlockType::AutoTurret, BlockType::RailGun, BlockType::Missle,
+                                    BlockType::Gun};
+// The build tiles nearest the core (3, 0), each beside one before it.
+constexpr Engine::Vector2Int Tiles[] = {{2, 0}, {4, 0}, {3, 1}, {1, 0}, {5, 0}, {2, 1},
+                                        {4, 1}, {3, 2}, {1, 1}, {5, 1}, {2, 2}, {4, 2},
+                                        {3, 3}, {1, 2}, {5, 2}, {2, 3}, {4, 3}};
+
+const char* KindName(BlockType type) {
+    switch (type) {
+    case BlockType::AutoTurret:
+        return "turret";
+    case BlockType::RailGun:
+        return "railgun";
+    case BlockType::Missle:
+        return "rockets";
+    case BlockType::Gun:
+        return "gun";
+    default:
+        return "other";
+    }
+}
+
+// Money on reaching main level `level` (1-based): the start count and the free claim of
+// each main level won before. A boss part is paid by the boss-reward popup alone, which
+// the game does not have yet, so it is not counted.
+int MoneyOnReaching(int level) {
+    const auto& battle = Rampart::Battle::Tower::BattleFieldConfig::Instance();
+    const auto& money = *Rampart::Battle::Tower::ConstructorConfig::Instance().ShopConfig.Currency;
+    return money.StartCount + (level - 1) * battle.MoneyForWinFight;
+}
+
+class MainLevelsBalanceTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(MainLevelsBalanceTest, DISABLED_TheTowerAPlayerCanAffordOnReachingTheLevelWinsIt) {
+    const int level = GetParam();
+    const auto& shop = Rampart::Battle::Tower::ConstructorConfig::Instance().ShopConfig;
+    // The wins before: the first playable level counts 1, each main level won one more.
+    MainRoad road(level, Seed, [&shop, level] {
+        shop.SetLastUnlockedBlock(shop.InitLastUnlockedBlock);
+        for (int actual = 2; actual <= level; ++actual) {
+            shop.UnlockItem(actual);
+        }
+    });
+    const int money = MoneyOnReaching(level);
+    shop.Currency->SetCount(money);
+    MainRoad::Level& current = MainRoad::CurrentLevel();
+    ASSERT_EQ(current.CurrentStage(), LevelStage::Constructor);
+
+    std::map<std::string, int> bought;
+    std::size_t next = 0;
+    for (BlockType kind : Preference) {
+        while (next < std::size(Tiles) && MainRoad::CanHave(kind)) {
+            // A tile where the module cannot stand (outside the open zones, or a tall
+            // module that does not fit) is passed over; a copy bought for it stays.
+            const Engine::Vector2Int tile = Tiles[next++];
+            if (MainRoad::IsFree(tile.x, tile.y) && road.TryBuild({kind, tile.x, tile.y})) {
+                ++bought[KindName(kind)];
+            }
+        }
+    }
+    std::string tower;
+    for (const auto& [kind, count] : bought) {
+        tower += (tower.empty() ? "" : " + ") + std::to_string(count) + " " + kind;
+    }
+    ASSERT_FALSE(tower.empty()) << "nothing could be bought with " << money;
+    ASSERT_TRUE(road.StartFight());
+    const auto& fight = *current.FightManager();
+    const int waveHp = static_cast<int>(
+        Rampart::Battle::Buffs::EnemyBuffApplier::GetTotalWaveHPStack(fight.Settings().Waves));
+    const FightJournal journal = road.Fight(true);
+    const float seconds = static_cast<float>(journal.Frames) * MainRoad::FightFrame;
+    std::printf(
+        "| Level_%02d | %d money: %s (DPS %d) | enemies %d, health %d, TTK %d s | %s | %.1f s | %d |\n",
+        level, money, tower.c_str(), fight.TowerDPS(), journal.Enemies, waveHp, fight.TTK(),
+        journal.Won ? "won" : "lost", seconds, journal.TowerHealth);
+    EXPECT_TRUE(journal.Won) << testing::PrintToString(journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, MainLevelsBalanceTest, ::testing::Range(1, 9),
+                         [](const testing::TestParamInfo<int>& param) {
+                             return "Level_0" + std::to_string(param.param);
+                         });
+
+} // namespace
+} // namespace RampartTests
