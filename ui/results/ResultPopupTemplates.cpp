@@ -65,7 +65,7 @@ constexpr float RewardTitleY = 365.0f;
 constexpr float RewardButtonsY = -330.0f;
 constexpr float EmblemSize = 220.0f;
 constexpr float FreeColumnX = -150.0f;
-constexpr float AdsColumnX = 130.0f;
+constexpr float AdsColumnX = 250.0f;
 
 constexpr Engine::Color LootTint{0.72f, 0.47f, 0.24f, 1.0f};
 constexpr Engine::Color ModuleTint{0.55f, 0.62f, 0.78f, 1.0f};
@@ -346,7 +346,7 @@ SceneObject& BuildMoneyTowerWinPopup() {
         popup.*line.Free = &CountLine(panel, line.Type, line.Y, FreeColumnX);
         popup.*line.Ads = &PlacedLabel(panel, line.Type == CurrencyType::Money ? "AdsMoney" : "AdsGems", "0",
                                        WidgetTextSizes::Title, WidgetPalette::Warn, {240.0f, 100.0f},
-                                       {AdsColumnX + 120.0f, line.Y}, Engine::TextAlignment::MiddleLeft);
+                                       {AdsColumnX, line.Y}, Engine::TextAlignment::MiddleLeft);
     }
     popup._continueButton = &PlacedButton(panel, "Continue", "Continue", WidgetPalette::Accept, ChoiceButton,
                                           {0.0f, RewardButtonsY});
