@@ -1,10 +1,13 @@
 #pragma once
 // Head-up display: what the interface shows over the level besides the popups. So far
 // the floating texts over the battlefield (`TextDamageManager`, the builder of their
-// object in FloatingTextsBuilder.h).
+// object in FloatingTextsBuilder.h) and the build stage's interstitial countdown
+// (TimerForShowInterstitial.h, AdsTimer.h, its builder in InterstitialCountdownBuilder.h).
 //
-// This folder owns those. It uses the floating texts (ui/floatingtext), the engine's
-// objects, UI model and camera. Main thread only.
+// This folder owns those. It uses the floating texts (ui/floatingtext), the widgets'
+// looks (ui/widgets), the advertisement gate and its settings (app/ads), the game
+// context's levels manager, the engine's objects, routines, time, UI model and camera.
+// Main thread only.
 //
 // `TextDamageManager`: the game's one way to the floating texts: `Show` hands a message,
 // its world position (in the canvas's units: times the canvas's scale factor) and its

@@ -10,12 +10,15 @@
 #include "ui/popups/PopupKinds.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/results/BonusLevelPricePopup.h"
+#include "ui/results/MoneyTowerWinPopup.h"
 #include "ui/results/MoreTimePopup.h"
+#include "ui/results/PopupRewardBossDefeated.h"
 #include "ui/results/ResultLooks.h"
 #include "ui/results/RewardClaimSummary.h"
 #include "ui/results/RewardItemView.h"
 #include "ui/results/RuntimeLosePopup.h"
 #include "ui/results/RuntimeWinPopup.h"
+#include "ui/results/ShowingWithDelay.h"
 #include "ui/widgets/CountdownTimer.h"
 #include "ui/widgets/WidgetLooks.h"
 
@@ -55,6 +58,14 @@ constexpr Vector2 FightPanel{860.0f, 1060.0f};
 constexpr float FightTitleY = 385.0f;
 constexpr Vector2 ChoiceButton{620.0f, 170.0f};
 constexpr Vector2 LeaveButton{620.0f, 130.0f};
+
+// The boss-reward and money-tower popups.
+constexpr Vector2 RewardPanel{920.0f, 1000.0f};
+constexpr float RewardTitleY = 365.0f;
+constexpr float RewardButtonsY = -330.0f;
+constexpr float EmblemSize = 220.0f;
+constexpr float FreeColumnX = -150.0f;
+constexpr float AdsColumnX = 250.0f;
 
 constexpr Engine::Color LootTint{0.72f, 0.47f, 0.24f, 1.0f};
 constexpr Engine::Color ModuleTint{0.55f, 0.62f, 0.78f, 1.0f};
@@ -114,6 +125,38 @@ RewardItemView& BuildRow(SceneObject& rows, const RowLook& look) {
     return view;
 }
 
+// The free and the advertisement claim buttons side by side in a row of their own (the
+// objects a popup shows after its delay), centred at height `y` of `parent`; with
+// `withAmounts` each button shows its amount below its label.
+struct ClaimButtons {
+    SceneObject* Row = nullptr;
+    Engine::Button* Free = nullptr;
+    Engine::Text* FreeAmount = nullptr;
+    Engine::Button* Ads = nullptr;
+    Engine::Text* AdsAmount = nullptr;
+};
+
+Engine::Text& ButtonAmount(Engine::Button& button) {
+    return PlacedLabel(button.GetSceneObject(), "Amount", "0", WidgetTextSizes::Body,
+                       WidgetPalette::TextLight, {ClaimButton.x - 20.0f, 70.0f},
+                       {0.0f, -ClaimButton.y * 0.22f});
+}
+
+ClaimButtons BuildClaimButtons(SceneObject& parent, float y, bool withAmounts) {
+    ClaimButtons claim;
+    claim.Row =
+        &PlaceChild("ClaimButtons", parent, {ResultPanel.x, ClaimButton.y}, {0.0f, y}).GetSceneObject();
+    claim.Free = &PlacedButton(*claim.Row, "ClaimFree", "Claim", WidgetPalette::Accept, ClaimButton,
+                               {-ClaimButtonX, 0.0f}, withAmounts);
+    claim.Ads = &PlacedButton(*claim.Row, "ClaimAds", "Watch ad", WidgetPalette::Warn, ClaimButton,
+                              {ClaimButtonX, 0.0f}, withAmounts);
+    if (withAmounts) {
+        claim.FreeAmount = &ButtonAmount(*claim.Free);
+        claim.AdsAmount = &ButtonAmount(*claim.Ads);
+    }
+    return claim;
+}
+
 // What both result popups share: the panel with its title, the summary with its rows,
 // and the two claim buttons in a row of their own (the objects shown after the delay).
 struct ResultParts {
@@ -147,24 +190,13 @@ ResultParts BuildResult(Popups::Popup& popup, SceneObject& object, std::string_v
         }
     }
 
-    SceneObject& buttons = PlaceChild("ClaimButtons", summaryObject, {ResultPanel.x, ClaimButton.y},
-                                      {0.0f, ClaimButtonsY})
-                               .GetSceneObject();
-    parts.Buttons = &buttons;
-    Engine::Button& free =
-        PlacedButton(buttons, "ClaimFree", "Claim", WidgetPalette::Accept, ClaimButton, {-ClaimButtonX, 0.0f}, true);
-    summary._claimFreeButton = &free;
-    summary._freeRewardAmountText = &PlacedLabel(free.GetSceneObject(), "Amount", "0", WidgetTextSizes::Body,
-                                                 WidgetPalette::TextLight, {ClaimButton.x - 20.0f, 70.0f},
-                                                 {0.0f, -ClaimButton.y * 0.22f});
-    Engine::Button& ads =
-        PlacedButton(buttons, "ClaimAds", "Watch ad", WidgetPalette::Warn, ClaimButton, {ClaimButtonX, 0.0f}, true);
-    summary._claimAdsButton = &ads;
-    Engine::Text& adsAmount =
-        PlacedLabel(ads.GetSceneObject(), "Amount", "0", WidgetTextSizes::Body, WidgetPalette::TextLight,
-                    {ClaimButton.x - 20.0f, 70.0f}, {0.0f, -ClaimButton.y * 0.22f});
-    summary._adsRewardAmountText = &adsAmount;
-    parts.AdsAmount = &adsAmount.GetSceneObject();
+    const ClaimButtons claim = BuildClaimButtons(summaryObject, ClaimButtonsY, true);
+    parts.Buttons = claim.Row;
+    summary._claimFreeButton = claim.Free;
+    summary._freeRewardAmountText = claim.FreeAmount;
+    summary._claimAdsButton = claim.Ads;
+    summary._adsRewardAmountText = claim.AdsAmount;
+    parts.AdsAmount = &claim.AdsAmount->GetSceneObject();
     return parts;
 }
 
@@ -197,11 +229,13 @@ SceneObject& BuildLosePopup() {
     return object;
 }
 
-// A currency's icon and a count beside it, centred at height `y` of `parent`.
-Engine::Text& CountLine(SceneObject& parent, CurrencyType type, float y) {
-    CurrencyIcon(parent, type, IconSize, {-120.0f, y});
+// A currency's icon and a count beside it, centred at height `y` of `parent`, `x` right
+// of its middle.
+Engine::Text& CountLine(SceneObject& parent, CurrencyType type, float y, float x = 0.0f) {
+    CurrencyIcon(parent, type, IconSize, {x - 120.0f, y});
     return PlacedLabel(parent, type == CurrencyType::Money ? "Money" : "Gems", "0", WidgetTextSizes::Title,
-                       WidgetPalette::TextLight, {300.0f, 100.0f}, {80.0f, y}, Engine::TextAlignment::MiddleLeft);
+                       WidgetPalette::TextLight, {300.0f, 100.0f}, {x + 80.0f, y},
+                       Engine::TextAlignment::MiddleLeft);
 }
 
 // The fight popups' panel with its title, and over it the main panel, which the popup
@@ -251,6 +285,74 @@ SceneObject& BuildBonusLevelPricePopup() {
     return object;
 }
 
+// The reward popups' panel with its title, and the claim buttons that their delayed
+// showing (on the popup's own object, which is active from the start) reveals.
+template <class RewardPopup>
+SceneObject& RewardPopupPanel(RewardPopup& popup, SceneObject& object, const char* title, bool withAmounts,
+                              ClaimButtons& claim) {
+    SceneObject& panel = PopupPanel(popup, object, RewardPanel);
+    PlacedLabel(panel, "Title", title, WidgetTextSizes::Title, WidgetPalette::Title, TitleSize,
+                {0.0f, RewardTitleY});
+    claim = BuildClaimButtons(panel, RewardButtonsY, withAmounts);
+    popup._claimFreeButton = claim.Free;
+    popup._claimAdsButton = claim.Ads;
+    auto& showing = object.AddComponent<ShowingWithDelay>();
+    showing._objectForShowing = {Engine::Ref<SceneObject>(*claim.Row)};
+    popup._showingWithDelay = &showing;
+    return panel;
+}
+
+SceneObject& BuildBossRewardPopup() {
+    SceneObject& object = PopupObject("PopupRewardBossDefeated");
+    auto& popup = object.AddComponent<PopupRewardBossDefeated>();
+    ClaimButtons claim;
+    SceneObject& panel = RewardPopupPanel(popup, object, "Boss defeated!", true, claim);
+    popup._freeRewardAmountText = claim.FreeAmount;
+    popup._adsRewardAmountText = claim.AdsAmount;
+    // The fallen enemy tower: a red block with its dark core.
+    SceneObject& emblem =
+        PlaceChild("Boss", panel, {EmblemSize, EmblemSize}, {0.0f, 120.0f}).GetSceneObject();
+    WidgetLooks::AddRounded(emblem, WidgetPalette::Decline).SetRaycastTarget(false);
+    WidgetLooks::AddRounded(
+        PlaceChild("Core", emblem, {EmblemSize * 0.45f, EmblemSize * 0.45f}, {}).GetSceneObject(),
+        WidgetPalette::Panel)
+        .SetRaycastTarget(false);
+    PlacedLabel(panel, "Caption", "Your reward for the boss", WidgetTextSizes::Body, WidgetPalette::TextLight,
+                {760.0f, 80.0f}, {0.0f, -80.0f});
+    return object;
+}
+
+SceneObject& BuildMoneyTowerWinPopup() {
+    SceneObject& object = PopupObject("MoneyTowerWinPopup");
+    auto& popup = object.AddComponent<MoneyTowerWinPopup>();
+    ClaimButtons claim;
+    SceneObject& panel = RewardPopupPanel(popup, object, "Money tower", false, claim);
+    PlacedLabel(panel, "Caption", "Collected in this fight", WidgetTextSizes::Body, WidgetPalette::TextDim,
+                {760.0f, 70.0f}, {0.0f, 260.0f});
+    PlacedLabel(panel, "AdsCaption", "with an ad", WidgetTextSizes::Small, WidgetPalette::TextDim,
+                {240.0f, 50.0f}, {AdsColumnX, 180.0f}, Engine::TextAlignment::MiddleLeft);
+    const struct {
+        CurrencyType Type;
+        float Y;
+        Engine::Ref<Engine::Text> MoneyTowerWinPopup::*Free;
+        Engine::Ref<Engine::Text> MoneyTowerWinPopup::*Ads;
+    } lines[] = {
+        {CurrencyType::Money, 90.0f, &MoneyTowerWinPopup::_freeMoneyAmountText,
+         &MoneyTowerWinPopup::_adsMoneyAmountText},
+        {CurrencyType::Gems, -40.0f, &MoneyTowerWinPopup::_freeGemsAmountText,
+         &MoneyTowerWinPopup::_adsGemsAmountText},
+    };
+    for (const auto& line : lines) {
+        popup.*line.Free = &CountLine(panel, line.Type, line.Y, FreeColumnX);
+        popup.*line.Ads = &PlacedLabel(panel, line.Type == CurrencyType::Money ? "AdsMoney" : "AdsGems", "0",
+                                       WidgetTextSizes::Title, WidgetPalette::Warn, {240.0f, 100.0f},
+                                       {AdsColumnX, line.Y}, Engine::TextAlignment::MiddleLeft);
+    }
+    popup._continueButton = &PlacedButton(panel, "Continue", "Continue", WidgetPalette::Accept, ChoiceButton,
+                                          {0.0f, RewardButtonsY});
+    return object;
+}
+
 } // namespace
 
 void RegisterResultPopupTemplates() {
@@ -262,6 +364,8 @@ void RegisterResultPopupTemplates() {
     Popups::RegisterPopupTemplate<RuntimeLosePopup>("LosePopup", BuildLosePopup);
     Popups::RegisterPopupTemplate<MoreTimePopup>("MoreTimePopup", BuildMoreTimePopup);
     Popups::RegisterPopupTemplate<BonusLevelPricePopup>("BonusLevelPricePopup", BuildBonusLevelPricePopup);
+    Popups::RegisterPopupTemplate<PopupRewardBossDefeated>("PopupRewardBossDefeated", BuildBossRewardPopup);
+    Popups::RegisterPopupTemplate<MoneyTowerWinPopup>("MoneyTowerWinPopup", BuildMoneyTowerWinPopup);
 }
 
 } // namespace Rampart::UI::Results

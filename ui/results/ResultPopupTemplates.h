@@ -9,6 +9,10 @@
 //                           choice of more time or leaving, the countdown
 //   "BonusLevelPricePopup"  BonusLevelPricePopup: "Money tower", what to do, the start
 //                           button, the countdown
+//   "PopupRewardBossDefeated"  PopupRewardBossDefeated: "Boss defeated!", the fallen
+//                           tower, the claim buttons with their amounts
+//   "MoneyTowerWinPopup"    MoneyTowerWinPopup: "Money tower", the fight's money and gems
+//                           free and with an ad, the claim buttons or the continue button
 
 namespace Rampart::UI::Results {
 

@@ -4,9 +4,7 @@
 #include "app/saving/SaveSystem.h"
 #include "battle/buffs/BuffConfig.h"
 #include "battle/buffs/TowerBuffManager.h"
-#include "battle/context/GameContext.h"
 #include "battle/level/Level.h"
-#include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/tower/BattleFieldConfig.h"
 #include "engine/log/Log.h"
 #include "engine/objects/SceneObject.h"
@@ -14,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "meta/currency/CurrenciesManager.h"
-#include "meta/lootbox/LootBoxManager.h"
 #include "meta/upgrades/UpgradeParameterInfo.h"
+#include "ui/results/FightLootBoxes.h"
 #include "ui/results/RewardItemView.h"
 
 #include <string>
@@ -105,36 +103,10 @@ float RewardClaimSummary::WinBuffRatio() const {
     return 1.0f;
 }
 
-int RewardClaimSummary::LootBoxesShot() {
-    Corvane::Rampart::Core::Level* level = Corvane::Rampart::Core::Level::Instance();
-    const Corvane::Rampart::Core::LootBox::LootBoxSpawner* spawner =
-        level != nullptr ? level->LootBoxSpawner() : nullptr;
-    return spawner != nullptr ? spawner->LootboxesHitCount() : 0;
-}
-
-void RewardClaimSummary::ReceiveLootBoxes() {
-    _lootBoxes = LootBoxesShot();
-    if (_lootBoxes <= 0) {
-        return;
-    }
-    auto* context = Corvane::Rampart::Core::Games::GameContext::Instance();
-    Corvane::Rampart::Core::LootBox::LootBoxManager* slots =
-        context != nullptr ? context->LootBoxManager.Get() : nullptr;
-    if (slots == nullptr) {
-        Engine::Log::Error("RewardClaimSummary: {0} loot boxes were shot but the game has no loot-box manager; they "
-                           "are lost",
-                           _lootBoxes);
-        return;
-    }
-    for (int box = 0; box < _lootBoxes; ++box) {
-        slots->AddLootBox();
-    }
-}
-
 void RewardClaimSummary::PrepareReward() {
     _reward->RatioCount *= WinBuffRatio();
     if (_receiveLootBox) {
-        ReceiveLootBoxes();
+        _lootBoxes = ReceiveFightLootBoxes("RewardClaimSummary");
     }
     _moneyReward.CurrencyType = CurrencyType::Money;
     _moneyReward.Amount = _reward->Count();

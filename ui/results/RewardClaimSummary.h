@@ -94,10 +94,6 @@ public:
 
 private:
     void PrepareReward();
-    // The boxes the current level's loot-box spawner has seen shot down; 0 without one.
-    static int LootBoxesShot();
-    // A win's boxes into the loot-box slots, one AddLootBox per box.
-    void ReceiveLootBoxes();
     void FillView();
     // The factor of the tower's first RewardForWin buff; 1 without one.
     float WinBuffRatio() const;

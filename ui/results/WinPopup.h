@@ -6,6 +6,8 @@
 // `RewardItemView` rows, let the player claim it for free or multiplied after a rewarded
 // advertisement, fly the money into the head-up counter, and move on: a win to the
 // boss-reward popup, the unlocking popup or the next level, a loss to a restart. The
+// two further win popups that pay currency (`PopupRewardBossDefeated` after a boss,
+// `MoneyTowerWinPopup` after a money-tower fight, on `CurrencyClaimPopup`), the
 // money-tower mode's popups (`MoreTimePopup`, `BonusLevelPricePopup`) live here too, as
 // do the code-made templates of all of them (ResultPopupTemplates.h).
 //

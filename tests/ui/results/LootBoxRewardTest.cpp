@@ -1,5 +1,6 @@
-// A won fight's loot boxes: the win popup puts the boxes shot down into the loot-box
-// slots when it opens and shows their number; a lost fight's boxes stay out.
+// A won fight's loot boxes: the win popup and the money-tower popup put the boxes shot
+// down into the loot-box slots when they open, the win popup showing their number; a
+// lost fight's boxes stay out.
 
 #include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/lootbox/LootBoxView.h"
@@ -12,6 +13,7 @@
 #include "tests/battle/level/LevelTestSupport.h"
 #include "ui/popups/GameScreen.h"
 #include "ui/popups/PopupsConfig.h"
+#include "ui/results/MoneyTowerWinPopup.h"
 #include "ui/results/ResultPopupTemplates.h"
 #include "ui/results/RewardClaimSummary.h"
 #include "ui/results/RewardItemView.h"
@@ -39,7 +41,7 @@ protected:
         manager = &Engine::SceneObject::Create("LootBoxManager").AddComponent<LootBoxManager>();
         context->LootBoxManager = manager;
         Rampart::UI::Results::RegisterResultPopupTemplates();
-        catalogue.popups = {"RuntimeWinPopup", "LosePopup"};
+        catalogue.popups = {"RuntimeWinPopup", "LosePopup", "MoneyTowerWinPopup"};
         catalogue.PopupsBackground = "PopupBackground";
         Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
         Rampart::Core::Screen::GameCanvas::AddTo(canvas);
@@ -116,6 +118,17 @@ TEST_F(LootBoxRewardTest, TheLosePopupAddsNoBox) {
     RewardItemView* row = LootRow(summary);
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(LootBoxRewardTest, TheMoneyTowerPopupPutsTheTwoBoxesShotIntoTheSlotsOnce) {
+    Tq::EventManager::EventManager::Invoke(PopupsEnum::OpenWinMoneyTowerPopup);
+    Frames(1, 1.0f / 60.0f);
+    auto* popup = dynamic_cast<Rampart::UI::Results::MoneyTowerWinPopup*>(screen->TopPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->LootBoxes(), 2);
+    EXPECT_EQ(TakenSlots(), 2);
+    popup->Initialize();
+    EXPECT_EQ(TakenSlots(), 2) << "a second initialisation pays nothing";
 }
 
 } // namespace

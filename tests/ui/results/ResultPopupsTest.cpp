@@ -7,6 +7,7 @@
 #include "core/events/PopupsEnum.h"
 #include "engine/log/Log.h"
 #include "tests/ui/results/ResultsTestSupport.h"
+#include "ui/results/PopupRewardBossDefeated.h"
 #include "ui/results/RuntimeLosePopup.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 namespace RampartTests {
 namespace {
 
+using Rampart::UI::Results::PopupRewardBossDefeated;
 using Tq::EventManager::EventManager;
 
 struct LayoutCase {
@@ -85,13 +87,13 @@ TEST_F(ResultsFixture, ABossPartChainsTheClaimToTheBossPopupWithTheBundle) {
     SummaryOf(popup)._claimFreeButton->Press();
     Frames(1, Frame);
     UntilNoPopup(0.0f);
-    for (int i = 0; i < 600 && dynamic_cast<KeptRewardPopup*>(screen->TopPopup()) == nullptr; ++i) {
+    for (int i = 0; i < 600 && dynamic_cast<PopupRewardBossDefeated*>(screen->TopPopup()) == nullptr; ++i) {
         Frames(1, Frame);
     }
-    auto* boss = dynamic_cast<KeptRewardPopup*>(screen->TopPopup());
+    auto* boss = dynamic_cast<PopupRewardBossDefeated*>(screen->TopPopup());
     ASSERT_NE(boss, nullptr) << "the boss-reward popup follows";
-    EXPECT_EQ(boss->Initialised, 1);
-    EXPECT_EQ(boss->Kept, 75) << "with the win's bundle";
+    EXPECT_EQ(boss->RewardAmount().Amount, 300) << "with the win's bundle: its boss part";
+    EXPECT_EQ(boss->RewardAmount().StartingAmount, 575) << "initialised once the win's money had landed";
     EXPECT_EQ(screen->PopupCount(), 1) << "the win popup is gone";
     EXPECT_EQ(nextLevels, 0) << "the boss popup moves on, not the win popup";
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The interface scene as the result popups meet it: the three currencies of the hub
 // fixture with their counters and the flying gain on a canvas, a game screen whose
-// catalogue holds this folder's templates (and, when a test adds it, a boss-reward popup
-// of its own), a scripted publisher for the advertisements, a game context whose
+// catalogue holds this folder's templates (the boss-reward and money-tower popups when a
+// test adds them), a scripted publisher for the advertisements, a game context whose
 // completed levels the test sets, and the count of the next-level and restart requests
 // on the event bus.
 
@@ -22,8 +22,6 @@
 #include "ui/currency/CurrencyGainParticle.h"
 #include "ui/currency/CurrencyHudBuilder.h"
 #include "ui/popups/GameScreen.h"
-#include "ui/popups/IInitializedPopup.h"
-#include "ui/popups/PopupKinds.h"
 #include "ui/popups/PopupsConfig.h"
 #include "ui/results/ResultPopupTemplates.h"
 #include "ui/results/RewardClaimSummary.h"
@@ -35,23 +33,6 @@
 #include <string>
 
 namespace RampartTests {
-
-// A boss-reward popup that keeps the bundle it was opened with.
-class KeptRewardPopup final : public Rampart::UI::Popups::Popup,
-                              public Rampart::UI::Popups::IInitializedPopup<
-                                  Corvane::Rampart::Core::Meta::Economic::Currencies::CompositeCurrencyData> {
-public:
-    void Initialize(const Corvane::Rampart::Core::Meta::Economic::Currencies::CompositeCurrencyData& reward) override {
-        Kept = reward.Count();
-        ++Initialised;
-    }
-    int Kept = -1;
-    int Initialised = 0;
-
-protected:
-    void OnAwake() override {}
-    void OnStart() override {}
-};
 
 class ResultsFixture : public HubFixture {
 protected:
@@ -66,12 +47,6 @@ protected:
     ResultsFixture() {
         Rampart::App::Ads::AdsManager::Reset();
         Rampart::UI::Results::RegisterResultPopupTemplates();
-        Rampart::UI::Popups::RegisterPopupTemplate<KeptRewardPopup>(
-            "PopupRewardBossDefeated", []() -> Engine::SceneObject& {
-                Engine::RectTransform& rect = Engine::RectTransform::Create("PopupRewardBossDefeated");
-                rect.GetSceneObject().AddComponent<KeptRewardPopup>();
-                return rect.GetSceneObject();
-            });
         catalogue.popups = {"RuntimeWinPopup", "LosePopup", "MoreTimePopup", "BonusLevelPricePopup"};
         catalogue.PopupsBackground = "PopupBackground";
 

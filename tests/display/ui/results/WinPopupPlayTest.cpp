@@ -4,7 +4,8 @@
 // appearing after two seconds, and a tap on the free claim through the injected pointer:
 // the money flies into the head-up counter and the next level is asked for, once. The
 // picture before the tap is written to win-popup.png in the build tree (the README's
-// docs/win-popup.png).
+// docs/win-popup.png). The boss-reward and money-tower popups are met the same way, their
+// pictures written to boss-popup.png and money-tower-popup.png.
 
 #include "core/events/EventManager.h"
 #include "core/events/MainEnumEvent.h"
@@ -16,9 +17,14 @@
 #include "engine/ui/Text.h"
 #include "meta/currency/CompositeCurrencyData.h"
 #include "meta/currency/Currency.h"
+#include "meta/currency/CurrencyConfig.h"
 #include "meta/currency/CurrencyRegistry.h"
+#include "meta/currency/RuntimeCurrency.h"
+#include "tests/battle/level/LevelDataSupport.h"
 #include "tests/display/support/LevelScreenFixture.h"
 #include "ui/popups/GameScreen.h"
+#include "ui/results/MoneyTowerWinPopup.h"
+#include "ui/results/PopupRewardBossDefeated.h"
 #include "ui/results/ResultPopupTemplates.h"
 #include "ui/results/RewardClaimSummary.h"
 #include "ui/results/RuntimeWinPopup.h"
@@ -27,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace RampartTests {
 namespace {
@@ -129,6 +136,84 @@ TEST_F(WinPopupPlayTest, TheWinPopupShowsTheRewardOverTheLevelAndTheFreeClaimFli
     EXPECT_EQ(nextLevels, 1) << "once";
     EXPECT_EQ(screen->PopupCount(), 0);
     EXPECT_EQ(Of(CurrencyType::Money).Count(), StartingMoney + 105);
+}
+
+class RewardPopupPlayTest : public WinPopupPlayTest {
+protected:
+    void TearDown() override {
+        auto& currencies = const_cast<Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig&>(
+            Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig::Instance());
+        currencies.UsedInGame = shipped;
+        WinPopupPlayTest::TearDown();
+    }
+
+    // A currency of the fight alone, which the shipped game does not have.
+    void InFight(CurrencyType type, int count) {
+        auto currency = std::make_shared<Corvane::Rampart::Core::Meta::Economic::Currencies::RuntimeCurrency>(
+            type == CurrencyType::Money ? "FightMoney" : "FightGems");
+        currency->Type = type;
+        currency->SetCount(count);
+        const_cast<Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig&>(
+            Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig::Instance())
+            .UsedInGame.push_back(currency);
+    }
+
+    template <class T>
+    T& Opened() {
+        Steps(2);
+        auto* popup = dynamic_cast<T*>(Rampart::UI::Popups::GameScreen::Instance()->TopPopup());
+        EXPECT_NE(popup, nullptr);
+        Steps(130);
+        return *popup;
+    }
+
+    // The picture, the buttons' colours, and the free claim.
+    void ClaimShown(Rampart::UI::Results::CurrencyClaimPopup& popup, const char* file, int money, int gems) {
+        Engine::Button& free = *popup._claimFreeButton.Get();
+        ASSERT_TRUE(free.GetSceneObject().ActiveInHierarchy()) << "the claim buttons came";
+        Draw();
+        std::string error;
+        EXPECT_TRUE(Engine::Screenshot::TrySave(std::string(RAMPART_TEST_BINARY_DIR) + "/" + file,
+                                                window->Picture(), error))
+            << error;
+        const Pixel freeLook = PixelAt(InsideLeftEdge(free));
+        EXPECT_TRUE(Near(freeLook, WidgetPalette::Accept)) << Describe(freeLook);
+        const Pixel adsLook = PixelAt(InsideLeftEdge(*popup._claimAdsButton.Get()));
+        EXPECT_TRUE(Near(adsLook, WidgetPalette::Warn)) << Describe(adsLook);
+        Tap(Centre(free));
+        EXPECT_EQ(Of(CurrencyType::Money).Count(), StartingMoney + money);
+        EXPECT_EQ(Of(CurrencyType::Gems).Count(), StartingGems + gems);
+        for (int frame = 0; frame < 600 && nextLevels == 0; ++frame) {
+            Steps(1);
+        }
+        Steps(60);
+        EXPECT_EQ(nextLevels, 1);
+        EXPECT_EQ(Of(CurrencyType::Money).Count(), StartingMoney + money) << "paid once";
+    }
+
+    std::vector<std::shared_ptr<Currency>> shipped =
+        Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyConfig::Instance().UsedInGame;
+};
+
+TEST_F(RewardPopupPlayTest, TheBossPopupShowsTheBossMoneyAndItsFreeClaimPaysIt) {
+    CompositeCurrencyData reward;
+    reward.Add(RewardOwner::Money, 75);
+    reward.Add(RewardOwner::Boss, 300);
+    EventManager::Invoke<CompositeCurrencyData>(PopupsEnum::OpenRewardBossPopup, reward);
+    auto& popup = Opened<Rampart::UI::Results::PopupRewardBossDefeated>();
+    EXPECT_EQ(popup._freeRewardAmountText->GetText(), "300");
+    EXPECT_EQ(popup._adsRewardAmountText->GetText(), "600");
+    ClaimShown(popup, "boss-popup.png", 300, 0);
+}
+
+TEST_F(RewardPopupPlayTest, TheMoneyTowerPopupShowsTheFightsMoneyAndGemsAndItsFreeClaimPaysThem) {
+    InFight(CurrencyType::Money, 120);
+    InFight(CurrencyType::Gems, 4);
+    EventManager::Invoke(PopupsEnum::OpenWinMoneyTowerPopup);
+    auto& popup = Opened<Rampart::UI::Results::MoneyTowerWinPopup>();
+    EXPECT_EQ(popup._freeMoneyAmountText->GetText(), "120");
+    EXPECT_EQ(popup._adsGemsAmountText->GetText(), "8");
+    ClaimShown(popup, "money-tower-popup.png", 120, 4);
 }
 
 } // namespace
