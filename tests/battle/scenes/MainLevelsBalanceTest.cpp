@@ -6,11 +6,11 @@
 // be won; the table of each level's tower, the enemies' health and the time to the result
 // goes to the test's output.
 //
-// Off in the suite for now (run it with --gtest_also_run_disabled_tests): from the second
-// level on, the helicopters' rockets, whose blast covers the whole tower of a few
-// modules, take 50 from every module per salvo, so the attacking modules (100 health at
-// level 1) fall to the second salvo and the tower collapses before the player can bring
-// the helicopters down. The waves of the levels cannot mend that; the enemies' weapons can.
+// Off in the suite for now (run it with --gtest_also_run_disabled_tests): the first two
+// levels are won, but from the third on the scripted finger's guns hit too little: on the
+// third, fewer than half of the 14 enemies fall in the 35 to 45 s the tower lasts (against
+// a time to kill of 12 to 18 s), even with twice the money, so the raiders and the
+// helicopters wear the attacking modules down first.
 
 #include "app/levels/LevelsConfig.h"
 #include "app/levels/SceneLevelData.h"

@@ -29,7 +29,7 @@ protected:
 TEST_F(ActorConfigTest, TheShippedAssetReadsEveryKindWithItsAmmunitionFilledIn) {
     const auto& helicopter = dynamic_cast<const HelicopterConfig&>(Shipped("Helicopter"));
     EXPECT_EQ(helicopter.Type, ActorConfig::UnitType::Helicopter);
-    EXPECT_EQ(helicopter.AmmoConfig.Name, "Rocket") << "the entry of WeaponsConfig it names";
+    EXPECT_EQ(helicopter.AmmoConfig.Name, "EnemyRocket") << "the entry of WeaponsConfig it names";
     EXPECT_GT(helicopter.AmmoConfig.Damage.Value(), 0.0f);
     EXPECT_GT(dynamic_cast<const SkydiverConfig&>(Shipped("Skydiver")).ParachuteHP, 0);
     EXPECT_EQ(typeid(Shipped("Marauder")), typeid(FiringActorConfig));
