@@ -1,9 +1,11 @@
 #include "battle/constructor/ConstructorSavingData.h"
 
+#include "app/saving/SavedRecord.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace Corvane::Rampart::Core::Constructor {
@@ -114,24 +116,12 @@ ConstructorSavingData ConstructorSavingData::Read(std::string_view text) {
 ConstructorSavingData ConstructorSavingData::Read(std::string_view text, bool& damaged) {
     damaged = false;
     ConstructorSavingData data;
-    if (text.empty()) {
+    const std::optional<Json> saved =
+        ::Rampart::App::Saving::ReadSavedRecord(text, Source, "an empty tower", damaged);
+    if (!saved) {
         return data;
     }
-    Json record;
-    try {
-        record = Engine::Json::ParseValue(text, Source);
-    } catch (const Engine::JsonError& error) {
-        Engine::Log::Error("Saved value \"{}\" is not JSON and reads as an empty tower: {}", Source,
-                           error.what());
-        damaged = true;
-        return data;
-    }
-    if (!record.is_object()) {
-        Engine::Log::Error("Saved value \"{}\" is {}, not a record; it reads as an empty tower", Source,
-                           record.dump());
-        damaged = true;
-        return data;
-    }
+    const Json& record = *saved;
     data.TilesUnlockerData = ReadZones(record, damaged);
     data.SavedTowerBeforeFight = ReadTower(record, "SavedTowerBeforeFight", damaged);
     data.SavedActualTower = ReadTower(record, "SavedActualTower", damaged);

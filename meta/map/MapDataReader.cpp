@@ -1,11 +1,13 @@
 #include "meta/map/MapDataReader.h"
 
+#include "app/saving/SavedRecord.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -165,24 +167,12 @@ void RepairNumbers(MapData& data, bool& damaged) {
 MapData MapDataReader::Read(std::string_view text, bool& damaged) {
     damaged = false;
     MapData data;
-    if (text.empty()) {
+    const std::optional<Json> saved =
+        ::Rampart::App::Saving::ReadSavedRecord(text, Source, "a first start", damaged);
+    if (!saved) {
         return data;
     }
-    Json record;
-    try {
-        record = Engine::Json::ParseValue(text, Source);
-    } catch (const Engine::JsonError& error) {
-        Engine::Log::Error("Saved value \"{}\" is not JSON and reads as a first start: {}", Source,
-                           error.what());
-        damaged = true;
-        return data;
-    }
-    if (!record.is_object()) {
-        Engine::Log::Error("Saved value \"{}\" is {}, not a record; it reads as a first start", Source,
-                           record.dump());
-        damaged = true;
-        return data;
-    }
+    const Json& record = *saved;
     ReadField(record, "IsFromSaves", data.IsFromSaves, damaged);
     ReadField(record, "LastClaimedRewardDateInTicks", data.LastClaimedRewardDateInTicks, damaged);
     ReadField(record, "LastOpenedDistrict", data.LastOpenedDistrict, damaged);

@@ -1,8 +1,9 @@
 #pragma once
-// A child program that a test starts, listens to until it says a word on its stdout,
-// then kills with SIGKILL: for tests that a record is on the file the moment an action
-// returns, with no save at exit to help.
+// A child that a test starts (a program of its own, or a fork of the test), listens to
+// until it says it has done its work, then kills with SIGKILL: for tests that a record
+// is on the file the moment an action returns, with no save at exit to help.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,19 @@ struct KilledChild {
 // for it.
 KilledChild RunAndKill(const std::string& program, const std::vector<std::string>& arguments,
                        const std::string& word);
+
+struct ForkedChild {
+    // Whether the child's work returned and the child said so before it was killed.
+    bool SaidDone = false;
+    // Whether SIGKILL ended it, rather than an exit of its own.
+    bool Killed = false;
+    // Its wait status, for the message of a failed check.
+    int Status = 0;
+};
+
+// Forks; the child runs `work` (which ends the child with `_exit` when its own set-up
+// fails), says so to the parent and waits. The parent waits for that word or the child's
+// end, kills it with SIGKILL and reaps it.
+ForkedChild ForkThenKill(const std::function<void()>& work);
 
 } // namespace RampartTests

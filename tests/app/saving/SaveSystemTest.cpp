@@ -9,9 +9,8 @@
 #include "engine/services/AppInfo.h"
 #include "tests/app/saving/SavingTestSupport.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ChildProcess.h"
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -199,7 +198,7 @@ TEST_F(SaveSystemTest, AnUnreadableVersionCodeWipesNothing) {
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("SavesVersion", 0), 2);
 }
 
-[[noreturn]] void SaveAllThenWaitToBeKilled(const std::filesystem::path& file, int readyPipe) {
+void SaveAllThenSaveAgain(const std::filesystem::path& file) {
     auto store = Engine::PrefsStore::TryOpen(file);
     if (store == nullptr) {
         _exit(2);
@@ -215,33 +214,12 @@ TEST_F(SaveSystemTest, AnUnreadableVersionCodeWipesNothing) {
     }
     SaveSystem::Save<int>("COMPLETED_LEVELS", 8);
     SaveSystem::Save<int>("Unsaved", 1);
-    char ready = 'R';
-    if (write(readyPipe, &ready, 1) != 1) {
-        _exit(4);
-    }
-    for (;;) {
-        pause();
-    }
 }
 
 TEST_F(SaveSystemTest, AStoreKilledBetweenSaveAllsKeepsTheLastCommittedState) {
     const std::filesystem::path file = _directory.Path() / "killed.sqlite";
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        SaveAllThenWaitToBeKilled(file, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    char ready = 0;
-    ssize_t got = read(pipeEnds[0], &ready, 1);
-    close(pipeEnds[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(got, 1) << "child exited early with status " << status;
+    const ForkedChild child = ForkThenKill([&] { SaveAllThenSaveAgain(file); });
+    ASSERT_TRUE(child.SaidDone) << "child exited early with status " << child.Status;
 
     auto reopened = Engine::PrefsStore::TryOpen(file);
     ASSERT_NE(reopened, nullptr);

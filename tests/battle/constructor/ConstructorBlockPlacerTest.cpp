@@ -22,9 +22,8 @@
 #include "meta/currency/Currency.h"
 #include "tests/battle/constructor/TowerConstructorTestSupport.h"
 #include "tests/engine/platform/TempDirectory.h"
+#include "tests/support/ChildProcess.h"
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -519,9 +518,8 @@ struct KilledPurchaseCase {
 class KilledPurchaseTest : public ConstructorBlockPlacerTest,
                            public ::testing::WithParamInterface<KilledPurchaseCase> {
 protected:
-    // In the child: the purchase on a store in `file`, then a word to the parent, then
-    // nothing until the kill.
-    [[noreturn]] void PurchaseThenWait(const std::filesystem::path& file, int ready) {
+    // In the child: the purchase on a store in `file`.
+    void Purchase(const std::filesystem::path& file) {
         std::unique_ptr<Engine::PrefsStore> onFile = Engine::PrefsStore::TryOpen(file);
         if (onFile == nullptr) {
             _exit(2);
@@ -561,13 +559,6 @@ protected:
             Handler(built).SavePurchase();
             break;
         }
-        const char word = 'P';
-        if (write(ready, &word, 1) != 1) {
-            _exit(5);
-        }
-        for (;;) {
-            pause();
-        }
     }
 };
 
@@ -578,23 +569,9 @@ TEST_P(KilledPurchaseTest, ARunKilledRightAfterAPurchaseKeepsThePurchaseAndTheMo
     const KilledPurchaseCase& c = GetParam();
     Engine::Testing::TempDirectory directory;
     const std::filesystem::path file = directory.Path() / "killed.sqlite";
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        close(ends[0]);
-        PurchaseThenWait(file, ends[1]);
-    }
-    close(ends[1]);
-    char word = 0;
-    const ssize_t got = read(ends[0], &word, 1);
-    close(ends[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(got, 1) << "the child ended before its purchase, status " << status;
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const ForkedChild child = ForkThenKill([&] { Purchase(file); });
+    ASSERT_TRUE(child.SaidDone) << "the child ended before its purchase, status " << child.Status;
+    ASSERT_TRUE(child.Killed);
 
     std::unique_ptr<Engine::PrefsStore> reopened = Engine::PrefsStore::TryOpen(file);
     ASSERT_NE(reopened, nullptr);

@@ -3,9 +3,8 @@
 
 #include "tests/engine/platform/TempDirectory.h"
 #include "tests/meta/map/MapTestSupport.h"
+#include "tests/support/ChildProcess.h"
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -21,8 +20,8 @@ using Rampart::App::Saving::SaveSystem;
 class MapKillTest : public MapFixture {
 protected:
     // In the child: a run on the store in `file` that buys the market with stars and a
-    // building in it, then a word to the parent, then nothing until the kill.
-    [[noreturn]] void BuyThenWait(const std::filesystem::path& file, int ready) {
+    // building in it.
+    void Buy(const std::filesystem::path& file) {
         std::unique_ptr<Engine::PrefsStore> onFile = Engine::PrefsStore::TryOpen(file);
         if (onFile == nullptr) {
             _exit(2);
@@ -36,36 +35,15 @@ protected:
         if (!manager->TryBuyDistrict(1) || !manager->TryBuyBuilding(1, 1)) {
             _exit(3);
         }
-        const char word = 'B';
-        if (write(ready, &word, 1) != 1) {
-            _exit(4);
-        }
-        for (;;) {
-            pause();
-        }
     }
 };
 
 TEST_F(MapKillTest, ARunKilledRightAfterAPurchaseKeepsTheDistrictTheBuildingAndThePayment) {
     Engine::Testing::TempDirectory directory;
     const std::filesystem::path file = directory.Path() / "killed.sqlite";
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        close(ends[0]);
-        BuyThenWait(file, ends[1]);
-    }
-    close(ends[1]);
-    char word = 0;
-    const ssize_t got = read(ends[0], &word, 1);
-    close(ends[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(got, 1) << "the child ended before its purchases, status " << status;
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const ForkedChild child = ForkThenKill([&] { Buy(file); });
+    ASSERT_TRUE(child.SaidDone) << "the child ended before its purchases, status " << child.Status;
+    ASSERT_TRUE(child.Killed);
 
     // The next run, on what the file holds.
     std::unique_ptr<Engine::PrefsStore> reopened = Engine::PrefsStore::TryOpen(file);
