@@ -7,10 +7,10 @@
 // goes to the test's output.
 //
 // Off in the suite for now (run it with --gtest_also_run_disabled_tests): the first two
-// levels are won, but from the third on the scripted finger's guns hit too little: on the
-// third, fewer than half of the 14 enemies fall in the 35 to 45 s the tower lasts (against
-// a time to kill of 12 to 18 s), even with twice the money, so the raiders and the
-// helicopters wear the attacking modules down first.
+// levels are won; from the third on the tower falls first. On the third fewer than half
+// of the 14 enemies fall before it does (twice the money wins it): the raiders and the
+// helicopters wear the attacking modules down faster than the scripted finger's guns
+// bring them down.
 
 #include "app/levels/LevelsConfig.h"
 #include "app/levels/SceneLevelData.h"
