@@ -7,6 +7,7 @@
 #include "app/saving/SavesWatcher.h"
 #include "engine/log/Log.h"
 #include "engine/services/AppInfo.h"
+#include "tests/app/saving/ChildStore.h"
 #include "tests/app/saving/SavingTestSupport.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -199,13 +200,7 @@ TEST_F(SaveSystemTest, AnUnreadableVersionCodeWipesNothing) {
 }
 
 void SaveAllThenSaveAgain(const std::filesystem::path& file) {
-    auto store = Engine::PrefsStore::TryOpen(file);
-    if (store == nullptr) {
-        _exit(2);
-    }
-    Engine::PlayerPrefs::Uninstall();
-    Engine::PlayerPrefs::Install(*store);
-    SaveSystem::ResetForTests();
+    InstallChildStore(file, 2);
     Counter counter("Counter");
     SaveSystem::Register(counter);
     SaveSystem::Save<int>("COMPLETED_LEVELS", 7);

@@ -20,6 +20,7 @@
 #include "engine/json/Json.h"
 #include "engine/math/Quaternion.h"
 #include "meta/currency/Currency.h"
+#include "tests/app/saving/ChildStore.h"
 #include "tests/battle/constructor/TowerConstructorTestSupport.h"
 #include "tests/engine/platform/TempDirectory.h"
 #include "tests/support/ChildProcess.h"
@@ -520,17 +521,11 @@ class KilledPurchaseTest : public ConstructorBlockPlacerTest,
 protected:
     // In the child: the purchase on a store in `file`.
     void Purchase(const std::filesystem::path& file) {
-        std::unique_ptr<Engine::PrefsStore> onFile = Engine::PrefsStore::TryOpen(file);
-        if (onFile == nullptr) {
-            _exit(2);
-        }
-        Engine::PlayerPrefs::Uninstall();
-        Engine::PlayerPrefs::Install(*onFile);
-        SaveSystem::ResetForTests();
+        Engine::PrefsStore& onFile = InstallChildStore(file, 2);
         const auto money = Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyAssets::Find("Money");
         money->SetCount(1000);
         Build::TowerConstructor& built = StartWith({Core});
-        if (!onFile->Save()) {
+        if (!onFile.Save()) {
             _exit(3);
         }
         // The shop's charge, as it takes it: once a dragged module has landed, and after a

@@ -5,6 +5,7 @@
 #include "app/saving/SaveSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/app/saving/ChildStore.h"
 #include "tests/engine/platform/TempDirectory.h"
 #include "tests/meta/lootbox/LootBoxTestSupport.h"
 #include "tests/support/ChildProcess.h"
@@ -26,13 +27,7 @@ protected:
     // In the child: a run on the store in `file` that holds one block in a slot and
     // receives a box.
     void Receive(const std::filesystem::path& file) {
-        std::unique_ptr<Engine::PrefsStore> onFile = Engine::PrefsStore::TryOpen(file);
-        if (onFile == nullptr) {
-            _exit(2);
-        }
-        Engine::PlayerPrefs::Uninstall();
-        Engine::PlayerPrefs::Install(*onFile);
-        SaveSystem::ResetForTests();
+        InstallChildStore(file, 2);
         Start();
         Slot(0).SetState(SlotState::WithLoot);
         manager->AddLootBox();

@@ -1,6 +1,7 @@
 // A run killed right after a map purchase keeps it: the record is on the file with the
 // payment, not only at the next save-all (which a killed run never reaches).
 
+#include "tests/app/saving/ChildStore.h"
 #include "tests/engine/platform/TempDirectory.h"
 #include "tests/meta/map/MapTestSupport.h"
 #include "tests/support/ChildProcess.h"
@@ -22,13 +23,7 @@ protected:
     // In the child: a run on the store in `file` that buys the market with stars and a
     // building in it.
     void Buy(const std::filesystem::path& file) {
-        std::unique_ptr<Engine::PrefsStore> onFile = Engine::PrefsStore::TryOpen(file);
-        if (onFile == nullptr) {
-            _exit(2);
-        }
-        Engine::PlayerPrefs::Uninstall();
-        Engine::PlayerPrefs::Install(*onFile);
-        SaveSystem::ResetForTests();
+        InstallChildStore(file, 2);
         Start();
         SetCount(MapCurrency::Stars, 5);
         SetCount(MapCurrency::Gems, 8);
