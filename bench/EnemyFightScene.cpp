@@ -20,6 +20,7 @@
 #include "battle/tower/ConstructorConfig.h"
 #include "battle/tower/ManualAttackingBlock.h"
 #include "battle/tower/Tower.h"
+#include "battle/tower/TowerEffectTemplates.h"
 #include "battle/tower/TowerPart.h"
 #include "battle/tower/TowerPartTemplates.h"
 #include "combat/actors/ActorsConfig.h"
@@ -142,6 +143,7 @@ void BuildFight(EnemyFight& fight, std::span<const ModuleSpot> modules) {
     Combat::EnemyTowers::RegisterEnemyTowerTemplates();
     fight.Pools = &Engine::SceneObject::Create("Pools");
     Combat::Weapons::CreateAmmoPools(*fight.Pools);
+    Battle::Tower::CreateTowerEffectPools(*fight.Pools);
     fight.Pools->GetComponentsInChildren(fight.ProjectilePools, true);
     BuildPlayerTower(fight, modules);
     BuildSpawners(fight);

@@ -25,6 +25,7 @@
 #include "battle/scenes/TowerConstructorBuilder.h"
 #include "battle/states/GameStatesManager.h"
 #include "battle/tower/Tower.h"
+#include "battle/tower/TowerEffectTemplates.h"
 #include "battle/upgrades/UpgradeManager.h"
 #include "combat/weapons/WeaponTemplates.h"
 #include "core/flytweens/LootBoxReceivingAnimation.h"
@@ -189,6 +190,7 @@ Level& BuildLevel(const std::string& name) {
     // The projectiles and hit effects of every weapon, pooled with the level: the fight
     // takes its shots from here without making any.
     ::Rampart::Combat::Weapons::CreateAmmoPools(Engine::SceneObject::Create("AmmoPools", &root));
+    ::Rampart::Battle::Tower::CreateTowerEffectPools(Engine::SceneObject::Create("TowerEffectPools", &root));
 
     Engine::SceneObject& fight = Engine::SceneObject::Create("FightManager", &root);
     auto& fightManager = fight.AddComponent<Fighting::FightManager>();

@@ -2,6 +2,7 @@
 
 #include "combat/damage/HitData.h"
 #include "engine/math/Quaternion.h"
+#include "meta/effects/EffectPlayer.h"
 
 #include <typeinfo>
 
@@ -21,7 +22,7 @@ void ShieldDamageableEffect::TakeDamage(int, Combat::Damage::Team,
         const Engine::Quaternion facing = hit.HitNormal.SqrMagnitude() > 0.0f
                                               ? Engine::Quaternion::LookRotation(hit.HitNormal)
                                               : Engine::Quaternion::Identity();
-        Engine::Instantiate(_hitEffect, hit.HitPoint, facing);
+        Meta::Effects::PlayEffect(_hitEffect, hit.HitPoint, facing);
         return;
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // `ShieldDamageableEffect`: the spark a shield's bubble shows where a shot strikes it:
-// a copy of `_hitEffect` at the hit's point, turned to look along the surface's normal
-// there. Hits that carry no HitData (area damage) show nothing.
+// a copy of `_hitEffect` (from its pool when the level made one) at the hit's point,
+// turned to look along the surface's normal there. Hits that carry no HitData (area
+// damage) show nothing.
 
 #include "combat/damage/DamagablesEffect.h"
 #include "engine/scenes/TemplateRegistry.h"

@@ -6,9 +6,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scenes/TemplateRegistry.h"
+#include "meta/effects/EffectHandler.h"
+#include "meta/effects/EffectPlayer.h"
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace Rampart::Battle::Tower {
 
@@ -49,12 +52,12 @@ void AddSpray(SceneObject& object, const Spray& spray) {
     object.AddComponent<Engine::ParticleSystemRenderer>();
 }
 
-// The root carries the longest-lived spray, so that it outlives the others and takes
-// the whole effect away when it stops.
+// The root carries the longest-lived spray; the effect goes back to its pool (or away)
+// once that spray's particles are gone.
 SceneObject& BuildEffect(std::string_view name, const Spray& longest, std::initializer_list<Spray> others) {
     SceneObject& root = SceneObject::Create(std::string(name));
     AddSpray(root, longest);
-    root.GetComponent<Engine::ParticleSystem>()->Settings.StopAction = Engine::ParticleStopAction::Destroy;
+    root.AddComponent<Meta::Effects::EffectHandler>()._lifeTime = longest.Lifetime;
     int index = 0;
     for (const Spray& spray : others) {
         AddSpray(SceneObject::Create("Spray " + std::to_string(++index), &root), spray);
@@ -106,6 +109,19 @@ void RegisterTowerEffectTemplates() {
     Engine::TemplateRegistry::Get().RegisterIfMissing(HeavyDamageEffectName, &BuildHeavyDamage);
     Engine::TemplateRegistry::Get().RegisterIfMissing(TowerExplosionEffectName, &BuildTowerExplosion);
     Engine::TemplateRegistry::Get().RegisterIfMissing(ShieldSparkEffectName, &BuildShieldSpark);
+}
+
+void CreateTowerEffectPools(SceneObject& parent) {
+    RegisterTowerEffectTemplates();
+    // Enough for the heaviest fight: sparks live a third of a second under a hail of
+    // shots; smoke shows once per module and band; the core blows up once.
+    const std::pair<std::string_view, int> pools[] = {{ShieldSparkEffectName, 24},
+                                                      {LightDamageEffectName, 16},
+                                                      {HeavyDamageEffectName, 16},
+                                                      {TowerExplosionEffectName, 2}};
+    for (const auto& [name, count] : pools) {
+        Meta::Effects::CreateEffectPool(parent, Engine::Template{std::string(name)}, count);
+    }
 }
 
 } // namespace Rampart::Battle::Tower

@@ -10,9 +10,14 @@
 //  - "Effect.ShieldSpark": a shot striking a shield's bubble: a pale blue spray along the
 //    bubble's normal (the effect's forward axis).
 // The battle-field configuration names the first three as its damage effects; the
-// shield's bubble spawns the last.
+// shield's bubble spawns the last. Each goes back to its pool, or away, once its
+// longest spray is over.
 
 #include <string_view>
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Rampart::Battle::Tower {
 
@@ -23,5 +28,9 @@ inline constexpr std::string_view ShieldSparkEffectName = "Effect.ShieldSpark";
 
 // Registers the templates with the running engine; a second call does nothing.
 void RegisterTowerEffectTemplates();
+
+// Pools of the four effects under `parent`, so that a fight shows them without making
+// objects (the modules take their effects from there when the pools exist).
+void CreateTowerEffectPools(Engine::SceneObject& parent);
 
 } // namespace Rampart::Battle::Tower

@@ -6,6 +6,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/scenes/TemplateRegistry.h"
+#include "meta/effects/EffectPlayer.h"
 
 namespace Rampart::Battle::Tower {
 
@@ -47,8 +48,8 @@ void TowerHitEffect::OnTakeDamage(int lost) {
                            Name(), effect);
         return;
     }
-    Engine::SceneObject& copy = Engine::Instantiate(Engine::Template{std::string(effect)});
-    copy.GetTransform().SetPosition(GetTransform().Position());
+    Meta::Effects::PlayEffect(Engine::Template{std::string(effect)}, GetTransform().Position(),
+                              Engine::Quaternion::Identity());
 }
 
 } // namespace Rampart::Battle::Tower

@@ -171,14 +171,7 @@ void CreateAmmoPools(Engine::SceneObject& parent) {
             return;
         }
         made.push_back(key);
-        // Inactive while its fields are set, so that it registers with them at its wake.
-        Engine::SceneObject& holder = Engine::SceneObject::Create(key, &parent);
-        holder.SetActive(false);
-        auto& component = holder.AddComponent<Pool>();
-        component.PoolKey = key;
-        component.pooledObject = Engine::Template{blueprint};
-        component.InitializeCount = config.PoolInitializeCount;
-        holder.SetActive(true);
+        Core::Pools::CreatePoolInGame<Pool>(parent, key, Engine::Template{blueprint}, config.PoolInitializeCount);
     };
     for (const Ammo::AmmoConfig& ammo : config.Ammo) {
         if (ammo.FromPool && !ammo.IsInstant) {

@@ -22,6 +22,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace Rampart::Core::Pools {
 
@@ -91,5 +93,21 @@ private:
     // Owned by PoolHandler's registry, which frees no pool during the run.
     ObjectPoolComponents<T>* _currentPoolComponents = nullptr;
 };
+
+// A pool component `Pool` (a PoolInGame) of `count` copies of `pooled` on a new child
+// of `parent` named after the key, as the editor would lay it out. Its fields are set
+// while it is inactive, so that it registers with them when it wakes; inside a scene
+// builder that is only once the builder has run.
+template <class Pool>
+Pool& CreatePoolInGame(Engine::SceneObject& parent, const std::string& key, Engine::Template pooled, int count) {
+    Engine::SceneObject& holder = Engine::SceneObject::Create(key, &parent);
+    holder.SetActive(false);
+    auto& component = holder.AddComponent<Pool>();
+    component.PoolKey = key;
+    component.pooledObject = std::move(pooled);
+    component.InitializeCount = count;
+    holder.SetActive(true);
+    return component;
+}
 
 } // namespace Rampart::Core::Pools

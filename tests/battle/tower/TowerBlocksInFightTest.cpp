@@ -19,9 +19,11 @@
 #include "combat/weapons/WeaponBehaviour.h"
 #include "core/config/ObjectConfig.h"
 #include "core/effects/LookAtTransform.h"
+#include "core/pools/EffectPool.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "meta/currency/CurrenciesManager.h"
+#include "meta/effects/EffectHandler.h"
 #include "meta/currency/CurrencyConfig.h"
 #include "meta/currency/RuntimeCurrency.h"
 #include "tests/battle/tower/TowerTestSupport.h"
@@ -262,6 +264,32 @@ TEST_F(TowerBlocksInFightTest, AShieldSparksWhereAShotStrikesItAndNotForHitsWith
     EXPECT_EQ(spark->GetTransform().Position(), (Engine::Vector3{0.0f, 2.0f, 1.5f}));
     EXPECT_NEAR(Engine::Vector3::Dot(spark->GetTransform().Forward(), {0.0f, 0.0f, 1.0f}), 1.0f, 1e-4f)
         << "turned along the hit's normal";
+}
+
+TEST_F(TowerBlocksInFightTest, WithTheLevelsEffectPoolsSparksAndSmokeComeFromThePools) {
+    Engine::SceneObject& pools = Engine::SceneObject::Create("Pools");
+    CreateTowerEffectPools(pools);
+    TowerPart& part = MakePart(BlockType::Shield);
+    part.SetTeam(Team::Player);
+    DamageableLight& skin = *Battle<ShieldBlock>(part)._shield.Get()->_damageable.Get();
+    const Rampart::Combat::Damage::HitData hit(nullptr, {0.0f, 2.0f, 1.5f}, {0.0f, 0.0f, 1.0f});
+    const Rampart::Combat::Damage::IDamageParameter* parameters[] = {&hit};
+
+    skin.TryDealDamage(1, Team::Enemy, parameters);
+    skin.TryDealDamage(1, Team::Enemy, parameters);
+
+    EXPECT_EQ(RootsNamed(ShieldSparkEffectName), 0) << "no copy made beside the pool";
+    std::vector<Rampart::Core::Pools::EffectPool*> found;
+    pools.GetComponentsInChildren(found, true);
+    int sparksOut = -1;
+    for (const Rampart::Core::Pools::EffectPool* pool : found) {
+        sparksOut = pool->PoolKey == ShieldSparkEffectName ? pool->CurrentPool()->InGameCount() : sparksOut;
+    }
+    EXPECT_EQ(sparksOut, 2);
+    Frames(4, 0.25f);
+    for (const Rampart::Core::Pools::EffectPool* pool : found) {
+        EXPECT_EQ(pool->CurrentPool()->InGameCount(), 0) << pool->PoolKey << " back once its spray is over";
+    }
 }
 
 // The floating texts of the interface, and in-fight money and gems from 0 (the game's
