@@ -14,6 +14,7 @@
 #include "ui/contextmenu/ContextMenuTemplates.h"
 #include "ui/popups/LootBoxPopupTemplates.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/rate/RatePopupTemplate.h"
 #include "ui/results/ResultPopupTemplates.h"
 #include "ui/upgrades/UpgradePopupTemplate.h"
 
@@ -36,6 +37,7 @@ void RegisterCodeAssets() {
     UI::Results::RegisterResultPopupTemplates();
     UI::Upgrades::RegisterUpgradePopupTemplate();
     UI::ContextMenu::RegisterContextMenuTemplates();
+    UI::Rate::RegisterRatePopupTemplate();
 }
 
 } // namespace Rampart::Game

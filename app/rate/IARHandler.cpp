@@ -1,5 +1,6 @@
 #include "app/rate/IARHandler.h"
 
+#include "app/rate/IARPopup.h"
 #include "app/review/IARManager.h"
 #include "app/saving/SaveSystem.h"
 #include "battle/context/GameContext.h"
@@ -8,6 +9,7 @@
 #include "core/events/GameStatesEM.h"
 #include "engine/log/Contract.h"
 #include "engine/log/Log.h"
+#include "ui/popups/GameScreen.h"
 
 namespace Rampart::App::Rate {
 
@@ -18,6 +20,15 @@ IARHandler::IARHandler(PopupOpener openPopup, const Ads::AdConfigs* adsConfig)
     Tq::EventManager::EventManager::Add(GameStatesEM::LevelLoaded, [this] {
         OnLevelLoaded();
     }).AddTo(_disposal);
+}
+
+bool IARHandler::OpenOnGameScreen(bool skipBlackButton, bool needFast) {
+    UI::Popups::GameScreen* screen = UI::Popups::GameScreen::Instance();
+    if (screen == nullptr) {
+        return false;
+    }
+    screen->OpenPopup<IARPopup>({}, {}, skipBlackButton, needFast);
+    return true;
 }
 
 const Ads::AdConfigs& IARHandler::AdsConfig() {

@@ -10,7 +10,7 @@
 //
 // This folder owns the prompt. It uses the event bus, the save system, the review
 // manager (app/review), the advertisement settings (app/ads), the levels manager of
-// the game context and the popup base (ui/popups). Main thread only.
+// the game context and the popup framework (ui/popups). Main thread only.
 
 #include "app/ads/AdConfigs.h"
 #include "core/events/EventDisposal.h"
@@ -28,6 +28,10 @@ public:
     // on the backdrop does not close it) and `needFast` as the screen's OpenPopup
     // takes them. Returns false when no popup could be opened.
     using PopupOpener = std::function<bool(bool skipBlackButton, bool needFast)>;
+
+    // The game's opener: IARPopup on the newest game screen; false when none lives. A
+    // catalogue without the popup throws MissingPopupError, as every popup request does.
+    static bool OpenOnGameScreen(bool skipBlackButton, bool needFast);
 
     // Subscribes to level loads. `adsConfig` null: the asset, on first use.
     explicit IARHandler(PopupOpener openPopup, const Ads::AdConfigs* adsConfig = nullptr);

@@ -246,11 +246,11 @@ void Level::InitParts() {
     _fightEndedSubscription = fight.FightEnded.Subscribe([this] { OnWon(); });
 
     // The popup listeners hear the level-loaded event the loader raises right after
-    // this initialisation. The rate prompt opens through the game screen, which the
-    // interface brings; until then an eligible level is only logged. The offline
-    // earnings offer joins with the progression map.
-    auto rate =
-        std::make_shared<::Rampart::App::Rate::IARHandler>(::Rampart::App::Rate::IARHandler::PopupOpener{});
+    // this initialisation. The rate prompt opens on the game screen; without one an
+    // eligible level is only logged. The offline earnings offer joins with the
+    // progression map.
+    auto rate = std::make_shared<::Rampart::App::Rate::IARHandler>(
+        &::Rampart::App::Rate::IARHandler::OpenOnGameScreen);
     _disposables.Add(Engine::Disposable::Create([rate] { rate->Dispose(); }));
 
     // Then the tower constructor, which restores the saved tower once per level scene;

@@ -1,5 +1,7 @@
 #include "ui/constructor/BuildStageInterface.h"
 
+#include "app/analytics/BuyPlaceAdOfferChecker.h"
+#include "app/analytics/OpenLootBoxAdOfferChecker.h"
 #include "battle/fight/FightManager.h"
 #include "battle/level/Level.h"
 #include "battle/level/LevelStage.h"
@@ -27,7 +29,17 @@ void BuildStageInterface::LateUpdate() {
             if (UpgradeTowerButton* upgrade = _upgradeButton.Get()) {
                 upgrade->Activate();
             }
+            ArmOfferCheckers();
         }
+    }
+}
+
+void BuildStageInterface::ArmOfferCheckers() {
+    if (App::Analytics::BuyPlaceAdOfferChecker* zoneOffer = _buyPlaceOfferChecker.Get()) {
+        zoneOffer->Init();
+    }
+    if (App::Analytics::OpenLootBoxAdOfferChecker* lootBoxOffer = _openLootBoxOfferChecker.Get()) {
+        lootBoxOffer->Init();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/constructor/ConstructorInterfaceBuilder.h"
 
+#include "app/analytics/BuyPlaceAdOfferChecker.h"
+#include "app/analytics/OpenLootBoxAdOfferChecker.h"
 #include "engine/math/Color.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/scenes/TemplateRegistry.h"
@@ -32,6 +34,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace Rampart::UI::Constructor {
 namespace {
@@ -407,7 +410,8 @@ LevelPatternWidget& BuildWaveStrip(SceneObject& canvas) {
 }
 
 // The money buttons of the three sides the open zone grows to, each over its side.
-void BuildZoneButtons(SceneObject& parent, SceneObject& canvas) {
+std::vector<Engine::Ref<UnlockTilesButton>> BuildZoneButtons(SceneObject& parent, SceneObject& canvas) {
+    std::vector<Engine::Ref<UnlockTilesButton>> buttons;
     RectTransform& zones = Stretched("ZoneButtons", parent, {0.0f, 0.0f}, {1.0f, 1.0f});
     const Engine::Ref<Engine::Canvas> canvasRef(canvas.GetComponent<Engine::Canvas>());
     for (const auto side : {Corvane::Rampart::Core::Constructor::GridSide::Left,
@@ -427,7 +431,9 @@ void BuildZoneButtons(SceneObject& parent, SceneObject& canvas) {
         button._priceText = price;
         button._canvas = canvasRef;
         object.SetActive(false);
+        buttons.emplace_back(button);
     }
+    return buttons;
 }
 
 } // namespace
@@ -442,7 +448,12 @@ void BuildConstructorInterface(SceneObject& canvasObject) {
     stageInterface._controls = canvas;
     canvas.SetActive(false);
     stageInterface._levelPatternWidget = BuildWaveStrip(canvas);
-    BuildZoneButtons(canvas, canvasObject);
+    // The rewarded offers among the controls: armed as they show, disarmed as they hide.
+    auto& zoneOffer = canvas.AddComponent<App::Analytics::BuyPlaceAdOfferChecker>();
+    zoneOffer._unlockTilesButtons = BuildZoneButtons(canvas, canvasObject);
+    stageInterface._buyPlaceOfferChecker = zoneOffer;
+    stageInterface._openLootBoxOfferChecker =
+        canvas.AddComponent<App::Analytics::OpenLootBoxAdOfferChecker>();
     BuildShopStrip(canvas);
     auto& fight = CommandButton<StartFightButton>(canvas, "StartFightButton", {1.0f, 1.0f}, {360.0f, 150.0f},
                                                   {-36.0f, -170.0f}, "FIGHT!", 68, Fight, FightDark);

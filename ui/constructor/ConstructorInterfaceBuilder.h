@@ -6,7 +6,8 @@
 // open zone; the start-fight button in the top right under the gems counter; the
 // restore offer in the top left under the money and stars counters; the upgrade button
 // under the start-fight button; the wave strip across the sky below them.
-// The controls show only while the level is in its build stage (BuildStageInterface.h).
+// The controls show only while the level is in its build stage (BuildStageInterface.h),
+// with the rewarded offers of a zone and of a loot box checked among them.
 // Each piece starts with the block shop when a level starts it (IShopView). The two
 // templates the strip copies, one page and one module button, are registered with the
 // running engine on the first build.

@@ -1,12 +1,19 @@
 // When the rate prompt opens: the two configured levels, once each, never after the
-// player has rated, and only when a popup really opened.
+// player has rated, and only when a popup really opened; and in the game, the level's
+// own handler opening the prompt on the game screen from the shipped catalogue.
 
 #include "app/rate/IARHandler.h"
 
+#include "app/ads/AdConfigs.h"
+#include "app/rate/IARPopup.h"
 #include "app/review/IARManager.h"
 #include "app/saving/SaveSystem.h"
+#include "core/config/ConfigClass.h"
 #include "engine/log/Log.h"
 #include "tests/app/analytics/AnalyticsTestSupport.h"
+#include "tests/battle/scenes/MainRoadSupport.h"
+#include "ui/popups/GameScreen.h"
+#include "ui/popups/PopupBackground.h"
 
 #include <vector>
 
@@ -14,6 +21,7 @@ namespace RampartTests {
 namespace {
 
 using Rampart::App::Rate::IARHandler;
+using Rampart::App::Rate::IARPopup;
 using Rampart::App::Review::IARManager;
 using Rampart::App::Saving::SaveSystem;
 
@@ -85,6 +93,69 @@ TEST_F(IARHandlerTest, ADisposedHandlerNoLongerListens) {
     handler.Dispose();
     LoadLevel(3);
     EXPECT_TRUE(openedOn.empty());
+}
+
+// The cached settings asset, the configured levels 3 and 8 while it lives.
+class ConfiguredRateLevels {
+public:
+    ConfiguredRateLevels()
+        : _config(Cached()), _first(_config.LevelForShowIARFirst), _second(_config.LevelForShowIARSecond) {
+        _config.LevelForShowIARFirst = 3;
+        _config.LevelForShowIARSecond = 8;
+    }
+    ~ConfiguredRateLevels() {
+        _config.LevelForShowIARFirst = _first;
+        _config.LevelForShowIARSecond = _second;
+    }
+    ConfiguredRateLevels(const ConfiguredRateLevels&) = delete;
+    ConfiguredRateLevels& operator=(const ConfiguredRateLevels&) = delete;
+
+private:
+    static Rampart::App::Ads::AdConfigs& Cached() {
+        using namespace Rampart::Core::Config;
+        return static_cast<Rampart::App::Ads::AdConfigs&>(
+            ObjectConfig<>::GetConfig(ConfigClass::Of<Rampart::App::Ads::AdConfigs>()));
+    }
+
+    Rampart::App::Ads::AdConfigs& _config;
+    int _first;
+    int _second;
+};
+
+// The top popup of the game screen as the rate prompt once it shows (its later button
+// can be pressed); null when it is another, none, or not shown yet.
+IARPopup* OpenPrompt() {
+    auto* screen = Rampart::UI::Popups::GameScreen::Instance();
+    auto* prompt = screen != nullptr ? dynamic_cast<IARPopup*>(screen->TopPopup()) : nullptr;
+    const Engine::Button* later = prompt != nullptr ? prompt->_laterButton.Get() : nullptr;
+    return later != nullptr && later->GetSceneObject().ActiveInHierarchy() ? prompt : nullptr;
+}
+
+TEST(IARHandlerInTheGameTest, TheLevelOpensThePromptOnTheGameScreenOnlyOnAConfiguredLevel) {
+    ConfiguredRateLevels configured;
+    {
+        MainRoad road(2, 20261228);
+        road.FramesUntil([] { return OpenPrompt() != nullptr; }, 30);
+        EXPECT_EQ(OpenPrompt(), nullptr) << "level value 2 is not configured";
+    }
+    MainRoad road(3, 20261228);
+    road.FramesUntil([] { return OpenPrompt() != nullptr; }, 30);
+    IARPopup* prompt = OpenPrompt();
+    ASSERT_NE(prompt, nullptr) << "the level's handler opened the prompt on the game screen";
+    EXPECT_EQ(SaveSystem::Load<int>(IARHandler::LastLevelShowedKey, 0), 3);
+    ASSERT_NE(prompt->_starsReview.Get(), nullptr);
+    EXPECT_EQ(prompt->_starsReview->StarCount(), 5);
+
+    Rampart::UI::Popups::PopupBackground* backdrop = Rampart::UI::Popups::BaseScreen::CurrentBackground.Get();
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_NE(backdrop->Button.Get(), nullptr);
+    backdrop->Button->Press();
+    road.FramesUntil([] { return false; }, 5);
+    EXPECT_EQ(OpenPrompt(), prompt) << "a tap on the backdrop leaves the prompt open";
+
+    prompt->_laterButton->Press();
+    road.FramesUntil([] { return OpenPrompt() == nullptr; }, 120);
+    EXPECT_EQ(OpenPrompt(), nullptr) << "later closes it";
 }
 
 } // namespace

@@ -9,27 +9,51 @@
 #include "engine/prefs/PrefsStore.h"
 #include "meta/currency/CurrencyAssets.h"
 #include "meta/currency/CurrencyPrice.h"
+#include "tests/app/saving/ChildStore.h"
 #include "tests/engine/platform/TempDirectory.h"
 #include "tests/support/ChildProcess.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
-#include <string>
 
 namespace {
 
 using Rampart::App::Saving::SaveSystem;
 using Rampart::Battle::Tower::BlockConfig;
-using RampartTests::KilledChild;
-using RampartTests::RunAndKill;
+using RampartTests::ForkedChild;
+using RampartTests::ForkThenKill;
+
+// In the child: a run on the store in `file` that buys the next copy of the shipped
+// basic gun (the catalogue's first money price, paid through the currency price). It
+// never saves on its own, so whatever the parent finds on the file afterwards was
+// written by the purchase itself.
+void BuyTheGun(const std::filesystem::path& file) {
+    RampartTests::InstallChildStore(file, 2);
+    SaveSystem::Settings().ClearSaves = false;
+    std::shared_ptr<BlockConfig> gun = Rampart::Core::Config::SharedAssets<BlockConfig>::Get("Blocks/Gun");
+    gun->Init();
+    auto* price =
+        dynamic_cast<Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyPrice*>(gun->GetPriceRaw());
+    if (price == nullptr || !gun->CanBuy()) {
+        _exit(3);
+    }
+    price->Buy();
+    gun->UpdateBoughtBlocks();
+    if (gun->Progress().BoughtCount != 1) {
+        _exit(4);
+    }
+}
 
 TEST(PurchaseKillTest, AChildKilledRightAfterAPurchaseKeepsTheMoneyTakenAndTheCopyBought) {
     Engine::Testing::TempDirectory directory;
-    const std::string file = (directory.Path() / "prefs.sqlite").string();
-    const KilledChild child = RunAndKill(RAMPART_PURCHASE_CHILD, {file}, "bought");
-    ASSERT_TRUE(child.Started) << "the child program does not start";
-    ASSERT_NE(child.Said.find("bought 1"), std::string::npos) << "the child said: " << child.Said;
+    const std::filesystem::path file = directory.Path() / "prefs.sqlite";
+    const ForkedChild child = ForkThenKill([&] { BuyTheGun(file); });
+    // Status 3: the copy could not be paid; 4: the purchase did not count one copy.
+    ASSERT_TRUE(child.SaidDone) << "the child ended before its purchase, status " << child.Status;
     ASSERT_TRUE(child.Killed) << "the child ended on its own";
 
     std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpen(file);

@@ -7,15 +7,9 @@
 
 #include "core/providers/TransformRoot.h"
 #include "core/screen/GameCanvas.h"
-#include "engine/gl/FrameRenderer.h"
-#include "engine/gl/GlFrameReader.h"
-#include "engine/gl/Screenshot.h"
 #include "engine/input/InputState.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
-#include "engine/render/Screen.h"
 #include "engine/scenes/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,20 +20,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "tests/display/support/SceneWindowFixture.h"
-#include "ui/popups/GameScreen.h"
+#include "tests/display/support/PopupPictureFixture.h"
 #include "ui/popups/PopupKinds.h"
-#include "ui/popups/PopupTemplates.h"
-#include "ui/popups/PopupsConfig.h"
 #include "ui/popups/ViewPopup.h"
-#include "ui/scenes/UISceneBuilder.h"
 #include "ui/widgets/WidgetLooks.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -47,13 +36,11 @@ namespace RampartTests {
 namespace {
 
 using Engine::Vector2;
-using Rampart::UI::Popups::GameScreen;
 using Rampart::UI::Popups::ViewPopup;
 using Rampart::UI::Widgets::WidgetLooks;
 using Rampart::UI::Widgets::WidgetPalette;
 using Rampart::UI::Widgets::WidgetTextSizes;
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
 // Canvas units of the 1080 × 1920 design; the picture is 540 × 960, half of it.
 constexpr Vector2 PanelSize{920.0f, 1180.0f};
 constexpr Vector2 StripSize{800.0f, 600.0f};
@@ -132,26 +119,15 @@ Engine::SceneObject& BuildPagesPopup() {
     return rect.GetSceneObject();
 }
 
-class PopupOverInterfacePictureTest : public SceneWindowFixture {
+class PopupOverInterfacePictureTest : public PopupPictureFixture {
 protected:
     void SetUp() override {
-        SceneWindowFixture::SetUp();
+        PopupPictureFixture::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        ASSERT_EQ(Engine::Screen::Width(), 540);
-        ASSERT_EQ(Engine::Screen::Height(), 960);
-        frame = std::make_unique<Engine::FrameRenderer>();
-        ASSERT_TRUE(frame->IsValid());
-        Rampart::UI::Popups::RegisterPopupTemplates();
         Rampart::UI::Popups::RegisterPopupTemplate<ViewPopup>("PagesPopup", BuildPagesPopup);
         catalogue.popups = {"PagesPopup"};
-        catalogue.PopupsBackground = "PopupBackground";
-
-        Rampart::UI::Scenes::BuildUIScene(*scene);
-        screen = GameScreen::Instance();
-        ASSERT_NE(screen, nullptr);
-        screen->_popupsConfig = &catalogue;
         // The game behind the interface: a bright full-screen picture on a canvas below.
         Engine::SceneObject& behindCanvas = Engine::SceneObject::Create("GameBehind");
         Rampart::Core::Screen::GameCanvas::AddTo(behindCanvas).SetSortingOrder(-1);
@@ -161,25 +137,8 @@ protected:
         runtime.Step(FrameSeconds);
     }
 
-    void TearDown() override {
-        frame.reset();
-        SceneWindowFixture::TearDown();
-    }
-
-    void Draw() {
-        frame->Draw(window->DrawableWidth(), window->DrawableHeight(), window->Picture());
-        image = Engine::ReadFramebuffer(window->Picture());
-    }
-
     // Canvas units from the picture's lower left to screen pixels.
     static Vector2 OnScreen(Vector2 canvas) { return canvas * 0.5f; }
-
-    Pixel At(Vector2 screenPoint) const {
-        const int column = std::clamp(static_cast<int>(screenPoint.x), 0, image.Width - 1);
-        const int row = std::clamp(image.Height - 1 - static_cast<int>(screenPoint.y), 0, image.Height - 1);
-        const uint8_t* p = image.At(column, row);
-        return {p[0], p[1], p[2]};
-    }
 
     // A point of the first card of the page shown, clear of its label, in canvas units.
     static Vector2 FirstCard() {
@@ -194,13 +153,6 @@ protected:
         runtime.Input().Inject(event);
         runtime.Step(FrameSeconds);
     }
-
-    // The interface scene's counters read the saved currencies.
-    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
-    Engine::ScopedPlayerPrefs prefs{*store};
-    std::unique_ptr<Engine::FrameRenderer> frame;
-    Rampart::UI::Popups::PopupsConfig catalogue;
-    GameScreen* screen = nullptr;
 };
 
 bool Near(Pixel p, Engine::Color c, int tolerance = 24) {
@@ -212,7 +164,7 @@ bool Near(Pixel p, Engine::Color c, int tolerance = 24) {
 TEST_F(PopupOverInterfacePictureTest, APagedPopupOpensOverTheDimmedInterfaceAndASwipeTurnsItsPage) {
     Draw();
     const Vector2 corner = OnScreen({60, 100});
-    ASSERT_TRUE(Near(At(corner), GameBehind)) << Describe(At(corner));
+    ASSERT_TRUE(Near(PixelAt(corner), GameBehind)) << Describe(PixelAt(corner));
 
     screen->OpenPopup<ViewPopup>("PagesPopup");
     EXPECT_EQ(screen->PopupCount(), 0) << "one frame after the request";
@@ -225,22 +177,17 @@ TEST_F(PopupOverInterfacePictureTest, APagedPopupOpensOverTheDimmedInterfaceAndA
     Draw();
 
     // The backdrop veils the interface; the cards of the first page show.
-    const Pixel veiled = At(corner);
+    const Pixel veiled = PixelAt(corner);
     EXPECT_LT(veiled.B, static_cast<int>(GameBehind.b * 255) / 2) << Describe(veiled);
     EXPECT_GT(veiled.B, 10) << "veiled, not hidden: " << Describe(veiled);
     const Vector2 card = OnScreen(FirstCard());
-    EXPECT_TRUE(Near(At(card), PageColours[0])) << Describe(At(card));
+    EXPECT_TRUE(Near(PixelAt(card), PageColours[0])) << Describe(PixelAt(card));
     // The panel's corner is rounded: its very corner shows the veiled interface.
     const Vector2 panelCorner = OnScreen({540.0f - PanelSize.x * 0.5f + 2, 960.0f + PanelSize.y * 0.5f - 2});
-    const Pixel cornerPixel = At(panelCorner);
+    const Pixel cornerPixel = PixelAt(panelCorner);
     EXPECT_TRUE(cornerPixel.R == veiled.R && cornerPixel.G == veiled.G && cornerPixel.B == veiled.B)
         << Describe(cornerPixel);
-    {
-        std::string error;
-        EXPECT_TRUE(Engine::Screenshot::TrySave(
-            std::string(RAMPART_TEST_BINARY_DIR) + "/popup-first-page.png", window->Picture(), error))
-            << error;
-    }
+    Save("popup-first-page.png");
 
     // A swipe to the left over the strip, through the pointer.
     const Vector2 from = OnScreen({700, 900});
@@ -258,11 +205,8 @@ TEST_F(PopupOverInterfacePictureTest, APagedPopupOpensOverTheDimmedInterfaceAndA
     EXPECT_EQ(snap->CurrentPage(), 1);
     EXPECT_EQ(screen->PopupCount(), 1) << "a swipe inside the popup does not close it";
     Draw();
-    EXPECT_TRUE(Near(At(card), PageColours[1])) << Describe(At(card));
-
-    std::string error;
-    const std::string shot = std::string(RAMPART_TEST_BINARY_DIR) + "/popup-over-interface.png";
-    EXPECT_TRUE(Engine::Screenshot::TrySave(shot, window->Picture(), error)) << error;
+    EXPECT_TRUE(Near(PixelAt(card), PageColours[1])) << Describe(PixelAt(card));
+    Save("popup-over-interface.png");
 }
 
 } // namespace

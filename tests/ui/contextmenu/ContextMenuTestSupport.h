@@ -4,7 +4,6 @@
 // publisher for the rewarded advertisements; short ways to the level's context menu,
 // its shop, a module's tap and the tower as it is on file.
 
-#include "app/ads/AdsManager.h"
 #include "app/input/ModuleInputHandler.h"
 #include "app/saving/SaveSystem.h"
 #include "battle/constructor/ConstructorSavingData.h"
@@ -12,18 +11,12 @@
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/tower/BlockConfig.h"
 #include "battle/tower/ConstructorConfig.h"
-#include "core/screen/GameCanvas.h"
-#include "engine/services/ScriptedPublisher.h"
-#include "engine/services/Services.h"
-#include "engine/ui/RectTransform.h"
 #include "meta/currency/Currency.h"
 #include "meta/currency/CurrencyConfig.h"
 #include "tests/battle/level/LevelTestSupport.h"
+#include "tests/ui/popups/ScreenWithAdsSupport.h"
 #include "ui/contextmenu/ContextMenuTemplates.h"
 #include "ui/contextmenu/ModuleContextMenu.h"
-#include "ui/popups/GameScreen.h"
-#include "ui/popups/PopupsConfig.h"
-#include "ui/widgets/WidgetLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -35,25 +28,15 @@
 
 namespace RampartTests {
 
-class ContextMenuFixture : public LevelFixture {
+class ContextMenuFixture : public LevelFixture, protected ScreenWithAds {
 protected:
     using BlockType = Rampart::Battle::Tower::BlockType;
     using Part = Rampart::Battle::Tower::TowerPart;
     using Menu = Rampart::UI::ContextMenu::ModuleContextMenu;
     using SavedBlocks = std::vector<Corvane::Rampart::Core::Constructor::BlockSavingData>;
 
-    ContextMenuFixture() {
-        Rampart::App::Ads::AdsManager::Reset();
+    ContextMenuFixture() : ScreenWithAds({"SellModulesPopup", "DuplicateModulePopup"}) {
         Rampart::UI::ContextMenu::RegisterContextMenuTemplates();
-        catalogue.popups = {"SellModulesPopup", "DuplicateModulePopup"};
-        catalogue.PopupsBackground = "PopupBackground";
-        Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
-        Rampart::Core::Screen::GameCanvas::AddTo(canvas);
-        Engine::RectTransform& layer = Engine::RectTransform::Create("Popups", &canvas);
-        Rampart::UI::Widgets::WidgetLooks::Stretch(layer);
-        screen = &canvas.AddComponent<Rampart::UI::Popups::GameScreen>();
-        screen->_popupsConfig = &catalogue;
-        screen->popupsParentToScale = &layer.GetTransform();
 
         StartGame(1);
         level = &Open();
@@ -67,7 +50,6 @@ protected:
             config->Presets = presets;
             config->ConstructorSettings.MaxLevel = config->MaxLevel();
         }
-        Rampart::App::Ads::AdsManager::Reset();
     }
 
     static Corvane::Rampart::Core::Meta::Economic::Currencies::Currency& Money() {
@@ -126,20 +108,6 @@ protected:
         return std::nullopt;
     }
 
-    void Grant() {
-        publisher.RewardedDisplayed();
-        publisher.RewardedGranted();
-        publisher.RewardedHidden();
-    }
-    void Decline() {
-        publisher.RewardedDisplayed();
-        publisher.RewardedHidden();
-    }
-
-    Engine::Services::ScriptedPublisher publisher;
-    Engine::Services::ScopedService<Engine::Services::IPublisher> publisherScope{publisher};
-    Rampart::UI::Popups::PopupsConfig catalogue;
-    Rampart::UI::Popups::GameScreen* screen = nullptr;
     Level* level = nullptr;
     Menu* menu = nullptr;
 

@@ -5,21 +5,17 @@
 #include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/lootbox/LootBoxView.h"
 #include "core/events/PopupsEnum.h"
-#include "core/screen/GameCanvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/lootbox/LootBoxManager.h"
 #include "meta/lootbox/LootBoxSlot.h"
 #include "tests/battle/level/LevelTestSupport.h"
-#include "ui/popups/GameScreen.h"
-#include "ui/popups/PopupsConfig.h"
+#include "tests/ui/popups/ScreenWithAdsSupport.h"
 #include "ui/results/MoneyTowerWinPopup.h"
 #include "ui/results/ResultPopupTemplates.h"
 #include "ui/results/RewardClaimSummary.h"
 #include "ui/results/RewardItemView.h"
 #include "ui/results/RuntimeLosePopup.h"
 #include "ui/results/RuntimeWinPopup.h"
-#include "ui/widgets/WidgetLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -35,21 +31,12 @@ using Corvane::Rampart::Core::Meta::Economic::Currencies::RewardOwner;
 using Rampart::UI::Results::RewardClaimSummary;
 using Rampart::UI::Results::RewardItemView;
 
-class LootBoxRewardTest : public LevelFixture {
+class LootBoxRewardTest : public LevelFixture, protected ScreenWithAds {
 protected:
-    LootBoxRewardTest() {
+    LootBoxRewardTest() : ScreenWithAds({"RuntimeWinPopup", "LosePopup", "MoneyTowerWinPopup"}) {
         manager = &Engine::SceneObject::Create("LootBoxManager").AddComponent<LootBoxManager>();
         context->LootBoxManager = manager;
         Rampart::UI::Results::RegisterResultPopupTemplates();
-        catalogue.popups = {"RuntimeWinPopup", "LosePopup", "MoneyTowerWinPopup"};
-        catalogue.PopupsBackground = "PopupBackground";
-        Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
-        Rampart::Core::Screen::GameCanvas::AddTo(canvas);
-        Engine::RectTransform& layer = Engine::RectTransform::Create("Popups", &canvas);
-        Rampart::UI::Widgets::WidgetLooks::Stretch(layer);
-        screen = &canvas.AddComponent<Rampart::UI::Popups::GameScreen>();
-        screen->_popupsConfig = &catalogue;
-        screen->popupsParentToScale = &layer.GetTransform();
 
         SetFightData(FightMode::KillEveryone);
         StartGame(3);
@@ -98,8 +85,6 @@ protected:
     }
 
     LootBoxManager* manager = nullptr;
-    Rampart::UI::Popups::PopupsConfig catalogue;
-    Rampart::UI::Popups::GameScreen* screen = nullptr;
 };
 
 TEST_F(LootBoxRewardTest, TheWinPopupPutsTheTwoBoxesShotIntoTheSlotsAndShowsPlusTwo) {

@@ -4,26 +4,19 @@
 
 #include "ui/results/MoreTimePopup.h"
 
-#include "app/ads/AdsManager.h"
 #include "battle/buffs/TowerBuffManager.h"
 #include "battle/data/ViewPopupData.h"
 #include "battle/fight/MoneyTowerModeHandler.h"
 #include "core/events/PopupsEnum.h"
-#include "core/screen/GameCanvas.h"
-#include "engine/services/ScriptedPublisher.h"
-#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/currency/CurrencyConfig.h"
 #include "meta/currency/RuntimeCurrency.h"
 #include "tests/battle/level/LevelTestSupport.h"
-#include "ui/popups/GameScreen.h"
-#include "ui/popups/PopupsConfig.h"
+#include "tests/ui/popups/ScreenWithAdsSupport.h"
 #include "ui/results/BonusLevelPricePopup.h"
 #include "ui/results/ResultPopupTemplates.h"
 #include "ui/widgets/CountdownTimer.h"
-#include "ui/widgets/WidgetLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -44,21 +37,10 @@ using Rampart::UI::Results::MoreTimePopup;
 using Strings = std::vector<std::string>;
 constexpr float Frame = 1.0f / 30.0f;
 
-class MoreTimePopupTest : public LevelFixture {
+class MoreTimePopupTest : public LevelFixture, protected ScreenWithAds {
 protected:
-    MoreTimePopupTest() {
-        Rampart::App::Ads::AdsManager::Reset();
+    MoreTimePopupTest() : ScreenWithAds({"MoreTimePopup", "BonusLevelPricePopup"}) {
         Rampart::UI::Results::RegisterResultPopupTemplates();
-        catalogue.popups = {"MoreTimePopup", "BonusLevelPricePopup"};
-        catalogue.PopupsBackground = "PopupBackground";
-        Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
-        Rampart::Core::Screen::GameCanvas::AddTo(canvas);
-        Engine::RectTransform& layer = Engine::RectTransform::Create("Popups", &canvas);
-        Rampart::UI::Widgets::WidgetLooks::Stretch(layer);
-        screen = &canvas.AddComponent<Rampart::UI::Popups::GameScreen>();
-        screen->_popupsConfig = &catalogue;
-        screen->popupsParentToScale = &layer.GetTransform();
-
         SetFightData(FightMode::MoneyTower)->FightSettings.Time = 1.0f;
         StartGame(1);
         level = &Open();
@@ -70,10 +52,7 @@ protected:
         });
         TakeJournal();
     }
-    ~MoreTimePopupTest() override {
-        Currencies().UsedInGame = _shippedCurrencies;
-        Rampart::App::Ads::AdsManager::Reset();
-    }
+    ~MoreTimePopupTest() override { Currencies().UsedInGame = _shippedCurrencies; }
 
     // The shipped game keeps no currency for the fight alone: the test adds two, and the
     // fixture takes them out again.
@@ -98,16 +77,6 @@ protected:
         return *Shown();
     }
 
-    void Grant() {
-        publisher.RewardedDisplayed();
-        publisher.RewardedGranted();
-        publisher.RewardedHidden();
-    }
-
-    Engine::Services::ScriptedPublisher publisher;
-    Engine::Services::ScopedService<Engine::Services::IPublisher> publisherScope{publisher};
-    Rampart::UI::Popups::PopupsConfig catalogue;
-    Rampart::UI::Popups::GameScreen* screen = nullptr;
     Level* level = nullptr;
     MoneyTowerModeHandler* mode = nullptr;
 

@@ -52,7 +52,7 @@ TEST_F(ResultsFixture, InTheFirstLevelsTheAdvertisedMoneyFliesFromBetweenTheTwoB
     RuntimeWinPopup& popup = OpenWin(Bundle(75));
     RewardClaimSummary& summary = SummaryOf(popup);
     summary._claimAdsButton->Press();
-    GrantAd();
+    Grant();
     auto* gain = summary.GetSceneObject().GetComponentInChildren<Rampart::UI::Economic::CurrencyGainParticle>();
     ASSERT_NE(gain, nullptr) << "the money flies";
     const Engine::Vector3 middle = (summary._claimAdsButton->GetTransform().Position() +

@@ -6,35 +6,28 @@
 // completed levels the test sets, and the count of the next-level and restart requests
 // on the event bus.
 
-#include "app/ads/AdsManager.h"
 #include "battle/states/GameStatesManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/MainEnumEvent.h"
-#include "core/screen/GameCanvas.h"
 #include "engine/objects/SceneObject.h"
-#include "engine/services/ScriptedPublisher.h"
-#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/currency/CompositeCurrencyData.h"
 #include "tests/meta/currency/HubTestSupport.h"
+#include "tests/ui/popups/ScreenWithAdsSupport.h"
 #include "ui/currency/CurrencyGainParticle.h"
 #include "ui/currency/CurrencyHudBuilder.h"
-#include "ui/popups/GameScreen.h"
-#include "ui/popups/PopupsConfig.h"
 #include "ui/results/ResultPopupTemplates.h"
 #include "ui/results/RewardClaimSummary.h"
 #include "ui/results/RuntimeLosePopup.h"
 #include "ui/results/RuntimeWinPopup.h"
-#include "ui/widgets/WidgetLooks.h"
 
 #include <functional>
 #include <string>
 
 namespace RampartTests {
 
-class ResultsFixture : public HubFixture {
+class ResultsFixture : public HubFixture, protected ScreenWithAds {
 protected:
     using Reward = Corvane::Rampart::Core::Meta::Economic::Currencies::CompositeCurrencyData;
     using RewardOwner = Corvane::Rampart::Core::Meta::Economic::Currencies::RewardOwner;
@@ -44,20 +37,10 @@ protected:
 
     static constexpr float Frame = 1.0f / 60.0f;
 
-    ResultsFixture() {
-        Rampart::App::Ads::AdsManager::Reset();
+    ResultsFixture()
+        : ScreenWithAds({"RuntimeWinPopup", "LosePopup", "MoreTimePopup", "BonusLevelPricePopup"},
+                        Rampart::UI::Economic::BuildCurrencyHub) {
         Rampart::UI::Results::RegisterResultPopupTemplates();
-        catalogue.popups = {"RuntimeWinPopup", "LosePopup", "MoreTimePopup", "BonusLevelPricePopup"};
-        catalogue.PopupsBackground = "PopupBackground";
-
-        Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
-        Rampart::Core::Screen::GameCanvas::AddTo(canvas);
-        Rampart::UI::Economic::BuildCurrencyHub(canvas);
-        Engine::RectTransform& layer = Engine::RectTransform::Create("Popups", &canvas);
-        Rampart::UI::Widgets::WidgetLooks::Stretch(layer);
-        screen = &canvas.AddComponent<Rampart::UI::Popups::GameScreen>();
-        screen->_popupsConfig = &catalogue;
-        screen->popupsParentToScale = &layer.GetTransform();
 
         using Tq::EventManager::EventManager;
         EventManager::Add(MainEnumEvent::NextLevel, [this] { ++nextLevels; }).AddTo(_disposal);
@@ -66,10 +49,7 @@ protected:
         gems->SetCount(10);
     }
 
-    ~ResultsFixture() override {
-        _disposal.Dispose();
-        Rampart::App::Ads::AdsManager::Reset();
-    }
+    ~ResultsFixture() override { _disposal.Dispose(); }
 
     // A game context past `completed` levels whose game-states manager stays out of the
     // way: the requests are counted here, nothing is loaded.
@@ -122,21 +102,6 @@ protected:
         Frames(2, Frame);
     }
 
-    // The scripted advertisement of the latest request: granted, or closed early.
-    void GrantAd() {
-        publisher.RewardedDisplayed();
-        publisher.RewardedGranted();
-        publisher.RewardedHidden();
-    }
-    void CancelAd() {
-        publisher.RewardedDisplayed();
-        publisher.RewardedHidden();
-    }
-
-    Engine::Services::ScriptedPublisher publisher;
-    Engine::Services::ScopedService<Engine::Services::IPublisher> publisherScope{publisher};
-    Rampart::UI::Popups::PopupsConfig catalogue;
-    Rampart::UI::Popups::GameScreen* screen = nullptr;
     int nextLevels = 0;
     int restarts = 0;
 

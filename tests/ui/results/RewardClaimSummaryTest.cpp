@@ -100,7 +100,7 @@ TEST_F(RewardClaimSummaryTest, TheGemsShownAreFlownInWithTheClaimOnceAndNotMulti
     RewardClaimSummary& summary = SummaryOf(popup);
     EXPECT_EQ(Field(*ViewOf(summary, RewardOwner::Gems), 0), "+ 40");
     summary._claimAdsButton->Press();
-    GrantAd();
+    Grant();
     EXPECT_EQ(money->Count(), 500 + 225);
     EXPECT_EQ(gems->Count(), 10 + 40);
     summary.ReceiveGems();
@@ -173,7 +173,7 @@ TEST_F(RewardClaimSummaryTest, WhileTheAdvertisementIsPendingTheButtonsAreOffAnd
     summary.ClaimRewardAds();
     EXPECT_EQ(money->Count(), 500);
     EXPECT_EQ(publisher.RewardedShows.size(), 1u) << "one advertisement asked for";
-    GrantAd();
+    Grant();
     EXPECT_EQ(money->Count(), 725) << "the multiplied reward";
     UntilNoPopup();
     EXPECT_EQ(money->Count(), 725);
@@ -184,7 +184,7 @@ TEST_F(RewardClaimSummaryTest, CancellingTheAdvertisementGivesBothButtonsBackAnd
     RuntimeWinPopup& popup = OpenWin(Bundle(75));
     RewardClaimSummary& summary = SummaryOf(popup);
     summary._claimAdsButton->Press();
-    CancelAd();
+    Decline();
     EXPECT_FALSE(summary.IsAdPending());
     EXPECT_TRUE(summary._claimFreeButton->Interactable());
     EXPECT_TRUE(summary._claimAdsButton->Interactable());

@@ -162,7 +162,7 @@ protected:
             EXPECT_FALSE(popup._claimAdsButton->Interactable());
             popup._claimFreeButton->Press();
             popup.ClaimRewardAds();
-            GrantAd();
+            Grant();
             EXPECT_EQ(publisher.RewardedShows.size(), 1u) << "one advertisement";
             break;
         case Way::AdCancelledThenFree:
@@ -170,7 +170,7 @@ protected:
             publisher.RewardedReady = GetParam().How != Way::AdNotAvailableThenFree;
             popup._claimAdsButton->Press();
             if (publisher.RewardedReady) {
-                CancelAd();
+                Decline();
             }
             EXPECT_FALSE(popup.IsAdPending());
             EXPECT_FALSE(popup.IsClaimed()) << "nothing credited";
@@ -289,7 +289,7 @@ TEST_F(RewardPopupsTest, AMultipliedAmountStopsAtTheIntLimit) {
     PopupRewardBossDefeated& popup = OpenBoss(2'000'000'000);
     EXPECT_EQ(TextOf(popup._adsRewardAmountText), "2147483647");
     popup.ClaimRewardAds();
-    GrantAd();
+    Grant();
     EXPECT_EQ(popup.RewardAmount().Amount, 2147483647);
     EXPECT_EQ(money->Count(), 2147483647);
 }
