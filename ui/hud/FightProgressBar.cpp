@@ -12,12 +12,10 @@ std::string FightProgressBar::Caption(int live, int total) {
     return std::to_string(live) + "/" + std::to_string(total);
 }
 
-void FightProgressBar::Awake() {
-    _progressBar = GetSceneObject().GetComponent<Combat::Bars::ProgressBarBase>();
-}
-
 void FightProgressBar::Init(Corvane::Rampart::Core::Fighting::WavesManager& wavesManager) {
     Unsubscribe();
+    // Here rather than as it wakes: the fight's interface is hidden when a level binds it.
+    _progressBar = GetSceneObject().GetComponent<Combat::Bars::ProgressBarBase>();
     _wavesManager = Engine::Ref<Corvane::Rampart::Core::Fighting::WavesManager>(wavesManager);
     const Engine::Ref<FightProgressBar> self(*this);
     _subscription = wavesManager.OnLiveEnemiesChanged.Subscribe([self] {

@@ -23,7 +23,7 @@ namespace Rampart::UI::Hud {
 
 class FightProgressBar final : public Engine::Behaviour {
 public:
-    // Set in the editor; the bar is the one on this object, taken at creation.
+    // Set in the editor; the bar is the one on this object, taken by Init.
     Engine::Ref<Engine::Text> _progressText;
 
     // The text the bar shows for `live` of `total` enemies.
@@ -33,7 +33,6 @@ public:
     void Init(Corvane::Rampart::Core::Fighting::WavesManager& wavesManager);
     void UpdateView();
 
-    void Awake() override;
     void OnDestroy() override;
 
     std::string TypeName() const override { return "FightProgressBar"; }

@@ -257,7 +257,6 @@ FightProgressBar& BuildEnemiesBar(SceneObject& parent) {
     SceneObject& object = At("FightProgressBar", parent, FightBar).GetSceneObject();
     auto& bar = object.AddComponent<Combat::Bars::FillProgressBar>();
     bar._fill = BuildFightBar(object, "ENEMIES", Enemy);
-    // After the bar on its object: it takes the bar as it wakes.
     auto& progress = object.AddComponent<FightProgressBar>();
     progress._progressText = WidgetLooks::Label(
         Part("Count", object, {0.3f, 0.0f}, {0.97f, 1.0f}).GetSceneObject(), FightProgressBar::Caption(0, 0),
