@@ -6,18 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/hud/ShowLook.h"
 
 namespace Rampart::UI::Hud {
-
-namespace {
-
-void Show(const Engine::Ref<Engine::SceneObject>& look, bool show) {
-    if (Engine::SceneObject* object = look.Get(); object != nullptr && object->ActiveSelf() != show) {
-        object->SetActive(show);
-    }
-}
-
-} // namespace
 
 void CrossHairHandler::Init(Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointBase& shootingPoint) {
     Unsubscribe();
@@ -36,20 +27,20 @@ void CrossHairHandler::Init(Corvane::Rampart::Core::Fighting::ShootingTarget::Sh
 void CrossHairHandler::UpdateVisual(Mode mode) {
     switch (mode) {
     case Mode::Shoot:
-        Show(_reloadGO, false);
-        Show(_shootGO, true);
+        ShowLook(_reloadGO, false);
+        ShowLook(_shootGO, true);
         return;
     case Mode::Reload:
-        Show(_reloadGO, true);
-        Show(_shootGO, false);
+        ShowLook(_reloadGO, true);
+        ShowLook(_shootGO, false);
         return;
     case Mode::None:
         break;
     }
     const bool dragged = _battleFieldConfig != nullptr &&
                          _battleFieldConfig->ShootingType == Battle::Tower::BattleFieldConfig::ShootingTypeEnum::Drag;
-    Show(_reloadGO, dragged);
-    Show(_shootGO, false);
+    ShowLook(_reloadGO, dragged);
+    ShowLook(_shootGO, false);
 }
 
 void CrossHairHandler::LateUpdate() {

@@ -8,19 +8,9 @@
 #include "ui/hud/CrossHairHandler.h"
 #include "ui/hud/FightProgressBar.h"
 #include "ui/hud/LevelLeftTimeWidget.h"
+#include "ui/hud/ShowLook.h"
 
 namespace Rampart::UI::Hud {
-
-namespace {
-
-template <class T>
-void Show(const Engine::Ref<T>& component, bool show) {
-    if (T* present = component.Get(); present != nullptr && present->GetSceneObject().ActiveSelf() != show) {
-        present->GetSceneObject().SetActive(show);
-    }
-}
-
-} // namespace
 
 void FightUIHandler::Init(Corvane::Rampart::Core::Level& level) {
     using Corvane::Rampart::Core::Levels::WinConditions::FightMode;
@@ -42,8 +32,8 @@ void FightUIHandler::Init(Corvane::Rampart::Core::Level& level) {
             time->Init(*fight);
         }
     }
-    Show(_fightProgressBar, fight != nullptr && fight->FightMode() == FightMode::KillEveryone);
-    Show(_levelLeftTime, moneyTower);
+    ShowLook(_fightProgressBar, fight != nullptr && fight->FightMode() == FightMode::KillEveryone);
+    ShowLook(_levelLeftTime, moneyTower);
 }
 
 } // namespace Rampart::UI::Hud

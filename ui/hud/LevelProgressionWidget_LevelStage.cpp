@@ -4,19 +4,10 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Text.h"
+#include "ui/hud/ShowLook.h"
 #include "ui/constructor/ModuleIcon.h"
 
 namespace Rampart::UI::Hud {
-
-namespace {
-
-void Show(const Engine::Ref<Engine::SceneObject>& look, bool show) {
-    if (Engine::SceneObject* object = look.Get(); object != nullptr && object->ActiveSelf() != show) {
-        object->SetActive(show);
-    }
-}
-
-} // namespace
 
 int LevelProgressionWidget_LevelStage::Number(int index, int level, int remains) {
     return level - remains + index - (remains == 0 ? WindowSize : 0);
@@ -37,10 +28,10 @@ void LevelProgressionWidget_LevelStage::Init(int index, int level, int remains,
         }
     }
     const int position = CurrentPosition(level, remains);
-    Show(_currentLevel, _targetLevel == position);
-    Show(_completeLevel, _targetLevel < position);
-    Show(_uncompleteLevel, position < _targetLevel);
-    Show(_rewardItem, reward.has_value());
+    ShowLook(_currentLevel, _targetLevel == position);
+    ShowLook(_completeLevel, _targetLevel < position);
+    ShowLook(_uncompleteLevel, position < _targetLevel);
+    ShowLook(_rewardItem, reward.has_value());
     ShowReward(reward);
 }
 

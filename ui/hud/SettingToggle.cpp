@@ -3,6 +3,7 @@
 #include "app/sound/SoundPlayer.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/Toggle.h"
+#include "ui/hud/ShowLook.h"
 
 namespace Rampart::UI::Hud {
 
@@ -27,12 +28,8 @@ void SettingToggle::UpdateView() {
     if (Engine::Toggle* toggle = _toggle.Get()) {
         toggle->SetIsOnWithoutNotify(enabled);
     }
-    if (Engine::SceneObject* on = _onGraphic.Get()) {
-        on->SetActive(enabled);
-    }
-    if (Engine::SceneObject* off = _offGraphic.Get()) {
-        off->SetActive(!enabled);
-    }
+    ShowLook(_onGraphic, enabled);
+    ShowLook(_offGraphic, !enabled);
 }
 
 void SettingToggle::OnToggled(bool value) {

@@ -7,28 +7,15 @@
 #include "meta/currency/CurrenciesManager.h"
 #include "ui/hud/ConstructorUIHandler.h"
 #include "ui/hud/FightUIHandler.h"
+#include "ui/hud/ShowLook.h"
 #include "ui/hud/TimerForShowInterstitial.h"
 
 #include <utility>
 
 namespace Rampart::UI::Hud {
 
-namespace {
-
 using Corvane::Rampart::Core::Level;
 using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrenciesManager;
-
-// Activates or deactivates the object of `component` when the answer changes; an empty
-// reference is passed over.
-template <class T>
-void Show(const Engine::Ref<T>& component, bool show) {
-    T* present = component.Get();
-    if (present != nullptr && present->GetSceneObject().ActiveSelf() != show) {
-        present->GetSceneObject().SetActive(show);
-    }
-}
-
-} // namespace
 
 UIHandler::StageView UIHandler::ViewOf(LevelStage stage, bool isCutScene) {
     switch (stage) {
@@ -81,14 +68,14 @@ void UIHandler::InitUI(Level& level) {
 void UIHandler::UpdateUI(LevelStage stage) {
     const Level* level = _level.Get();
     const StageView view = ViewOf(stage, level != nullptr && level->IsCutScene());
-    Show(_constructorUI, view.ConstructorUI);
+    ShowLook(_constructorUI, view.ConstructorUI);
     if (view.ConstructorUI) {
         if (ConstructorUIHandler* constructor = _constructorUI.Get()) {
             constructor->Activate();
         }
     }
-    Show(_fightUI, view.FightUI);
-    Show(_timer, view.Countdown);
+    ShowLook(_fightUI, view.FightUI);
+    ShowLook(_timer, view.Countdown);
     if (view.Countdown) {
         if (TimerForShowInterstitial* timer = _timer.Get()) {
             timer->Init();
