@@ -1,8 +1,8 @@
 #pragma once
 // `ConstructorUIHandler`: the build stage's part of the head-up display, the root of
 // the build-stage controls (the shop strip, the start-fight, zone, restore, upgrade and
-// sell buttons, the wave strip, the level number and its progression strip, the flying
-// bonus bag). The display's switch shows it in the build stage only (UIHandler.h).
+// sell buttons, the wave strip, the level number and its progression strip, the sound
+// and haptics switches, the flying bonus bag). The display's switch shows it in the build stage only (UIHandler.h).
 //
 // `Init` binds it to a loaded level: the level number, the progression strip and the
 // level's waves. `Activate` runs each time the build stage begins: the upgrade button

@@ -63,7 +63,6 @@ public:
     // From the current actual level and the configurations; without a game context
     // nothing changes (logged).
     void UpdateView();
-    void Init() { UpdateView(); }
     // Shows the strip of `level` over those inputs.
     void Show(int level, std::span<const std::shared_ptr<App::Levels::LevelDataBase>> main,
               std::span<const BlockUnlock> blocks, const Corvane::Rampart::Core::LootBox::LootBoxSettings& lootBoxes);

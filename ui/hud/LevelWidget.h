@@ -23,7 +23,6 @@ public:
     // The caption of the current actual level; without a game context or a text nothing
     // changes (logged).
     void UpdateView();
-    void Init() { UpdateView(); }
 
     std::string TypeName() const override { return "LevelWidget"; }
 };

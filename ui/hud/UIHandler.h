@@ -36,7 +36,7 @@ class TimerForShowInterstitial;
 
 class UIHandler final : public Engine::Behaviour {
 public:
-    // Which currency counters a stage shows (Corvane…CurrenciesManager).
+    // Which currency counters a stage shows (CurrenciesManager, meta/currency).
     enum class Counters {
         Unchanged,
         // Every counter but the stars.
@@ -52,8 +52,6 @@ public:
         bool FightUI = false;
         bool Countdown = false;
         Counters Currencies = Counters::Unchanged;
-
-        bool operator==(const StageView&) const = default;
     };
 
     // Set in the editor; any may be empty.

@@ -10,8 +10,12 @@
 #include "battle/level/Level.h"
 #include "battle/level/LevelStage.h"
 #include "battle/level/ShootingPointBase.h"
+#include "battle/level/ShootingPointDrag.h"
 #include "battle/tower/BlockType.h"
 #include "battle/tower/Tower.h"
+#include "battle/tower/TowerPart.h"
+#include "combat/damage/DamageableLight.h"
+#include "combat/damage/Team.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/services/ScriptedPublisher.h"
 #include "engine/services/Services.h"
@@ -31,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,7 @@ using Engine::SceneObject;
 using Engine::Vector2;
 using Engine::Vector3;
 using Rampart::Battle::Tower::BlockType;
+using Rampart::Combat::Damage::DamageableLight;
 using Rampart::UI::Hud::HudRect;
 
 class HudPictureTest : public LevelScreenFixture {
@@ -94,6 +100,35 @@ protected:
             << error;
     }
 
+    Vector2 OnScreen(Vector3 world) const {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    // Where a body stands in the plane the aim point moves in.
+    Vector3 InFightPlane(Vector3 world) const {
+        const auto* drag = dynamic_cast<const Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointDrag*>(
+            level->Tower()->ShootingPoint());
+        const Vector3 normal = drag != nullptr ? drag->_planeNormal : Vector3{1.0f, 0.0f, 0.0f};
+        return world - normal * Vector3::Dot(world, normal);
+    }
+    // The living enemy nearest the tower's core; null when none is on the field.
+    const DamageableLight* NearestEnemy() const {
+        const Vector3 core = level->Tower()->MainBlock()->GetTransform().Position();
+        const DamageableLight* nearest = nullptr;
+        float best = 0.0f;
+        for (const DamageableLight& body : DamageableLight::Active()) {
+            if (body.Team() != Rampart::Combat::Damage::Team::Enemy || !body.IsAlive()) {
+                continue;
+            }
+            const float distance = (body.CenterBody().Position() - core).Magnitude();
+            if (nearest == nullptr || distance < best) {
+                nearest = &body;
+                best = distance;
+            }
+        }
+        return nearest;
+    }
+
     Engine::Services::ScriptedPublisher publisher;
     Engine::Services::ScopedService<Engine::Services::IPublisher> publisherScope{publisher};
     Rampart::UI::Hud::UIHandler* hud = nullptr;
@@ -142,14 +177,29 @@ TEST_F(HudPictureTest, TheFightShowsTheEnemiesLeftAndTheReticleAroundTheDraggedA
     Rampart::UI::Hud::FightUIHandler& fight = *hud->_fightUI;
     ASSERT_TRUE(fight.GetSceneObject().ActiveInHierarchy());
 
-    // A finger on the aim point, held while the first enemies come in.
+    // A finger on the aim point.
     auto* point = level->Tower()->ShootingPoint();
     ASSERT_NE(point, nullptr);
     const Vector3 start = camera->WorldToScreenPoint(point->Position());
-    const Vector2 finger{start.x, start.y};
+    Vector2 finger{start.x, start.y};
     runtime.Input().Inject(Engine::InputEvent::PointerMoved(finger));
     runtime.Input().Inject(Engine::InputEvent::PointerPressed(0, finger));
-    Steps(240);
+    Steps(1);
+    // The finger takes the reticle onto the first enemy in, as a player would.
+    float left = 1e9f;
+    for (int frame = 0; frame < 900 && left > 12.0f; ++frame) {
+        if (const DamageableLight* enemy = NearestEnemy()) {
+            Vector2 towards = OnScreen(InFightPlane(enemy->CenterBody().Position())) - OnScreen(point->Position());
+            left = towards.Magnitude();
+            if (left > 12.0f) {
+                finger = finger + towards * (std::min(left, 12.0f) / left);
+                runtime.Input().Inject(Engine::InputEvent::PointerMoved(finger));
+            }
+        }
+        Steps(1);
+    }
+    EXPECT_LE(left, 12.0f) << "the reticle reached an enemy";
+    Steps(30);
 
     const auto& waves = *level->FightManager()->WavesManager();
     ASSERT_GT(waves.TotalEnemies(), 0);
