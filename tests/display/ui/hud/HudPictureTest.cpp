@@ -21,7 +21,6 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/CodeAssets.h"
 #include "tests/display/support/LevelScreenFixture.h"
 #include "ui/constructor/StartFightButton.h"
 #include "ui/hud/ConstructorUIHandler.h"
@@ -56,8 +55,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        Rampart::Game::RegisterCodeAssets();
-        OpenLevelScreen(7, LevelFight::Shipped);
+        OpenShippedLevelScreen(7);
         if (HasFatalFailure()) {
             return;
         }
@@ -98,35 +96,6 @@ protected:
         EXPECT_TRUE(Engine::Screenshot::TrySave(std::string(RAMPART_TEST_BINARY_DIR) + "/" + name, window->Picture(),
                                                 error))
             << error;
-    }
-
-    Vector2 OnScreen(Vector3 world) const {
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-    // Where a body stands in the plane the aim point moves in.
-    Vector3 InFightPlane(Vector3 world) const {
-        const auto* drag = dynamic_cast<const Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointDrag*>(
-            level->Tower()->ShootingPoint());
-        const Vector3 normal = drag != nullptr ? drag->_planeNormal : Vector3{1.0f, 0.0f, 0.0f};
-        return world - normal * Vector3::Dot(world, normal);
-    }
-    // The living enemy nearest the tower's core; null when none is on the field.
-    const DamageableLight* NearestEnemy() const {
-        const Vector3 core = level->Tower()->MainBlock()->GetTransform().Position();
-        const DamageableLight* nearest = nullptr;
-        float best = 0.0f;
-        for (const DamageableLight& body : DamageableLight::Active()) {
-            if (body.Team() != Rampart::Combat::Damage::Team::Enemy || !body.IsAlive()) {
-                continue;
-            }
-            const float distance = (body.CenterBody().Position() - core).Magnitude();
-            if (nearest == nullptr || distance < best) {
-                nearest = &body;
-                best = distance;
-            }
-        }
-        return nearest;
     }
 
     Engine::Services::ScriptedPublisher publisher;
