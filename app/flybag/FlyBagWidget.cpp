@@ -11,6 +11,7 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/scenes/TemplateRegistry.h"
 #include "engine/time/Time.h"
+#include "meta/currency/CurrenciesManager.h"
 
 #include <utility>
 
@@ -140,9 +141,13 @@ void FlyBagWidget::OnBagClicked(int reward) {
 }
 
 void FlyBagWidget::PayMoneyReward(int amount, Engine::Vector3 from) {
-    Engine::Log::Warning(
-        "FlyBagWidget: money is not available; the reward of {} from ({}, {}, {}) is not paid", amount,
-        from.x, from.y, from.z);
+    Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyGainParticleData gain;
+    gain.CurrencyType = Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyType::Money;
+    gain.Amount = amount;
+    // The bag is an element of the interface: where it was tapped is a screen point.
+    gain.StartParticlePosition = from;
+    gain.IsWorldPosition = false;
+    Corvane::Rampart::Core::Meta::Economic::Currencies::CurrenciesManager::AddCurrency(gain);
 }
 
 } // namespace Rampart::App::Flybag

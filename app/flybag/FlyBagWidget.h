@@ -2,10 +2,9 @@
 // `FlyBagWidget`: the build screen's flying bonus bag. When the screen is activated on
 // a playable level it picks the first configured bag that fits the level, lets it fly
 // from the start point through the middle points to the end point after the item's
-// delay, and offers a rewarded advertisement when the bag is tapped.
-//
-// Paying the reward needs the game's money, which does not exist yet: the paying step
-// only logs that it is not available.
+// delay, and offers a rewarded advertisement when the bag is tapped. The advertisement
+// watched, the item's money flies from the bag's place into the money counter
+// (CurrenciesManager::AddCurrency).
 
 #include "app/flybag/FlyBagItem.h"
 #include "app/flybag/FlyBagView.h"

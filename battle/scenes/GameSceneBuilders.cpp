@@ -16,6 +16,7 @@
 #include "battle/spawners/Spawner.h"
 #include "battle/spawners/SpawnersLayout.h"
 #include "battle/level/Level.h"
+#include "battle/level/LevelEventAssets.h"
 #include "battle/level/ShootingPointDrag.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/lootbox/LootBoxSpawner.h"
@@ -139,6 +140,9 @@ void BuildEnvironmentScene(Engine::Scene&) {
 Level& BuildLevel(const std::string& name) {
     Engine::SceneObject& root = Engine::SceneObject::Create(name);
     Level& level = root.AddComponent<Level>();
+    // Heard by the head-up display in the interface scene.
+    level._levelLoadedGameEvent = LevelLoadedEvent();
+    level._levelStageGameEvent = LevelStageEvent();
 
     // The build stage: the player's tower on the grid, the zones, the placer and the
     // build camera, tied together by the tower constructor that the level starts. The

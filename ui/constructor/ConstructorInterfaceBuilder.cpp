@@ -15,12 +15,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/constructor/BuildStageInterface.h"
 #include "ui/constructor/ConstructorShopInputHandler.h"
 #include "ui/constructor/ConstructorShopPanel.h"
 #include "ui/constructor/LevelPatternWidget.h"
 #include "ui/constructor/LootSlotPresenter.h"
 #include "ui/constructor/LootSlotsHandler.h"
+#include "ui/constructor/ModuleIcon.h"
 #include "ui/constructor/ShopLayoutHandler.h"
 #include "ui/constructor/ShopModuleButton.h"
 #include "ui/constructor/StartFightButton.h"
@@ -63,8 +63,6 @@ constexpr Color Restore{0.95f, 0.55f, 0.15f};
 constexpr Color RestoreDark{0.62f, 0.32f, 0.06f};
 constexpr Color SlotPlate{0.14f, 0.18f, 0.26f};
 constexpr Color SlotSocket{0.3f, 0.36f, 0.48f};
-constexpr Color BoxWood{0.55f, 0.33f, 0.16f};
-constexpr Color BoxLid{0.66f, 0.41f, 0.2f};
 constexpr Color AdButton{0.55f, 0.3f, 0.85f};
 constexpr Color AdButtonDark{0.34f, 0.16f, 0.56f};
 constexpr Color Upgrade{0.2f, 0.55f, 0.9f};
@@ -83,11 +81,13 @@ constexpr float StripHeight = 380.0f;
 constexpr Vector2 Cell{240.0f, 300.0f};
 constexpr Vector2 CellAboveSlots{240.0f, 196.0f};
 constexpr int ButtonsPerPage = 4;
-// The wave strip: under the sky between the counters and the grid, its top this far
-// below the screen's top; one badge per wave.
-constexpr float WaveStripTop = 470.0f;
-constexpr Vector2 WaveStripSize{1000.0f, 170.0f};
-constexpr Vector2 WaveBadge{96.0f, 96.0f};
+// The wave strip: the lower band of the level's information over the grid, its top
+// this far below the screen's top and its left edge this far in (the head-up display
+// keeps the band's right end for its switches); one badge per wave.
+constexpr float WaveStripTop = 580.0f;
+constexpr float WaveStripLeft = 40.0f;
+constexpr Vector2 WaveStripSize{860.0f, 110.0f};
+constexpr Vector2 WaveBadge{84.0f, 84.0f};
 constexpr Color WaveStripBack{0.08f, 0.1f, 0.15f, 0.72f};
 constexpr Color WaveBadgeRim{0.06f, 0.07f, 0.1f, 0.9f};
 // The bar's band in the strip, in canvas units from the strip's bottom, and its slots.
@@ -149,15 +149,6 @@ void Frame(SceneObject& parent, Color color, float thickX, float thickY) {
     Paint(Stretched("FrameRight", parent, {1.0f - thickX, 0.0f}, {1.0f, 1.0f}), color);
 }
 
-// A coin: a gold disc suggested by a rim and a face.
-void CoinIcon(SceneObject& parent) {
-    Paint(Stretched("CoinRim", parent, {0.0f, 0.1f}, {1.0f, 0.9f}), CoinRim);
-    Paint(Stretched("CoinRimSide", parent, {0.1f, 0.0f}, {0.9f, 1.0f}), CoinRim);
-    Paint(Stretched("CoinFace", parent, {0.14f, 0.2f}, {0.86f, 0.8f}), Coin);
-    Paint(Stretched("CoinFaceSide", parent, {0.22f, 0.12f}, {0.78f, 0.88f}), Coin);
-    Paint(Stretched("CoinMark", parent, {0.44f, 0.3f}, {0.56f, 0.7f}), CoinRim);
-}
-
 // A padlock over a dimmed button.
 void LockIcon(SceneObject& parent) {
     Rounded(Stretched("Shade", parent, {0.0f, 0.0f}, {1.0f, 1.0f}), LockShade);
@@ -204,7 +195,7 @@ SceneObject& BuildShopModuleButton() {
 
     RectTransform& cost = Stretched("Price", object, {0.05f, 0.03f}, {0.95f, 0.18f});
     Rounded(cost, PriceBack);
-    CoinIcon(Stretched("Coin", cost.GetSceneObject(), {0.06f, 0.12f}, {0.3f, 0.88f}).GetSceneObject());
+    BuildCoinIcon(Stretched("Coin", cost.GetSceneObject(), {0.06f, 0.12f}, {0.3f, 0.88f}).GetSceneObject());
     button._costSceneNode = cost.GetSceneObject();
     button._costText =
         Label(Stretched("Text", cost.GetSceneObject(), {0.3f, 0.0f}, {0.98f, 1.0f}), "0", 40, Color::White());
@@ -247,15 +238,6 @@ void RegisterTemplates() {
     }
 }
 
-// A loot box: a wooden chest with a lid, gold bands and a lock.
-void BoxIcon(SceneObject& parent) {
-    Rounded(Stretched("Body", parent, {0.06f, 0.08f}, {0.94f, 0.62f}), BoxWood);
-    Rounded(Stretched("Lid", parent, {0.02f, 0.58f}, {0.98f, 0.9f}), BoxLid);
-    Paint(Stretched("BandLeft", parent, {0.22f, 0.08f}, {0.32f, 0.9f}), Coin);
-    Paint(Stretched("BandRight", parent, {0.68f, 0.08f}, {0.78f, 0.9f}), Coin);
-    Paint(Stretched("Lock", parent, {0.42f, 0.44f}, {0.58f, 0.7f}), CoinRim);
-}
-
 // One slot: the plate with the block or the empty socket, the box with its timer and
 // its two buttons, and the selection mark.
 void BuildLootSlot(SceneObject& bar, int index) {
@@ -286,7 +268,7 @@ void BuildLootSlot(SceneObject& bar, int index) {
 
     SceneObject& box = Stretched("LootBox", object, {0.0f, 0.0f}, {1.0f, 1.0f}).GetSceneObject();
     presenter._lootBoxView = box;
-    BoxIcon(Stretched("Box", box, {0.04f, 0.14f}, {0.42f, 0.86f}).GetSceneObject());
+    BuildLootBoxIcon(Stretched("Box", box, {0.04f, 0.14f}, {0.42f, 0.86f}).GetSceneObject());
     RectTransform& timer = Stretched("Timer", box, {0.42f, 0.54f}, {0.98f, 0.96f});
     Engine::Text& time = Label(timer, "0:00", 38);
     auto& timerView = timer.GetSceneObject().AddComponent<Widgets::TimerView>();
@@ -392,14 +374,15 @@ T& CommandButton(SceneObject& canvas, const std::string& name, Vector2 anchor, V
     return handler;
 }
 
-// The wave strip: a caption over a row of badges, centred, on a shaded band.
+// The wave strip: a caption beside a row of badges on a shaded band.
 LevelPatternWidget& BuildWaveStrip(SceneObject& canvas) {
-    RectTransform& strip = Placed("WaveStrip", canvas, {0.5f, 1.0f}, WaveStripSize, {0.0f, -WaveStripTop});
+    RectTransform& strip =
+        Placed("WaveStrip", canvas, {0.0f, 1.0f}, WaveStripSize, {WaveStripLeft, -WaveStripTop});
     Rounded(strip, WaveStripBack);
     SceneObject& object = strip.GetSceneObject();
-    Label(Stretched("Caption", object, {0.0f, 0.7f}, {1.0f, 0.97f}), "WAVES", Widgets::WidgetTextSizes::Small,
+    Label(Stretched("Caption", object, {0.02f, 0.0f}, {0.2f, 1.0f}), "WAVES", Widgets::WidgetTextSizes::Small,
           Widgets::WidgetPalette::Title);
-    RectTransform& content = Stretched("Content", object, {0.02f, 0.06f}, {0.98f, 0.7f});
+    RectTransform& content = Stretched("Content", object, {0.2f, 0.08f}, {0.98f, 0.92f});
     auto& row = content.GetSceneObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row.Spacing = 16.0f;
     row.ChildAlignment = Engine::TextAlignment::MiddleCenter;
@@ -423,7 +406,7 @@ std::vector<Engine::Ref<UnlockTilesButton>> BuildZoneButtons(SceneObject& parent
         SceneObject& object = rect.GetSceneObject();
         Rounded(rect, CoinRim, true);
         Rounded(Stretched("Face", object, {0.04f, 0.1f}, {0.96f, 0.92f}), PriceBack);
-        CoinIcon(Stretched("Coin", object, {0.06f, 0.16f}, {0.34f, 0.84f}).GetSceneObject());
+        BuildCoinIcon(Stretched("Coin", object, {0.06f, 0.16f}, {0.34f, 0.84f}).GetSceneObject());
         Engine::Text& price = Label(Stretched("Price", object, {0.34f, 0.0f}, {0.98f, 1.0f}), "0", 36);
         object.AddComponent<Engine::Button>();
         auto& button = object.AddComponent<UnlockTilesButton>();
@@ -438,22 +421,16 @@ std::vector<Engine::Ref<UnlockTilesButton>> BuildZoneButtons(SceneObject& parent
 
 } // namespace
 
-void BuildConstructorInterface(SceneObject& canvasObject) {
+ConstructorInterface BuildConstructorInterface(SceneObject& canvasObject) {
     RegisterTemplates();
-    // Shown only in the build stage: the controls hang under a root that follows it.
     RectTransform& stage = Stretched("BuildStage", canvasObject, {0.0f, 0.0f}, {1.0f, 1.0f});
-    SceneObject& canvas =
-        Stretched("Controls", stage.GetSceneObject(), {0.0f, 0.0f}, {1.0f, 1.0f}).GetSceneObject();
-    auto& stageInterface = stage.GetSceneObject().AddComponent<BuildStageInterface>();
-    stageInterface._controls = canvas;
+    SceneObject& canvas = stage.GetSceneObject();
     canvas.SetActive(false);
-    stageInterface._levelPatternWidget = BuildWaveStrip(canvas);
+    LevelPatternWidget& waves = BuildWaveStrip(canvas);
     // The rewarded offers among the controls: armed as they show, disarmed as they hide.
     auto& zoneOffer = canvas.AddComponent<App::Analytics::BuyPlaceAdOfferChecker>();
     zoneOffer._unlockTilesButtons = BuildZoneButtons(canvas, canvasObject);
-    stageInterface._buyPlaceOfferChecker = zoneOffer;
-    stageInterface._openLootBoxOfferChecker =
-        canvas.AddComponent<App::Analytics::OpenLootBoxAdOfferChecker>();
+    auto& lootBoxOffer = canvas.AddComponent<App::Analytics::OpenLootBoxAdOfferChecker>();
     BuildShopStrip(canvas);
     auto& fight = CommandButton<StartFightButton>(canvas, "StartFightButton", {1.0f, 1.0f}, {360.0f, 150.0f},
                                                   {-36.0f, -170.0f}, "FIGHT!", 68, Fight, FightDark);
@@ -475,13 +452,13 @@ void BuildConstructorInterface(SceneObject& canvasObject) {
     upgrade._canBuyMark = mark.GetSceneObject();
     mark.GetSceneObject().SetActive(false);
     upgrade.GetSceneObject().SetActive(false);
-    stageInterface._upgradeButton = upgrade;
     // Beside the upgrade button, under the start button: every module but the core back
     // to the shop at once.
     auto& sellAll = CommandButton<ContextMenu::SellModulesButton>(canvas, "SellModulesButton", {1.0f, 1.0f},
                                                                   SmallCommand, {-60.0f - SmallCommand.x, -340.0f},
                                                                   "SELL ALL", 40, SellAll, SellAllDark);
     sellAll.SetIsActive(false);
+    return {canvas, waves, upgrade, zoneOffer, lootBoxOffer};
 }
 
 } // namespace Rampart::UI::Constructor

@@ -5,10 +5,10 @@
 // slots in the strip's band under the buttons, shown while a slot holds something; the zone buttons beside the
 // open zone; the start-fight button in the top right under the gems counter; the
 // restore offer in the top left under the money and stars counters; the upgrade button
-// under the start-fight button; the wave strip across the sky below them.
-// The controls show only while the level is in its build stage (BuildStageInterface.h),
-// with the rewarded offers of a zone and of a loot box checked among them.
-// Each piece starts with the block shop when a level starts it (IShopView). The two
+// under the start-fight button; the wave strip over the grid below them; the rewarded
+// offers of a zone and of a loot box are checked among them.
+// The controls hang under one root, left inactive: the head-up display shows it in the
+// build stage only (ui/hud/UIHandler.h). Each piece starts with the block shop when a level starts it (IShopView). The two
 // templates the strip copies, one page and one module button, are registered with the
 // running engine on the first build.
 
@@ -16,7 +16,24 @@ namespace Engine {
 class SceneObject;
 }
 
+namespace Rampart::App::Analytics {
+class BuyPlaceAdOfferChecker;
+class OpenLootBoxAdOfferChecker;
+} // namespace Rampart::App::Analytics
+
 namespace Rampart::UI::Constructor {
+
+class LevelPatternWidget;
+class UpgradeTowerButton;
+
+// What the head-up display takes over: the controls' root and the pieces it starts.
+struct ConstructorInterface {
+    Engine::SceneObject& Root;
+    LevelPatternWidget& WaveStrip;
+    UpgradeTowerButton& UpgradeButton;
+    App::Analytics::BuyPlaceAdOfferChecker& ZoneOffer;
+    App::Analytics::OpenLootBoxAdOfferChecker& LootBoxOffer;
+};
 
 // The page of shop buttons and the shop button, as the strip names them.
 inline constexpr const char* ShopPageTemplateName = "UI.ShopPage";
@@ -25,6 +42,6 @@ inline constexpr const char* ShopModuleButtonTemplateName = "UI.ShopModuleButton
 inline constexpr const char* WaveBadgeTemplateName = "UI.WaveBadge";
 
 // Builds the build stage's controls under `canvas` (a screen-space canvas's object).
-void BuildConstructorInterface(Engine::SceneObject& canvas);
+ConstructorInterface BuildConstructorInterface(Engine::SceneObject& canvas);
 
 } // namespace Rampart::UI::Constructor

@@ -2,9 +2,8 @@
 // `LevelPatternWidget`: the build stage's wave strip. One badge per wave of the level's
 // waves manager, in order, each a copy of the badge template tinted with the wave's
 // `PatternIcon` colour and numbered, so the player sees before the fight how many waves
-// come and which ones are hard. The build-stage interface gives it the current level's
-// waves manager and asks for UpdateView when the build stage begins
-// (BuildStageInterface.h).
+// come and which ones are hard. The head-up display gives it each loaded level's waves
+// manager and asks for UpdateView (ui/hud/ConstructorUIHandler.h).
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"

@@ -114,11 +114,21 @@ std::span<const Piece> PiecesOf(BlockType type) {
     return PlatePieces;
 }
 
-} // namespace
+// The coin and the loot box, as the shop's prices and the loot-box slots show them.
+constexpr Color CoinRim{0.78f, 0.55f, 0.1f};
+constexpr Color Coin{0.99f, 0.8f, 0.22f};
+constexpr Piece CoinPieces[] = {{0.0f, 0.1f, 1.0f, 0.9f, CoinRim},    {0.1f, 0.0f, 0.9f, 1.0f, CoinRim},
+                                {0.14f, 0.2f, 0.86f, 0.8f, Coin},     {0.22f, 0.12f, 0.78f, 0.88f, Coin},
+                                {0.44f, 0.3f, 0.56f, 0.7f, CoinRim}};
+constexpr Color BoxWood{0.55f, 0.33f, 0.16f};
+constexpr Color BoxLid{0.66f, 0.41f, 0.2f};
+constexpr Piece LootBoxPieces[] = {{0.06f, 0.08f, 0.94f, 0.62f, BoxWood}, {0.02f, 0.58f, 0.98f, 0.9f, BoxLid},
+                                   {0.22f, 0.08f, 0.32f, 0.9f, Coin},     {0.68f, 0.08f, 0.78f, 0.9f, Coin},
+                                   {0.42f, 0.44f, 0.58f, 0.7f, CoinRim}};
 
-void BuildModuleIcon(Engine::SceneObject& parent, BlockType type) {
+void Draw(Engine::SceneObject& parent, std::span<const Piece> pieces) {
     Engine::RectTransform::Ensure(parent);
-    for (const Piece& piece : PiecesOf(type)) {
+    for (const Piece& piece : pieces) {
         Engine::RectTransform& rect = Engine::RectTransform::Create("IconPiece", &parent);
         rect.SetAnchors({piece.X0, piece.Y0}, {piece.X1, piece.Y1});
         rect.SetSizeDelta({0.0f, 0.0f});
@@ -128,6 +138,20 @@ void BuildModuleIcon(Engine::SceneObject& parent, BlockType type) {
         // The button under the icon takes the press.
         image.SetRaycastTarget(false);
     }
+}
+
+} // namespace
+
+void BuildModuleIcon(Engine::SceneObject& parent, BlockType type) {
+    Draw(parent, PiecesOf(type));
+}
+
+void BuildCoinIcon(Engine::SceneObject& parent) {
+    Draw(parent, CoinPieces);
+}
+
+void BuildLootBoxIcon(Engine::SceneObject& parent) {
+    Draw(parent, LootBoxPieces);
 }
 
 } // namespace Rampart::UI::Constructor

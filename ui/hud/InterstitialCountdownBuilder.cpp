@@ -19,10 +19,11 @@ using Widgets::WidgetLooks;
 using Widgets::WidgetPalette;
 using Widgets::WidgetTextSizes;
 
-constexpr Engine::Vector2 CountdownSize{190.0f, 250.0f};
-// From the top right corner: clear of the currency counters along the top edge.
-constexpr Engine::Vector2 CountdownCorner{-30.0f, -230.0f};
-constexpr float DialSize = 190.0f;
+constexpr Engine::Vector2 CountdownSize{170.0f, 190.0f};
+// From the middle of the top edge: under the level number, between the map button's
+// place and the start-fight button, above the row of the upgrade buttons.
+constexpr Engine::Vector2 CountdownTop{0.0f, -150.0f};
+constexpr float DialSize = 150.0f;
 constexpr Engine::Color DialBack{0.10f, 0.12f, 0.20f, 0.9f};
 
 Engine::RectTransform& Child(std::string name, Engine::SceneObject& parent, Engine::Vector2 size,
@@ -37,23 +38,23 @@ Engine::RectTransform& Child(std::string name, Engine::SceneObject& parent, Engi
 
 TimerForShowInterstitial& BuildInterstitialCountdown(Engine::SceneObject& parent) {
     Engine::RectTransform& rect = Engine::RectTransform::Create("InterstitialCountdown", &parent);
-    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    rect.SetPivot({1.0f, 1.0f});
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta(CountdownSize);
-    rect.SetAnchoredPosition(CountdownCorner);
+    rect.SetAnchoredPosition(CountdownTop);
     Engine::SceneObject& object = rect.GetSceneObject();
 
     Engine::RectTransform& root = Engine::RectTransform::Create("Root", &object);
     WidgetLooks::Stretch(root);
     Engine::SceneObject& shown = root.GetSceneObject();
     Engine::RectTransform& caption =
-        Child("Caption", shown, {CountdownSize.x, 50.0f}, {0.0f, (CountdownSize.y - 50.0f) / 2.0f});
+        Child("Caption", shown, {CountdownSize.x, 40.0f}, {0.0f, (CountdownSize.y - 40.0f) / 2.0f});
     WidgetLooks::Label(caption.GetSceneObject(), "Ad in", WidgetTextSizes::Small, WidgetPalette::TextLight);
     const float dialY = -(CountdownSize.y - DialSize) / 2.0f;
     Engine::RectTransform& dial = Child("Dial", shown, {DialSize, DialSize}, {0.0f, dialY});
     WidgetLooks::AddRounded(dial.GetSceneObject(), DialBack).SetRaycastTarget(false);
     Engine::RectTransform& fillRect =
-        Child("Fill", dial.GetSceneObject(), {DialSize - 24.0f, DialSize - 24.0f}, {});
+        Child("Fill", dial.GetSceneObject(), {DialSize - 20.0f, DialSize - 20.0f}, {});
     auto& fill = fillRect.GetSceneObject().AddComponent<Engine::Image>();
     fill.SetSprite(WidgetLooks::RoundedSprite());
     fill.SetColor(WidgetPalette::Warn);
@@ -61,7 +62,7 @@ TimerForShowInterstitial& BuildInterstitialCountdown(Engine::SceneObject& parent
     fill.SetFillMethod(Engine::FillMethod::Radial360);
     fill.SetRaycastTarget(false);
     Engine::RectTransform& inner =
-        Child("Inner", dial.GetSceneObject(), {DialSize - 64.0f, DialSize - 64.0f}, {});
+        Child("Inner", dial.GetSceneObject(), {DialSize - 52.0f, DialSize - 52.0f}, {});
     WidgetLooks::AddRounded(inner.GetSceneObject(), WidgetPalette::Panel).SetRaycastTarget(false);
     Engine::Text& seconds =
         WidgetLooks::Label(inner.GetSceneObject(), "0:04", WidgetTextSizes::Body, WidgetPalette::TextLight);

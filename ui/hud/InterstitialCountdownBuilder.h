@@ -1,6 +1,6 @@
 #pragma once
 // The build stage's interstitial countdown as the head-up display shows it: a small
-// dial in the top right corner of the screen, under the currency counters, that empties
+// dial at the top of the screen, under the level number (HudBuilder.h), that empties
 // over the last seconds before the interstitial with the seconds left in its middle
 // ("0:04" … "0:00"), and a caption "Ad in" above it. Laid out in the canvas units of the
 // 1080 × 1920 design, so it reads at 540 × 960.

@@ -4,9 +4,9 @@
 #include "engine/objects/SceneObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/constructor/ConstructorInterfaceBuilder.h"
 #include "ui/currency/CurrencyHudBuilder.h"
 #include "ui/hud/FloatingTextsBuilder.h"
+#include "ui/hud/HudBuilder.h"
 #include "ui/popups/GameScreen.h"
 #include "ui/widgets/WidgetLooks.h"
 
@@ -15,7 +15,7 @@ namespace Rampart::UI::Scenes {
 void BuildUIScene(Engine::Scene&) {
     Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
     Core::Screen::GameCanvas::AddTo(canvas);
-    Constructor::BuildConstructorInterface(canvas);
+    Hud::BuildHud(canvas);
     Economic::BuildCurrencyHub(canvas);
     // The popup layer covers the canvas, so that backdrops veil all of it.
     Engine::RectTransform& popups = Engine::RectTransform::Create("Popups", &canvas);

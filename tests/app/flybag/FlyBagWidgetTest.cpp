@@ -12,11 +12,16 @@
 #include "engine/scenes/TemplateRegistry.h"
 #include "engine/services/ScriptedPublisher.h"
 #include "engine/services/Services.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
+#include "meta/currency/Currency.h"
+#include "meta/currency/CurrencyRegistry.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace RampartTests {
@@ -27,6 +32,7 @@ using Rampart::App::Ads::AdsManager;
 using Rampart::App::Flybag::FlyBagItem;
 using Rampart::App::Flybag::FlyBagView;
 using Rampart::App::Flybag::FlyBagWidget;
+namespace Currencies = Corvane::Rampart::Core::Meta::Economic::Currencies;
 
 FlyBagItem Item(int target, int start, int reward) {
     FlyBagItem item;
@@ -119,27 +125,51 @@ TEST_F(FlyBagWidgetTest, NoFittingItemOrALeavingScreenMeansNoBag) {
     EXPECT_EQ(container->ChildCount(), 0);
 }
 
-TEST_F(FlyBagWidgetTest, ATapRemovesTheBagAsksOnceForTheChestAndReachesThePayingStep) {
-    ASSERT_TRUE(widget->Schedule({Item(-1, 0, 40)}, 1));
-    Frames(5, 0.25f);
-    FlyBagView* bag = widget->Bag();
-    ASSERT_NE(bag, nullptr);
-    Engine::Button* button = bag->Button();
-    button->Press();
-    button->Press();
+// With the game's money, on an in-memory store.
+class FlyBagPaymentTest : public FlyBagWidgetTest {
+protected:
+    FlyBagPaymentTest() {
+        Currencies::CurrencyRegistry::ForgetForTests();
+        money->Type = Currencies::CurrencyType::Money;
+        money->StartCount = 100;
+        Currencies::CurrencyRegistry::Register(money);
+    }
+    ~FlyBagPaymentTest() override { Currencies::CurrencyRegistry::ForgetForTests(); }
 
-    EXPECT_EQ(widget->Bag(), nullptr);
-    EXPECT_EQ(publisher.RewardedPlacements,
-              (std::vector<int>{static_cast<int>(AdRewardType::Rwd_MoneyChest)}));
-    Frames(1);
-    EXPECT_EQ(container->ChildCount(), 0);
+    // Lets the bag come and taps it twice in one frame.
+    void TapTheBag() {
+        ASSERT_TRUE(widget->Schedule({Item(-1, 0, 40)}, 1));
+        Frames(5, 0.25f);
+        FlyBagView* bag = widget->Bag();
+        ASSERT_NE(bag, nullptr);
+        Engine::Button* button = bag->Button();
+        button->Press();
+        button->Press();
+        EXPECT_EQ(widget->Bag(), nullptr);
+        EXPECT_EQ(publisher.RewardedPlacements,
+                  (std::vector<int>{static_cast<int>(AdRewardType::Rwd_MoneyChest)}));
+        Frames(1);
+        EXPECT_EQ(container->ChildCount(), 0) << "the bag is gone in any case";
+    }
 
-    Engine::LogCapture log;
+    std::unique_ptr<Engine::PrefsStore> store = Engine::PrefsStore::TryOpenInMemory();
+    Engine::ScopedPlayerPrefs prefs{*store};
+    std::shared_ptr<Currencies::Currency> money = std::make_shared<Currencies::Currency>("Money");
+};
+
+TEST_F(FlyBagPaymentTest, ATapRemovesTheBagAsksOnceForTheChestAndTheWatchedAdvertisementPaysItsMoney) {
+    TapTheBag();
     publisher.RewardedDisplayed();
     publisher.RewardedGranted();
     publisher.RewardedHidden();
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "not available"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "40"));
+    EXPECT_EQ(money->Count(), 140);
+}
+
+TEST_F(FlyBagPaymentTest, ADeclinedAdvertisementPaysNothing) {
+    TapTheBag();
+    publisher.RewardedDisplayed();
+    publisher.RewardedHidden();
+    EXPECT_EQ(money->Count(), 100);
 }
 
 } // namespace

@@ -24,7 +24,6 @@
 #include "engine/services/ScriptedPublisher.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
-#include "game/CodeAssets.h"
 #include "meta/currency/CompositeCurrencyData.h"
 #include "tests/display/support/LevelScreenFixture.h"
 #include "ui/constructor/StartFightButton.h"
@@ -63,10 +62,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        // The enemies, their weapons and bodies, the crates and the popups, as the game
-        // registers them before it boots.
-        Rampart::Game::RegisterCodeAssets();
-        OpenLevelScreen(1, LevelFight::Shipped);
+        OpenShippedLevelScreen(1);
         if (HasFatalFailure()) {
             return;
         }
@@ -86,18 +82,6 @@ protected:
         LevelScreenFixture::TearDown();
     }
 
-    Vector2 OnScreen(Vector3 world) const {
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-
-    // Where the crosshair covers a body: its place in the plane the crosshair moves in,
-    // which the guns stand in too.
-    Vector3 InFightPlane(Vector3 world) const {
-        const Vector3 normal = point->_planeNormal;
-        return world - normal * Vector3::Dot(world, normal);
-    }
-
     void Press(Vector2 at) {
         finger = at;
         runtime.Input().Inject(Engine::InputEvent::PointerMoved(at));
@@ -112,28 +96,6 @@ protected:
 
     static bool OnPicture(Vector2 at) {
         return at.x >= 0.0f && at.x < 540.0f && at.y >= 0.0f && at.y < 960.0f;
-    }
-
-    float DistanceToCore(const DamageableLight& body) const {
-        return (body.CenterBody().Position() - level->Tower()->MainBlock()->GetTransform().Position())
-            .Magnitude();
-    }
-
-    // The living enemy nearest the tower's core; null when none is on the field.
-    DamageableLight* NearestEnemy() const {
-        DamageableLight* nearest = nullptr;
-        float best = 0.0f;
-        for (DamageableLight& body : DamageableLight::Active()) {
-            if (body.Team() != Rampart::Combat::Damage::Team::Enemy || !body.IsAlive()) {
-                continue;
-            }
-            const float distance = DistanceToCore(body);
-            if (nearest == nullptr || distance < best) {
-                nearest = &body;
-                best = distance;
-            }
-        }
-        return nearest;
     }
 
     int ShotsInFlight() const {

@@ -6,8 +6,14 @@
 // OpenLevelScreen from their SetUp, after whatever must stand before the scenes are
 // built (saved records, currency counts, the clock), and return when it failed.
 
+#include "battle/level/Level.h"
+#include "battle/level/ShootingPointDrag.h"
 #include "battle/tower/BlockConfig.h"
 #include "battle/tower/BlockType.h"
+#include "battle/tower/Tower.h"
+#include "battle/tower/TowerPart.h"
+#include "combat/damage/DamageableLight.h"
+#include "combat/damage/Team.h"
 #include "engine/gl/GlFrameReader.h"
 #include "engine/gl/GlUiRenderer.h"
 #include "engine/input/InputState.h"
@@ -17,6 +23,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/CodeAssets.h"
 #include "tests/display/support/FirstLevelSceneFixture.h"
 #include "ui/constructor/ConstructorShopPanel.h"
 #include "ui/constructor/ShopModuleButton.h"
@@ -46,6 +53,52 @@ protected:
         ASSERT_NE(panel, nullptr);
         ui = std::make_unique<Engine::GlUiRenderer>();
         ASSERT_TRUE(ui->IsValid());
+    }
+
+    // A shipped level with its fight, the enemies, their weapons and bodies, the crates
+    // and the popups registered as the game registers them before it boots.
+    void OpenShippedLevelScreen(int completedLevels) {
+        Rampart::Game::RegisterCodeAssets();
+        OpenLevelScreen(completedLevels, LevelFight::Shipped);
+    }
+
+    Engine::Vector2 OnScreen(Engine::Vector3 world) const {
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+
+    // Where the crosshair covers a body: its place in the plane the tower's dragged aim
+    // point moves in, which the guns stand in too.
+    Engine::Vector3 InFightPlane(Engine::Vector3 world) const {
+        const auto* point = dynamic_cast<const Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointDrag*>(
+            level->Tower()->ShootingPoint());
+        if (point == nullptr) {
+            ADD_FAILURE() << "the tower's aim point is not the dragged one";
+            return world;
+        }
+        const Engine::Vector3 normal = point->_planeNormal;
+        return world - normal * Engine::Vector3::Dot(world, normal);
+    }
+
+    float DistanceToCore(const Rampart::Combat::Damage::DamageableLight& body) const {
+        return (body.CenterBody().Position() - level->Tower()->MainBlock()->GetTransform().Position()).Magnitude();
+    }
+
+    // The living enemy nearest the tower's core; null when none is on the field.
+    Rampart::Combat::Damage::DamageableLight* NearestEnemy() const {
+        Rampart::Combat::Damage::DamageableLight* nearest = nullptr;
+        float best = 0.0f;
+        for (Rampart::Combat::Damage::DamageableLight& body : Rampart::Combat::Damage::DamageableLight::Active()) {
+            if (body.Team() != Rampart::Combat::Damage::Team::Enemy || !body.IsAlive()) {
+                continue;
+            }
+            const float distance = DistanceToCore(body);
+            if (nearest == nullptr || distance < best) {
+                nearest = &body;
+                best = distance;
+            }
+        }
+        return nearest;
     }
 
     // The scene, then the screen canvases over it.

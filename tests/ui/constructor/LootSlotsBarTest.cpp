@@ -20,7 +20,6 @@
 #include "meta/lootbox/LootBoxManager.h"
 #include "tests/battle/constructor/ShopTestSupport.h"
 #include "tests/meta/lootbox/LootBoxTestSupport.h"
-#include "ui/constructor/BuildStageInterface.h"
 #include "ui/constructor/ConstructorInterfaceBuilder.h"
 #include "ui/constructor/LootSlotPresenter.h"
 #include "ui/constructor/LootSlotsHandler.h"
@@ -36,7 +35,6 @@
 namespace RampartTests {
 namespace {
 
-using Rampart::UI::Constructor::BuildStageInterface;
 using Rampart::UI::Constructor::LootSlotPresenter;
 using Rampart::UI::Constructor::LootSlotsHandler;
 using Rampart::UI::Constructor::ShopLayoutHandler;
@@ -64,11 +62,8 @@ protected:
     void StartLevel(const std::function<void(Loot::LootBoxManager&)>& seed = {}) {
         Engine::SceneObject& canvas = Engine::SceneObject::Create("GameCanvas");
         Rampart::Core::Screen::GameCanvas::AddTo(canvas);
-        Rampart::UI::Constructor::BuildConstructorInterface(canvas);
         // No level runs its stages here: the controls show as in the build stage.
-        auto* stage = Engine::SceneObject::FindFirstObjectByType<BuildStageInterface>(true);
-        stage->_controls->SetActive(true);
-        stage->_controls.Reset();
+        Rampart::UI::Constructor::BuildConstructorInterface(canvas).Root.SetActive(true);
         Engine::SceneObject& game = Engine::SceneObject::Create("GameContext");
         auto& context = game.AddComponent<Corvane::Rampart::Core::Games::GameContext>();
         context.LevelsManager = game.AddComponent<Corvane::Rampart::Core::Levels::LevelsManager>();
