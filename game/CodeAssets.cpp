@@ -12,6 +12,7 @@
 #include "combat/ragdoll/SoldierTemplate.h"
 #include "combat/skydivers/SkydiverTemplate.h"
 #include "ui/contextmenu/ContextMenuTemplates.h"
+#include "ui/map/MapPopupTemplates.h"
 #include "ui/popups/LootBoxPopupTemplates.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/results/ResultPopupTemplates.h"
@@ -36,6 +37,7 @@ void RegisterCodeAssets() {
     UI::Results::RegisterResultPopupTemplates();
     UI::Upgrades::RegisterUpgradePopupTemplate();
     UI::ContextMenu::RegisterContextMenuTemplates();
+    UI::Map::RegisterMapPopupTemplates();
 }
 
 } // namespace Rampart::Game

@@ -21,6 +21,7 @@
 #include "battle/fight/FightManager.h"
 #include "battle/level/LevelLoadedGameEvent.h"
 #include "battle/level/LevelStageGameEvent.h"
+#include "battle/level/OfflineEarnPopupListener.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/tower/BattleFieldConfig.h"
@@ -37,6 +38,7 @@
 #include "engine/reactive/Disposable.h"
 #include "meta/currency/CompositeCurrencyData.h"
 #include "meta/lootbox/LootBoxManager.h"
+#include "meta/map/MapProgressionManager.h"
 
 #include <typeindex>
 #include <typeinfo>
@@ -247,11 +249,14 @@ void Level::InitParts() {
 
     // The popup listeners hear the level-loaded event the loader raises right after
     // this initialisation. The rate prompt opens through the game screen, which the
-    // interface brings; until then an eligible level is only logged. The offline
-    // earnings offer joins with the progression map.
+    // interface brings; until then an eligible level is only logged.
     auto rate =
         std::make_shared<::Rampart::App::Rate::IARHandler>(::Rampart::App::Rate::IARHandler::PopupOpener{});
     _disposables.Add(Engine::Disposable::Create([rate] { rate->Dispose(); }));
+    if (ProgressionMap::MapProgressionManager* map = Games::GameContext::Instance()->MapProgressionManager.Get()) {
+        auto offline = std::make_shared<OfflineEarnPopupListener>(*map, config.MapSettings);
+        _disposables.Add(Engine::Disposable::Create([offline] { offline->Dispose(); }));
+    }
 
     // Then the tower constructor, which restores the saved tower once per level scene;
     // the restore button joins here once it exists.
