@@ -53,9 +53,11 @@ using Widgets::WidgetTextSizes;
 constexpr float DistrictStep = 7.5f;
 constexpr float DistrictSway = 1.6f;
 constexpr float BuildingSpacing = 3.8f;
+// Buildings are drawn this much larger than their looks are made.
+constexpr float BuildingScale = 1.3f;
 // The view: looking down at this pitch from this far onto the map's middle.
-constexpr float ViewPitch = 62.0f;
-constexpr float ViewDistance = 37.0f;
+constexpr float ViewPitch = 48.0f;
+constexpr float ViewDistance = 34.0f;
 constexpr float ViewFieldOfView = 60.0f;
 // Above every level's virtual camera.
 constexpr int ViewPriority = 100;
@@ -115,7 +117,7 @@ IconAndText IconAndCount(SceneObject& parent, Vector2 size, int fontSize, Engine
 
 void BuildDistrictUI(MapModel::District& district, SceneObject& canvas, const MapModel::DistrictLayout& layout) {
     Engine::Transform& place = district.GetSceneObject().GetTransform();
-    SceneObject& ui = Anchored(canvas, layout.Name + " UI", place, {0.0f, 2.2f, 0.0f}, DistrictPanel);
+    SceneObject& ui = Anchored(canvas, layout.Name + " UI", place, {0.0f, 2.0f, 0.0f}, DistrictPanel);
     district._ui = ui;
 
     SceneObject& blocked = PlaceChild("Blocked", ui, DistrictPanel, {}).GetSceneObject();
@@ -143,7 +145,9 @@ void BuildDistrictUI(MapModel::District& district, SceneObject& canvas, const Ma
 
 void BuildBuildingUI(MapModel::Building& building, SceneObject& canvas, const std::string& name) {
     Engine::Transform& place = building.GetSceneObject().GetTransform();
-    SceneObject& ui = Anchored(canvas, name + " UI", place, {0.0f, 3.0f, 0.0f}, BuildingLabel);
+    // In front of the building, at the island's near edge, so that the label hides
+    // neither the building nor its neighbours.
+    SceneObject& ui = Anchored(canvas, name + " UI", place, {0.0f, 0.0f, -2.2f}, BuildingLabel);
     building._ui = ui;
 
     SceneObject& buy = PlaceChild("UnlockBuildingButton", ui, BuildingButton, {}).GetSceneObject();
@@ -178,7 +182,8 @@ void BuildBuildingUI(MapModel::Building& building, SceneObject& canvas, const st
                                  {BuildingLabel.x - LabelIcon - 24.0f, BuildingLabel.y}, {LabelIcon * 0.5f + 6.0f, 0.0f});
     building._buffWidget = buff;
 
-    SceneObject& gainObject = PlaceChild("GainEffect", ui, BuildingLabel, {0.0f, 90.0f}).GetSceneObject();
+    // Over the building, rising from its roof.
+    SceneObject& gainObject = PlaceChild("GainEffect", ui, BuildingLabel, {0.0f, 190.0f}).GetSceneObject();
     auto& group = gainObject.AddComponent<Engine::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     const IconAndText gain = IconAndCount(gainObject, BuildingLabel, WidgetTextSizes::Body, WidgetPalette::Title);
@@ -210,6 +215,7 @@ MapModel::District& BuildDistrict(SceneObject& parent, SceneObject& canvas, cons
         const std::string name = layout.Name + " Building " + std::to_string(slot + 1);
         SceneObject& buildingObject = SceneObject::Create(name, land.Island);
         buildingObject.GetTransform().SetLocalPosition(BuildingPlace(slot, count));
+        buildingObject.GetTransform().SetLocalScale(Vector3::One() * BuildingScale);
         auto& building = buildingObject.AddComponent<MapModel::Building>();
         building._purchaseCurrency = layout.Buildings[static_cast<std::size_t>(slot)].PurchaseCurrency;
         const BuildingLooks looks = BuildBuildingLooks(buildingObject, building._purchaseCurrency);
