@@ -249,11 +249,13 @@ void Level::InitParts() {
 
     // The popup listeners hear the level-loaded event the loader raises right after
     // this initialisation. The rate prompt opens through the game screen, which the
-    // interface brings; until then an eligible level is only logged.
+    // interface brings; until then an eligible level is only logged. The offline
+    // earnings offer joins with the progression map.
     auto rate =
         std::make_shared<::Rampart::App::Rate::IARHandler>(::Rampart::App::Rate::IARHandler::PopupOpener{});
     _disposables.Add(Engine::Disposable::Create([rate] { rate->Dispose(); }));
-    if (ProgressionMap::MapProgressionManager* map = Games::GameContext::Instance()->MapProgressionManager.Get()) {
+    if (ProgressionMap::MapProgressionManager* map =
+            Games::GameContext::Instance()->MapProgressionManager.Get()) {
         auto offline = std::make_shared<OfflineEarnPopupListener>(*map, config.MapSettings);
         _disposables.Add(Engine::Disposable::Create([offline] { offline->Dispose(); }));
     }

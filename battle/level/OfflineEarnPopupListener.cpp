@@ -29,7 +29,8 @@ OfflineEarnPopupListener::OfflineEarnPopupListener(ProgressionMap::MapProgressio
                                                    const ::Rampart::App::Config::MapSettings& settings,
                                                    IOfflineEarnOffer& offer)
     : _manager(manager), _settings(settings), _offer(offer) {
-    _subscription = Tq::EventManager::EventManager::Add(GameStatesEM::LevelLoaded, [this] { OnLevelLoaded(); });
+    _subscription =
+        Tq::EventManager::EventManager::Add(GameStatesEM::LevelLoaded, [this] { OnLevelLoaded(); });
 }
 
 bool OfflineEarnPopupListener::Applies(const ProgressionMap::MapProgressionManager& manager,
@@ -41,7 +42,8 @@ bool OfflineEarnPopupListener::Applies(const ProgressionMap::MapProgressionManag
     if (firstTry) {
         return SecondsSince(LastSessionHandler::LastSessionDate(), now) >= settings.InactiveTimeForShowReward;
     }
-    return SecondsSince(manager.LastGeneratedCurrencyDate(), now) >= settings.NotEnterGlobalMapTimeForShowReward;
+    return SecondsSince(manager.LastGeneratedCurrencyDate(), now) >=
+           settings.NotEnterGlobalMapTimeForShowReward;
 }
 
 void OfflineEarnPopupListener::OnLevelLoaded() {

@@ -49,7 +49,8 @@ void OpenMapButton::OnClicked() {
     context->LoadMap(false);
 }
 
-OpenMapButton& BuildOpenMapButton(Engine::SceneObject& parent, Engine::Vector2 size, Engine::Vector2 position) {
+OpenMapButton& BuildOpenMapButton(Engine::SceneObject& parent, Engine::Vector2 size,
+                                  Engine::Vector2 position) {
     using Widgets::WidgetLooks;
     using Widgets::WidgetPalette;
     Engine::RectTransform& rect = Engine::RectTransform::Create("OpenMapButton", &parent);

@@ -35,6 +35,7 @@ public:
 
 // The button under `parent` (an element of a screen-space canvas), `size` canvas units,
 // its centre at `position` from the parent's top left corner; hidden until Init.
-OpenMapButton& BuildOpenMapButton(Engine::SceneObject& parent, Engine::Vector2 size, Engine::Vector2 position);
+OpenMapButton& BuildOpenMapButton(Engine::SceneObject& parent, Engine::Vector2 size,
+                                  Engine::Vector2 position);
 
 } // namespace Rampart::UI::Hud

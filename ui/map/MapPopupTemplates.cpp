@@ -33,7 +33,8 @@ constexpr float IconSize = 76.0f;
 Engine::Text& Amount(SceneObject& parent, CurrencyType type, float x, float y) {
     CurrencyIcon(parent, type, IconSize, {x - 90.0f, y});
     return PlacedLabel(parent, type == CurrencyType::Money ? "Money" : "Gems", "0", WidgetTextSizes::Button,
-                       WidgetPalette::TextLight, {200.0f, 90.0f}, {x + 60.0f, y}, Engine::TextAlignment::MiddleLeft);
+                       WidgetPalette::TextLight, {200.0f, 90.0f}, {x + 60.0f, y},
+                       Engine::TextAlignment::MiddleLeft);
 }
 
 SceneObject& BuildOfflineEarnPopup() {
@@ -54,8 +55,8 @@ SceneObject& BuildOfflineEarnPopup() {
                                              WidgetPalette::TextLight, {170.0f, 60.0f}, {-85.0f, -45.0f});
     popup._earnGemsRewardText = PlacedLabel(reward.GetSceneObject(), "Gems", "0", WidgetTextSizes::Small,
                                             WidgetPalette::Gem, {170.0f, 60.0f}, {85.0f, -45.0f});
-    PlacedLabel(panel, "AdCaption", "watch an ad", WidgetTextSizes::Small, WidgetPalette::TextDim, {380.0f, 50.0f},
-                {205.0f, -380.0f});
+    PlacedLabel(panel, "AdCaption", "watch an ad", WidgetTextSizes::Small, WidgetPalette::TextDim,
+                {380.0f, 50.0f}, {205.0f, -380.0f});
     popup._takeNormalButton = take;
     popup._rewardButton = reward;
     return object;

@@ -115,7 +115,8 @@ IconAndText IconAndCount(SceneObject& parent, Vector2 size, int fontSize, Engine
     return made;
 }
 
-void BuildDistrictUI(MapModel::District& district, SceneObject& canvas, const MapModel::DistrictLayout& layout) {
+void BuildDistrictUI(MapModel::District& district, SceneObject& canvas,
+                     const MapModel::DistrictLayout& layout) {
     Engine::Transform& place = district.GetSceneObject().GetTransform();
     SceneObject& ui = Anchored(canvas, layout.Name + " UI", place, {0.0f, 2.0f, 0.0f}, DistrictPanel);
     district._ui = ui;
@@ -133,8 +134,10 @@ void BuildDistrictUI(MapModel::District& district, SceneObject& canvas, const Ma
     PlacedLabel(canOpen, "Name", "Open " + layout.Name, WidgetTextSizes::Small, WidgetPalette::TextLight,
                 {DistrictPanel.x - 20.0f, 60.0f}, {0.0f, 38.0f});
     SceneObject& price = PlaceChild("Price", canOpen, {260.0f, 70.0f}, {0.0f, -30.0f}).GetSceneObject();
-    const IconAndText cost = IconAndCount(price, {260.0f, 70.0f}, WidgetTextSizes::Body, WidgetPalette::Title);
-    const CurrencyType currency = layout.Settings.Currency ? layout.Settings.Currency->Type : CurrencyType::Stars;
+    const IconAndText cost =
+        IconAndCount(price, {260.0f, 70.0f}, WidgetTextSizes::Body, WidgetPalette::Title);
+    const CurrencyType currency =
+        layout.Settings.Currency ? layout.Settings.Currency->Type : CurrencyType::Stars;
     cost.Money->SetActive(currency == CurrencyType::Money);
     cost.Gems->SetActive(currency == CurrencyType::Gems);
     cost.Stars->SetActive(currency == CurrencyType::Stars);
@@ -152,7 +155,8 @@ void BuildBuildingUI(MapModel::Building& building, SceneObject& canvas, const st
 
     SceneObject& buy = PlaceChild("UnlockBuildingButton", ui, BuildingButton, {}).GetSceneObject();
     WidgetLooks::AddRounded(buy, WidgetPalette::Accept);
-    const IconAndText price = IconAndCount(buy, BuildingButton, WidgetTextSizes::Body, WidgetPalette::TextLight);
+    const IconAndText price =
+        IconAndCount(buy, BuildingButton, WidgetTextSizes::Body, WidgetPalette::TextLight);
     auto& unlock = buy.AddComponent<MapModel::UnlockBuildingButton>();
     unlock._moneyIcon = *price.Money;
     unlock._gemsIcon = *price.Gems;
@@ -163,7 +167,8 @@ void BuildBuildingUI(MapModel::Building& building, SceneObject& canvas, const st
 
     SceneObject& infoObject = PlaceChild("BuildingInfo", ui, BuildingLabel, {}).GetSceneObject();
     WidgetLooks::AddRounded(infoObject, WidgetPalette::Panel).SetRaycastTarget(false);
-    const IconAndText income = IconAndCount(infoObject, BuildingLabel, WidgetTextSizes::Small, WidgetPalette::Title);
+    const IconAndText income =
+        IconAndCount(infoObject, BuildingLabel, WidgetTextSizes::Small, WidgetPalette::Title);
     auto& info = infoObject.AddComponent<MapModel::BuildingInfo>();
     info._moneyIcon = *income.Money;
     info._gemsIcon = *income.Gems;
@@ -174,19 +179,21 @@ void BuildBuildingUI(MapModel::Building& building, SceneObject& canvas, const st
     SceneObject& buffObject = PlaceChild("BuffWidget", ui, BuildingLabel, {}).GetSceneObject();
     WidgetLooks::AddRounded(buffObject, WidgetPalette::Panel).SetRaycastTarget(false);
     auto& buff = buffObject.AddComponent<MapModel::UI::BuffWidget>();
-    Engine::RectTransform& badge =
-        PlaceChild("Badge", buffObject, {LabelIcon, LabelIcon}, {-BuildingLabel.x * 0.5f + LabelIcon * 0.5f + 12.0f, 0.0f});
+    Engine::RectTransform& badge = PlaceChild("Badge", buffObject, {LabelIcon, LabelIcon},
+                                              {-BuildingLabel.x * 0.5f + LabelIcon * 0.5f + 12.0f, 0.0f});
     buff._image = WidgetLooks::AddRounded(badge.GetSceneObject(), WidgetPalette::Warn);
     buff._image->SetRaycastTarget(false);
-    buff._buffInfo = PlacedLabel(buffObject, "Label", "", WidgetTextSizes::Small - 6, WidgetPalette::TextLight,
-                                 {BuildingLabel.x - LabelIcon - 24.0f, BuildingLabel.y}, {LabelIcon * 0.5f + 6.0f, 0.0f});
+    buff._buffInfo =
+        PlacedLabel(buffObject, "Label", "", WidgetTextSizes::Small - 6, WidgetPalette::TextLight,
+                    {BuildingLabel.x - LabelIcon - 24.0f, BuildingLabel.y}, {LabelIcon * 0.5f + 6.0f, 0.0f});
     building._buffWidget = buff;
 
     // Over the building, rising from its roof.
     SceneObject& gainObject = PlaceChild("GainEffect", ui, BuildingLabel, {0.0f, 190.0f}).GetSceneObject();
     auto& group = gainObject.AddComponent<Engine::CanvasGroup>();
     group.SetBlocksRaycasts(false);
-    const IconAndText gain = IconAndCount(gainObject, BuildingLabel, WidgetTextSizes::Body, WidgetPalette::Title);
+    const IconAndText gain =
+        IconAndCount(gainObject, BuildingLabel, WidgetTextSizes::Body, WidgetPalette::Title);
     auto& effect = gainObject.AddComponent<MapModel::BuildingGainCurrencyEffect>();
     effect._moneyIcon = *gain.Money;
     effect._gemsIcon = *gain.Gems;
@@ -196,8 +203,8 @@ void BuildBuildingUI(MapModel::Building& building, SceneObject& canvas, const st
     building._gainEffect = effect;
 }
 
-MapModel::District& BuildDistrict(SceneObject& parent, SceneObject& canvas, const MapModel::DistrictLayout& layout,
-                                  int index) {
+MapModel::District& BuildDistrict(SceneObject& parent, SceneObject& canvas,
+                                  const MapModel::DistrictLayout& layout, int index) {
     SceneObject& object = SceneObject::Create(layout.Name, &parent);
     object.GetTransform().SetLocalPosition(DistrictPlace(index));
     auto& district = object.AddComponent<MapModel::District>();
@@ -243,15 +250,17 @@ MapModel::ClaimCollectedCurrencyButton& BuildClaimPanel(SceneObject& canvas) {
                           Engine::Ref<Engine::Text>& cap) {
         CurrencyIcon(panel, type, LabelIcon + 10.0f, {x - 120.0f, 10.0f});
         collected = PlacedLabel(panel, type == CurrencyType::Money ? "CollectedMoney" : "CollectedGems", "0",
-                                WidgetTextSizes::Body, WidgetPalette::TextLight, {150.0f, 64.0f}, {x - 10.0f, 10.0f},
-                                Engine::TextAlignment::MiddleLeft);
-        cap = PlacedLabel(panel, type == CurrencyType::Money ? "MaxMoney" : "MaxGems", "0", WidgetTextSizes::Small - 6,
-                          WidgetPalette::TextDim, {150.0f, 44.0f}, {x - 10.0f, -38.0f}, Engine::TextAlignment::MiddleLeft);
+                                WidgetTextSizes::Body, WidgetPalette::TextLight, {150.0f, 64.0f},
+                                {x - 10.0f, 10.0f}, Engine::TextAlignment::MiddleLeft);
+        cap = PlacedLabel(panel, type == CurrencyType::Money ? "MaxMoney" : "MaxGems", "0",
+                          WidgetTextSizes::Small - 6, WidgetPalette::TextDim, {150.0f, 44.0f},
+                          {x - 10.0f, -38.0f}, Engine::TextAlignment::MiddleLeft);
     };
     line(CurrencyType::Money, -120.0f, claim._collectedMoney, claim._maxCollectedMoney);
     line(CurrencyType::Gems, 220.0f, claim._collectedGems, claim._maxCollectedGems);
     // The time to the next credit: a bar filling left to right along the panel's foot.
-    Engine::RectTransform& track = PlaceChild("ProgressTrack", panel, {ClaimPanel.x - 60.0f, 22.0f}, {0.0f, -95.0f});
+    Engine::RectTransform& track =
+        PlaceChild("ProgressTrack", panel, {ClaimPanel.x - 60.0f, 22.0f}, {0.0f, -95.0f});
     WidgetLooks::AddRounded(track.GetSceneObject(), WidgetPalette::PanelInset).SetRaycastTarget(false);
     Engine::RectTransform& fill = Engine::RectTransform::Create("Progress", &track.GetSceneObject());
     WidgetLooks::Stretch(fill);
@@ -296,7 +305,8 @@ void BuildMap(const MapModel::MapLayout& layout) {
     SceneObject& districtsObject = SceneObject::Create("Districts", &world);
     auto& districts = districtsObject.AddComponent<MapModel::DistrictManager>();
     for (int i = 0; i < layout.DistrictCount(); ++i) {
-        districts._districts.emplace_back(BuildDistrict(districtsObject, canvas, layout.Districts[static_cast<std::size_t>(i)], i));
+        districts._districts.emplace_back(
+            BuildDistrict(districtsObject, canvas, layout.Districts[static_cast<std::size_t>(i)], i));
     }
     for (int i = 0; i < layout.DistrictCount(); ++i) {
         MapModel::District& district = *districts._districts[static_cast<std::size_t>(i)];
@@ -311,7 +321,8 @@ void BuildMap(const MapModel::MapLayout& layout) {
     BuildView(world, {0.0f, 0.0f, last * 0.5f - 1.5f});
 
     enterPoint._claimButton = BuildClaimPanel(canvas);
-    Hud::BuildBackToLevelButton(canvas, BackButton, {BackButton.x * 0.5f + BottomMargin, BackButton.y * 0.5f + BottomMargin});
+    Hud::BuildBackToLevelButton(canvas, BackButton,
+                                {BackButton.x * 0.5f + BottomMargin, BackButton.y * 0.5f + BottomMargin});
 }
 
 } // namespace Rampart::UI::Map

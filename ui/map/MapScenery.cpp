@@ -49,8 +49,8 @@ std::shared_ptr<Engine::Material> Paint(Color color) {
     return material;
 }
 
-SceneObject& Piece(SceneObject& parent, const char* name, Engine::PrimitiveType shape, Color color, Vector3 at,
-                   Vector3 scale, Vector3 turn = {}) {
+SceneObject& Piece(SceneObject& parent, const char* name, Engine::PrimitiveType shape, Color color,
+                   Vector3 at, Vector3 scale, Vector3 turn = {}) {
     SceneObject& piece = Engine::PrimitiveMeshes::CreatePrimitive(shape, &parent);
     piece.SetName(name);
     piece.GetTransform().SetLocalPosition(at);
@@ -79,17 +79,22 @@ DistrictLand BuildDistrictLand(SceneObject& district) {
 
     // Fog: a grey cover over the whole island, with a lighter top.
     land.Hidden = &Group(district, "HiddenLand");
-    Piece(*land.Hidden, "Fog", Engine::PrimitiveType::Cube, Fog, {0.0f, 1.1f, 0.0f}, {w + 0.3f, 1.2f, d + 0.3f});
+    Piece(*land.Hidden, "Fog", Engine::PrimitiveType::Cube, Fog, {0.0f, 1.1f, 0.0f},
+          {w + 0.3f, 1.2f, d + 0.3f});
     Piece(*land.Hidden, "FogTop", Engine::PrimitiveType::Cube, FogTop, {0.0f, 1.72f, 0.0f},
           {w - 0.6f, 0.06f, d - 0.6f});
 
     // A gold ring round the island's edge.
     land.Available = &Group(district, "AvailableLand");
     const float y = Looks::LandTop + 0.1f;
-    Piece(*land.Available, "RingNear", Engine::PrimitiveType::Cube, Gold, {0.0f, y, -d * 0.5f}, {w + 0.2f, 0.3f, 0.3f});
-    Piece(*land.Available, "RingFar", Engine::PrimitiveType::Cube, Gold, {0.0f, y, d * 0.5f}, {w + 0.2f, 0.3f, 0.3f});
-    Piece(*land.Available, "RingLeft", Engine::PrimitiveType::Cube, Gold, {-w * 0.5f, y, 0.0f}, {0.3f, 0.3f, d});
-    Piece(*land.Available, "RingRight", Engine::PrimitiveType::Cube, Gold, {w * 0.5f, y, 0.0f}, {0.3f, 0.3f, d});
+    Piece(*land.Available, "RingNear", Engine::PrimitiveType::Cube, Gold, {0.0f, y, -d * 0.5f},
+          {w + 0.2f, 0.3f, 0.3f});
+    Piece(*land.Available, "RingFar", Engine::PrimitiveType::Cube, Gold, {0.0f, y, d * 0.5f},
+          {w + 0.2f, 0.3f, 0.3f});
+    Piece(*land.Available, "RingLeft", Engine::PrimitiveType::Cube, Gold, {-w * 0.5f, y, 0.0f},
+          {0.3f, 0.3f, d});
+    Piece(*land.Available, "RingRight", Engine::PrimitiveType::Cube, Gold, {w * 0.5f, y, 0.0f},
+          {0.3f, 0.3f, d});
     return land;
 }
 
@@ -110,15 +115,20 @@ BuildingLooks BuildBuildingLooks(SceneObject& building, CurrencyType currency) {
 
     looks.Normal = &Group(building, "NormalVisual");
     if (currency == CurrencyType::Money) {
-        Piece(*looks.Normal, "Walls", Engine::PrimitiveType::Cube, Wall, {0.0f, 0.8f, 0.0f}, {2.0f, 1.6f, 1.8f});
+        Piece(*looks.Normal, "Walls", Engine::PrimitiveType::Cube, Wall, {0.0f, 0.8f, 0.0f},
+              {2.0f, 1.6f, 1.8f});
         // A gable roof: a cube turned on its edge, half sunk into the walls.
-        Piece(*looks.Normal, "Roof", Engine::PrimitiveType::Cube, Roof, {0.0f, 1.6f, 0.0f}, {2.3f, 1.35f, 1.35f},
-              {45.0f, 0.0f, 0.0f});
-        Piece(*looks.Normal, "Door", Engine::PrimitiveType::Cube, Door, {0.0f, 0.45f, -0.91f}, {0.5f, 0.9f, 0.05f});
+        Piece(*looks.Normal, "Roof", Engine::PrimitiveType::Cube, Roof, {0.0f, 1.6f, 0.0f},
+              {2.3f, 1.35f, 1.35f}, {45.0f, 0.0f, 0.0f});
+        Piece(*looks.Normal, "Door", Engine::PrimitiveType::Cube, Door, {0.0f, 0.45f, -0.91f},
+              {0.5f, 0.9f, 0.05f});
     } else {
-        Piece(*looks.Normal, "Tower", Engine::PrimitiveType::Cylinder, Wall, {0.0f, 1.1f, 0.0f}, {1.5f, 1.1f, 1.5f});
-        Piece(*looks.Normal, "Cap", Engine::PrimitiveType::Sphere, GemRoof, {0.0f, 2.3f, 0.0f}, {1.6f, 1.2f, 1.6f});
-        Piece(*looks.Normal, "Door", Engine::PrimitiveType::Cube, Door, {0.0f, 0.45f, -0.76f}, {0.5f, 0.9f, 0.05f});
+        Piece(*looks.Normal, "Tower", Engine::PrimitiveType::Cylinder, Wall, {0.0f, 1.1f, 0.0f},
+              {1.5f, 1.1f, 1.5f});
+        Piece(*looks.Normal, "Cap", Engine::PrimitiveType::Sphere, GemRoof, {0.0f, 2.3f, 0.0f},
+              {1.6f, 1.2f, 1.6f});
+        Piece(*looks.Normal, "Door", Engine::PrimitiveType::Cube, Door, {0.0f, 0.45f, -0.76f},
+              {0.5f, 0.9f, 0.05f});
     }
     return looks;
 }
@@ -128,8 +138,8 @@ void BuildBridge(SceneObject& parent, Vector3 from, Vector3 to) {
     const float length = std::sqrt(along.x * along.x + along.z * along.z);
     const float yaw = std::atan2(along.x, along.z) * 57.2957795f;
     Piece(parent, "Bridge", Engine::PrimitiveType::Cube, Plank,
-          {(from.x + to.x) * 0.5f, MapSceneryLooks::LandTop * 0.75f, (from.z + to.z) * 0.5f}, {1.4f, 0.15f, length},
-          {0.0f, yaw, 0.0f});
+          {(from.x + to.x) * 0.5f, MapSceneryLooks::LandTop * 0.75f, (from.z + to.z) * 0.5f},
+          {1.4f, 0.15f, length}, {0.0f, yaw, 0.0f});
 }
 
 void BuildSea(SceneObject& parent) {

@@ -41,7 +41,8 @@ void OfflineEarnPopup::OnAwake() {
 void OfflineEarnPopup::OnStart() {
     App::Ads::AdsManager::RaiseAdOffer(App::Ads::AdRewardType::Rwd_DoubleOffline);
     auto* context = Corvane::Rampart::Core::Games::GameContext::Instance();
-    if (MapProgressionManager* manager = context != nullptr ? context->MapProgressionManager.Get() : nullptr) {
+    if (MapProgressionManager* manager =
+            context != nullptr ? context->MapProgressionManager.Get() : nullptr) {
         _manager = Engine::Ref<MapProgressionManager>(*manager);
     }
     _multiplier = App::Config::GameConfig::Instance().MapSettings.OfflineEarnMultiplier;
@@ -86,7 +87,8 @@ void OfflineEarnPopup::OnTakeNormal() {
     SetButtonsInteractable(false);
     if (MapProgressionManager* manager = Manager()) {
         _claimed = true;
-        Corvane::Rampart::Core::ProgressionMap::ClaimCollectedCurrency(*manager, 1, {_earnMoneyText, _earnGemsText});
+        Corvane::Rampart::Core::ProgressionMap::ClaimCollectedCurrency(*manager, 1,
+                                                                       {_earnMoneyText, _earnGemsText});
     }
     Close();
 }
@@ -120,8 +122,8 @@ void OfflineEarnPopup::ClaimReward() {
     }
     if (MapProgressionManager* manager = Manager()) {
         _claimed = true;
-        Corvane::Rampart::Core::ProgressionMap::ClaimCollectedCurrency(*manager, _multiplier,
-                                                                        {_earnMoneyRewardText, _earnGemsRewardText});
+        Corvane::Rampart::Core::ProgressionMap::ClaimCollectedCurrency(
+            *manager, _multiplier, {_earnMoneyRewardText, _earnGemsRewardText});
     }
     Close();
 }

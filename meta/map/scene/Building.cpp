@@ -10,27 +10,11 @@
 #include "meta/map/scene/BuildingGainCurrencyEffect.h"
 #include "meta/map/scene/BuildingInfo.h"
 #include "meta/map/scene/UnlockBuildingButton.h"
+#include "meta/map/scene/ViewSwitch.h"
 
 #include <exception>
 
 namespace Corvane::Rampart::Core::ProgressionMap {
-
-namespace {
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* shown = object.Get()) {
-        shown->SetActive(active);
-    }
-}
-
-template <class View>
-void SetActive(const Engine::Ref<View>& view, bool active) {
-    if (View* shown = view.Get()) {
-        shown->GetSceneObject().SetActive(active);
-    }
-}
-
-} // namespace
 
 void Building::Init(int district, int slot, MapProgressionManager& manager) {
     Unsubscribe();
@@ -64,19 +48,19 @@ void Building::SetState(State state) {
 }
 
 void Building::UpdateView() {
-    SetActive(_hiddenVisual, _currentState == State::DestroyedAndBlocked);
-    SetActive(_brokenVisual, _currentState == State::DestroyedAndCanRepair);
-    SetActive(_normalVisual, _currentState == State::Retrieved);
+    SetShown(_hiddenVisual, _currentState == State::DestroyedAndBlocked);
+    SetShown(_brokenVisual, _currentState == State::DestroyedAndCanRepair);
+    SetShown(_normalVisual, _currentState == State::Retrieved);
     switch (_currentState) {
     case State::DestroyedAndBlocked:
-        SetActive(_ui, false);
+        SetShown(_ui, false);
         return;
     case State::DestroyedAndCanRepair: {
-        SetActive(_ui, true);
-        SetActive(_unlockBuildingButton, true);
-        SetActive(_gainEffect, false);
-        SetActive(_buffWidget, false);
-        SetActive(_buildingInfo, false);
+        SetShown(_ui, true);
+        SetShown(_unlockBuildingButton, true);
+        SetShown(_gainEffect, false);
+        SetShown(_buffWidget, false);
+        SetShown(_buildingInfo, false);
         MapProgressionManager* manager = _manager.Get();
         UnlockBuildingButton* button = _unlockBuildingButton.Get();
         if (manager == nullptr || button == nullptr) {
@@ -92,8 +76,8 @@ void Building::UpdateView() {
         return;
     }
     case State::Retrieved:
-        SetActive(_ui, true);
-        SetActive(_unlockBuildingButton, false);
+        SetShown(_ui, true);
+        SetShown(_unlockBuildingButton, false);
         ShowReward();
         return;
     }
@@ -102,12 +86,13 @@ void Building::UpdateView() {
 void Building::ShowReward() {
     const BuildingData* data = Data();
     const MapProgressionManager* manager = _manager.Get();
-    _buildingReward = data != nullptr && manager != nullptr ? manager->GetBuildingReward(data->Index) : nullptr;
+    _buildingReward =
+        data != nullptr && manager != nullptr ? manager->GetBuildingReward(data->Index) : nullptr;
     const auto* buff = dynamic_cast<const BuffReward*>(_buildingReward);
     const auto* income = dynamic_cast<const CurrencyReward*>(_buildingReward);
-    SetActive(_gainEffect, false);
-    SetActive(_buffWidget, buff != nullptr);
-    SetActive(_buildingInfo, income != nullptr);
+    SetShown(_gainEffect, false);
+    SetShown(_buffWidget, buff != nullptr);
+    SetShown(_buildingInfo, income != nullptr);
     if (income != nullptr) {
         if (BuildingInfo* info = _buildingInfo.Get()) {
             info->Init(income);
@@ -118,10 +103,11 @@ void Building::ShowReward() {
         return;
     }
     try {
-        widget->SetBuffInfo(*::Rampart::Core::Config::SharedAssets<::Rampart::Battle::Buffs::BuffConfig>::Get(buff->Buff));
+        widget->SetBuffInfo(
+            *::Rampart::Core::Config::SharedAssets<::Rampart::Battle::Buffs::BuffConfig>::Get(buff->Buff));
     } catch (const std::exception& error) {
-        Engine::Log::Error("Building {0} of district {1} gives the buff \"{2}\", which cannot be shown: {3}", _slot,
-                           _district, buff->Buff, error.what());
+        Engine::Log::Error("Building {0} of district {1} gives the buff \"{2}\", which cannot be shown: {3}",
+                           _slot, _district, buff->Buff, error.what());
     }
 }
 
@@ -140,7 +126,7 @@ void Building::ShowCollectedAmount(CurrencyType type, int amount) {
 
 void Building::ShowUI(bool show) {
     if (_currentState != State::DestroyedAndBlocked) {
-        SetActive(_ui, show);
+        SetShown(_ui, show);
     }
 }
 

@@ -39,7 +39,8 @@ public:
     using State = BuildingState;
 
     // Set in the editor.
-    Meta::Economic::Currencies::CurrencyType _purchaseCurrency = Meta::Economic::Currencies::CurrencyType::Money;
+    Meta::Economic::Currencies::CurrencyType _purchaseCurrency =
+        Meta::Economic::Currencies::CurrencyType::Money;
     Engine::Ref<Engine::SceneObject> _hiddenVisual;
     Engine::Ref<Engine::SceneObject> _normalVisual;
     Engine::Ref<Engine::SceneObject> _brokenVisual;

@@ -12,8 +12,9 @@ std::vector<CurrencyContainer> ClaimCollectedCurrency(MapProgressionManager& man
     return manager.ResetCollectedCurrency(
         multiplier, [&sources](Meta::Economic::Currencies::CurrencyGainParticleData& gain) {
             const Engine::Ref<Engine::Text>& from = gain.CurrencyType == CurrencyType::Money ? sources.Money
-                                                    : gain.CurrencyType == CurrencyType::Gems ? sources.Gems
-                                                                                               : Engine::Ref<Engine::Text>{};
+                                                    : gain.CurrencyType == CurrencyType::Gems
+                                                        ? sources.Gems
+                                                        : Engine::Ref<Engine::Text>{};
             gain.IsWorldPosition = false;
             if (Engine::Text* text = from.Get()) {
                 gain.AmountFieldText = from;

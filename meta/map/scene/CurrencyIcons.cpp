@@ -1,6 +1,6 @@
 #include "meta/map/scene/CurrencyIcons.h"
 
-#include "engine/objects/SceneObject.h"
+#include "meta/map/scene/ViewSwitch.h"
 
 namespace Corvane::Rampart::Core::ProgressionMap {
 
@@ -9,14 +9,9 @@ void CurrencyIcons::Show(Meta::Economic::Currencies::CurrencyType type) const {
     if (type != CurrencyType::Money && type != CurrencyType::Gems && type != CurrencyType::Stars) {
         return;
     }
-    const auto set = [](const Engine::Ref<Engine::SceneObject>& icon, bool on) {
-        if (Engine::SceneObject* object = icon.Get()) {
-            object->SetActive(on);
-        }
-    };
-    set(Money, type == CurrencyType::Money);
-    set(Gems, type == CurrencyType::Gems);
-    set(Stars, type == CurrencyType::Stars);
+    SetShown(Money, type == CurrencyType::Money);
+    SetShown(Gems, type == CurrencyType::Gems);
+    SetShown(Stars, type == CurrencyType::Stars);
 }
 
 } // namespace Corvane::Rampart::Core::ProgressionMap

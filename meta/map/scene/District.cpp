@@ -6,20 +6,11 @@
 #include "meta/map/MapProgressionManager.h"
 #include "meta/map/scene/Building.h"
 #include "meta/map/scene/DistrictUnlockAnimation.h"
+#include "meta/map/scene/ViewSwitch.h"
 
 #include <algorithm>
 
 namespace Corvane::Rampart::Core::ProgressionMap {
-
-namespace {
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (Engine::SceneObject* shown = object.Get()) {
-        shown->SetActive(active);
-    }
-}
-
-} // namespace
 
 void District::Awake() {
     const Engine::Ref<District> self(*this);
@@ -103,11 +94,11 @@ void District::UpdateState(bool invokeChanged, bool updateView) {
 void District::UpdateView() {
     const bool closed = _currentState == State::Closed;
     const bool canOpen = _currentState == State::CanOpen;
-    SetActive(_hiddenLand, closed);
-    SetActive(_availableLand, canOpen);
-    SetActive(_ui, !(_currentState == State::Opened));
-    SetActive(_blockedUI, closed);
-    SetActive(_canOpenUI, canOpen);
+    SetShown(_hiddenLand, closed);
+    SetShown(_availableLand, canOpen);
+    SetShown(_ui, _currentState != State::Opened);
+    SetShown(_blockedUI, closed);
+    SetShown(_canOpenUI, canOpen);
     if (_currentState == State::Opened) {
         return;
     }
@@ -123,7 +114,7 @@ void District::BuyDistrict() {
     if (manager == nullptr || !manager->TryBuyDistrict(_index)) {
         return;
     }
-    SetActive(_canOpenUI, false);
+    SetShown(_canOpenUI, false);
     const Engine::Ref<District> self(*this);
     const auto ended = [self] {
         if (District* live = self.Get()) {

@@ -13,7 +13,8 @@ void DistrictManager::Init() {
     Games::GameContext* context = Games::GameContext::Instance();
     MapProgressionManager* manager = context != nullptr ? context->MapProgressionManager.Get() : nullptr;
     if (manager == nullptr) {
-        Engine::Log::Error("DistrictManager: the game context has no map manager; the districts show nothing");
+        Engine::Log::Error(
+            "DistrictManager: the game context has no map manager; the districts show nothing");
         return;
     }
     Init(*manager);
@@ -22,8 +23,8 @@ void DistrictManager::Init() {
 void DistrictManager::Init(MapProgressionManager& manager) {
     _mapProgressionManager = Engine::Ref<MapProgressionManager>(manager);
     if (static_cast<int>(_districts.size()) != manager.Layout().DistrictCount()) {
-        Engine::Log::Warning("DistrictManager: the scene has {0} districts and the map {1}", _districts.size(),
-                             manager.Layout().DistrictCount());
+        Engine::Log::Warning("DistrictManager: the scene has {0} districts and the map {1}",
+                             _districts.size(), manager.Layout().DistrictCount());
     }
     for (std::size_t i = 0; i < _districts.size(); ++i) {
         if (District* district = _districts[i].Get()) {

@@ -21,7 +21,8 @@ void UnlockBuildingButton::Awake() {
     }
 }
 
-void UnlockBuildingButton::SetCost(std::shared_ptr<Currency> currency, int cost, std::function<void()> onClicked) {
+void UnlockBuildingButton::SetCost(std::shared_ptr<Currency> currency, int cost,
+                                   std::function<void()> onClicked) {
     if (currency != _currency) {
         if (_currency) {
             _currency->CountChanged.Unsubscribe(_countChanged);

@@ -62,7 +62,8 @@ TEST(MapTripTest, TheMapOpensAfterASaveOfEverythingInPlaceOfTheLevelAndTheWayBac
     EXPECT_FALSE(LevelOpen());
     EXPECT_EQ(SceneExtensions::HasSceneBeginningWith("Environment"), nullptr);
     EXPECT_EQ(MainRoad::Level::Instance(), nullptr);
-    auto* entry = Engine::SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::ProgressionMap::MapEnterPoint>();
+    auto* entry =
+        Engine::SceneObject::FindFirstObjectByType<Corvane::Rampart::Core::ProgressionMap::MapEnterPoint>();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->_districtManager->_districts.at(0)->CurrentState(),
               Corvane::Rampart::Core::ProgressionMap::DistrictState::Opened)

@@ -51,7 +51,8 @@ protected:
         manager = &managerObject->AddComponent<Map::MapProgressionManager>();
         manager->Init(settings, layout);
         context->MapProgressionManager = *manager;
-        runtime.Scenes().RegisterScene("MapUnderTest", 77, [layout](Engine::Scene&) { Rampart::UI::Map::BuildMap(layout); });
+        runtime.Scenes().RegisterScene("MapUnderTest", 77,
+                                       [layout](Engine::Scene&) { Rampart::UI::Map::BuildMap(layout); });
         ASSERT_NE(runtime.Scenes().LoadSceneNow("MapUnderTest", Engine::LoadSceneMode::Additive), nullptr);
         entry = Engine::SceneObject::FindFirstObjectByType<Map::MapEnterPoint>();
         ASSERT_NE(entry, nullptr);
@@ -60,12 +61,12 @@ protected:
     }
 
     Map::District& DistrictAt(int index) const { return *entry->_districtManager->_districts.at(index); }
-    Map::Building& BuildingAt(int district, int slot) const { return *DistrictAt(district)._buildings.at(slot); }
+    Map::Building& BuildingAt(int district, int slot) const {
+        return *DistrictAt(district)._buildings.at(slot);
+    }
 
     // Frames until every unlock animation has played out.
-    void Settle() {
-        Frames(static_cast<int>(Map::DistrictUnlockAnimation::Seconds / Frame) + 5, Frame);
-    }
+    void Settle() { Frames(static_cast<int>(Map::DistrictUnlockAnimation::Seconds / Frame) + 5, Frame); }
 
     // Buys district `index` through its open button with the stars for it.
     void BuyDistrict(int index) {

@@ -3,8 +3,6 @@
 // of a district linked to two others, the lowest openable price once none is left, and
 // the claim of the collected income.
 
-#include "tests/ui/map/MapSceneSupport.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "meta/currency/CurrencyAssets.h"
@@ -12,6 +10,7 @@
 #include "meta/map/scene/BuffWidget.h"
 #include "meta/map/scene/BuildingInfo.h"
 #include "meta/map/scene/UnlockBuildingButton.h"
+#include "tests/ui/map/MapSceneSupport.h"
 #include "ui/hud/OpenMapButton.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +76,8 @@ TEST_F(MapSceneTest, EachDistrictShowsTheLandAndInterfaceOfItsState) {
         if (look.State == DistrictState::Opened) {
             continue;
         }
-        EXPECT_EQ(district._priceField->GetText(), std::to_string(manager->Layout().Districts[i].Settings.Cost));
+        EXPECT_EQ(district._priceField->GetText(),
+                  std::to_string(manager->Layout().Districts[i].Settings.Cost));
         for (const auto& building : district._buildings) {
             EXPECT_EQ(building->CurrentState(), BuildingState::DestroyedAndBlocked);
             EXPECT_TRUE(Shown(building->_hiddenVisual));
@@ -182,7 +182,8 @@ TEST_P(MapSceneLinkTest, ADistrictLinkedToTwoOpensWithEitherAndRedrawsWhenTheBou
     EXPECT_FALSE(Shown(fort._hiddenLand));
     EXPECT_TRUE(Shown(fort._availableLand));
     EXPECT_TRUE(Shown(fort._canOpenUI));
-    EXPECT_EQ(DistrictAt(bought == 1 ? 2 : 1).CurrentState(), DistrictState::CanOpen) << "the other one stays";
+    EXPECT_EQ(DistrictAt(bought == 1 ? 2 : 1).CurrentState(), DistrictState::CanOpen)
+        << "the other one stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(BoughtFirst, MapSceneLinkTest, ::testing::Values(1, 2));
@@ -192,7 +193,8 @@ TEST_F(MapSceneTest, WithNoDistrictLeftToOpenTheLowestPriceIsTheMaximumAndTheMap
     OpenMap();
     Engine::SceneObject& hud = Engine::SceneObject::Create("Hud");
     Rampart::Core::Screen::GameCanvas::AddTo(hud);
-    Rampart::UI::Hud::OpenMapButton& mapButton = Rampart::UI::Hud::BuildOpenMapButton(hud, {200.0f, 120.0f}, {150.0f, -300.0f});
+    Rampart::UI::Hud::OpenMapButton& mapButton =
+        Rampart::UI::Hud::BuildOpenMapButton(hud, {200.0f, 120.0f}, {150.0f, -300.0f});
     SetCount(MapCurrency::Stars, 1000);
     mapButton.Init();
     ASSERT_TRUE(mapButton.GetSceneObject().ActiveSelf()) << "from the map's first level on";

@@ -3,6 +3,8 @@
 // map last credited), and the popup's three ways out: taking them, the advertisement's
 // multiplied claim, and an advertisement that does not come.
 
+#include "ui/map/OfflineEarnPopup.h"
+
 #include "app/ads/AdsManager.h"
 #include "app/session/LastSessionHandler.h"
 #include "battle/level/OfflineEarnPopupListener.h"
@@ -15,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "tests/ui/map/MapSceneSupport.h"
 #include "ui/map/MapPopupTemplates.h"
-#include "ui/map/OfflineEarnPopup.h"
 #include "ui/popups/GameScreen.h"
 #include "ui/popups/PopupsConfig.h"
 #include "ui/widgets/WidgetLooks.h"
@@ -127,7 +128,8 @@ TEST_F(OfflineEarningsTest, TheOfferAppliesFromItsLevelWithIncomeAfterLongEnough
             test.SinceIncome;
         clock.Set(now);
         LastRunEnded(test.SinceLastRun);
-        EXPECT_EQ(OfflineEarnPopupListener::Applies(*manager, settings, test.Level, test.FirstTry, now), test.Applies);
+        EXPECT_EQ(OfflineEarnPopupListener::Applies(*manager, settings, test.Level, test.FirstTry, now),
+                  test.Applies);
     }
 }
 

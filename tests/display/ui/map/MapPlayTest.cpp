@@ -1,10 +1,11 @@
 // The progression map as a player meets it in the real window: the game booted on the
 // level the map first opens after, the win's next-level request takes the player to the
-// map; there the player taps the Market's open button, taps the price of an Old Town
-// building to buy it, waits for its income and taps the income panel, and the income
-// flies into the money counter; the back button leads to the level again. A picture of
-// the map with the bought district and building and their labels is written to map.png
-// in the build tree (the README's docs/map.png).
+// map; there the player taps the price of an Old Town building to buy it, waits for its
+// income and taps the income panel, and the income flies into the money counter; then
+// taps the Market's open button and buys it with stars; the back button leads to the
+// level again. A picture of the map before the Market is bought (Old Town owned with
+// its new house paying, the Market for sale, the Docks and the Hill Fort locked) is
+// written to map.png in the build tree (the README's docs/map.png).
 
 #include "app/levels/LevelsConfig.h"
 #include "app/loading/LoadingScreen.h"
@@ -67,7 +68,8 @@ protected:
         Engine::Clock::SetSource(&clock);
         Engine::WindowFailure failure{};
         window = Engine::SdlWindow::TryOpen(
-            Engine::WindowSettings{.Title = "map", .Width = 540, .Height = 960, .Hidden = true}, failure, error);
+            Engine::WindowSettings{.Title = "map", .Width = 540, .Height = 960, .Hidden = true}, failure,
+            error);
         ASSERT_TRUE(window) << "no window: " << error;
         Rampart::App::Saving::SaveSystem::ResetForTests();
         // The level after which the map opens for the first time.
@@ -80,8 +82,9 @@ protected:
         Rampart::App::Startup::RunStartupHooks();
         renderer = std::make_unique<Engine::FrameRenderer>();
         ASSERT_TRUE(renderer->IsValid());
-        ASSERT_TRUE(RunUntil([] { return !Loading() && Corvane::Rampart::Core::Level::Instance() != nullptr; }))
-            << "the game did not boot";
+        ASSERT_TRUE(RunUntil([] {
+            return !Loading() && Corvane::Rampart::Core::Level::Instance() != nullptr;
+        })) << "the game did not boot";
     }
 
     void TearDown() override {
@@ -134,7 +137,8 @@ protected:
     static bool OnPicture(const Engine::Component& element) {
         Engine::Vector3 corners[4];
         element.GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
-        return corners[0].x >= 0.0f && corners[0].y >= 0.0f && corners[2].x <= 540.0f && corners[2].y <= 960.0f;
+        return corners[0].x >= 0.0f && corners[0].y >= 0.0f && corners[2].x <= 540.0f &&
+               corners[2].y <= 960.0f;
     }
 
     void Tap(Engine::Vector2 at) {
@@ -158,7 +162,7 @@ protected:
     Engine::RgbaImage picture;
 };
 
-TEST_F(MapPlayTest, APlayerBuysADistrictAndABuildingClaimsItsIncomeAndGoesBackToTheLevel) {
+TEST_F(MapPlayTest, APlayerBuysABuildingClaimsItsIncomeBuysADistrictAndGoesBackToTheLevel) {
     CurrenciesManager::SetAmount(CurrencyType::Money, 500);
     CurrenciesManager::SetAmount(CurrencyType::Stars, 8);
     Tq::EventManager::EventManager::Invoke(MainEnumEvent::NextLevel);
@@ -175,15 +179,11 @@ TEST_F(MapPlayTest, APlayerBuysADistrictAndABuildingClaimsItsIncomeAndGoesBackTo
     ASSERT_TRUE(OnPicture(*house._unlockBuildingButton));
     ASSERT_TRUE(OnPicture(*entry->_claimButton));
 
-    Tap(Centre(*market._openButton));
-    Step(90);
-    EXPECT_EQ(market.CurrentState(), MapScene::DistrictState::Opened) << "bought with its stars";
-    EXPECT_EQ(CurrenciesManager::GetCurrencyAmount(CurrencyType::Stars), 3);
-
     ASSERT_EQ(house._unlockBuildingButton->_costField->GetText(), "150");
     Tap(Centre(*house._unlockBuildingButton));
     EXPECT_EQ(house.CurrentState(), MapScene::BuildingState::Retrieved);
     EXPECT_EQ(CurrenciesManager::GetCurrencyAmount(CurrencyType::Money), 350);
+    EXPECT_FALSE(house._unlockBuildingButton->GetSceneObject().ActiveSelf());
 
     // A minute on the map's clock: the next credit of the income timer (every ten
     // seconds of play) pays it, and the house shows what it made.
@@ -207,11 +207,19 @@ TEST_F(MapPlayTest, APlayerBuysADistrictAndABuildingClaimsItsIncomeAndGoesBackTo
     Step(120);
     EXPECT_EQ(claim._collectedMoney->GetText(), "0") << "all of it arrived";
 
+    Tap(Centre(*market._openButton));
+    Step(90);
+    EXPECT_EQ(market.CurrentState(), MapScene::DistrictState::Opened) << "bought with its stars";
+    EXPECT_EQ(CurrenciesManager::GetCurrencyAmount(CurrencyType::Stars), 3);
+    EXPECT_EQ(entry->_districtManager->_districts.at(2)->CurrentState(), MapScene::DistrictState::CanOpen)
+        << "the Docks open from the Market";
+
     auto* back = Engine::SceneObject::FindFirstObjectByType<Rampart::UI::Hud::BackToLevelButton>();
     ASSERT_NE(back, nullptr);
     Tap(Centre(*back));
-    ASSERT_TRUE(RunUntil([] { return !MapOpen() && !Loading() && Corvane::Rampart::Core::Level::Instance() != nullptr; }))
-        << "the level did not open again";
+    ASSERT_TRUE(RunUntil([] {
+        return !MapOpen() && !Loading() && Corvane::Rampart::Core::Level::Instance() != nullptr;
+    })) << "the level did not open again";
 }
 
 } // namespace
