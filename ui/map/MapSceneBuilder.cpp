@@ -115,6 +115,17 @@ IconAndText IconAndCount(SceneObject& parent, Vector2 size, int fontSize, Engine
     return made;
 }
 
+// A view with the three icons and the amount's text (`_moneyIcon`, `_gemsIcon`,
+// `_starsIcon`, `_costField`) given those of `made`.
+template <class View>
+View& WithIcons(View& view, const IconAndText& made) {
+    view._moneyIcon = *made.Money;
+    view._gemsIcon = *made.Gems;
+    view._starsIcon = *made.Stars;
+    view._costField = *made.Text;
+    return view;
+}
+
 void BuildDistrictUI(MapModel::District& district, SceneObject& canvas,
                      const MapModel::DistrictLayout& layout) {
     Engine::Transform& place = district.GetSceneObject().GetTransform();
@@ -157,11 +168,7 @@ void BuildBuildingUI(MapModel::Building& building, SceneObject& canvas, const st
     WidgetLooks::AddRounded(buy, WidgetPalette::Accept);
     const IconAndText price =
         IconAndCount(buy, BuildingButton, WidgetTextSizes::Body, WidgetPalette::TextLight);
-    auto& unlock = buy.AddComponent<MapModel::UnlockBuildingButton>();
-    unlock._moneyIcon = *price.Money;
-    unlock._gemsIcon = *price.Gems;
-    unlock._starsIcon = *price.Stars;
-    unlock._costField = *price.Text;
+    auto& unlock = WithIcons(buy.AddComponent<MapModel::UnlockBuildingButton>(), price);
     unlock._button = buy.AddComponent<Engine::Button>();
     building._unlockBuildingButton = unlock;
 
@@ -169,12 +176,7 @@ void BuildBuildingUI(MapModel::Building& building, SceneObject& canvas, const st
     WidgetLooks::AddRounded(infoObject, WidgetPalette::Panel).SetRaycastTarget(false);
     const IconAndText income =
         IconAndCount(infoObject, BuildingLabel, WidgetTextSizes::Small, WidgetPalette::Title);
-    auto& info = infoObject.AddComponent<MapModel::BuildingInfo>();
-    info._moneyIcon = *income.Money;
-    info._gemsIcon = *income.Gems;
-    info._starsIcon = *income.Stars;
-    info._costField = *income.Text;
-    building._buildingInfo = info;
+    building._buildingInfo = WithIcons(infoObject.AddComponent<MapModel::BuildingInfo>(), income);
 
     SceneObject& buffObject = PlaceChild("BuffWidget", ui, BuildingLabel, {}).GetSceneObject();
     WidgetLooks::AddRounded(buffObject, WidgetPalette::Panel).SetRaycastTarget(false);
@@ -194,11 +196,7 @@ void BuildBuildingUI(MapModel::Building& building, SceneObject& canvas, const st
     group.SetBlocksRaycasts(false);
     const IconAndText gain =
         IconAndCount(gainObject, BuildingLabel, WidgetTextSizes::Body, WidgetPalette::Title);
-    auto& effect = gainObject.AddComponent<MapModel::BuildingGainCurrencyEffect>();
-    effect._moneyIcon = *gain.Money;
-    effect._gemsIcon = *gain.Gems;
-    effect._starsIcon = *gain.Stars;
-    effect._costField = *gain.Text;
+    auto& effect = WithIcons(gainObject.AddComponent<MapModel::BuildingGainCurrencyEffect>(), gain);
     effect._animation = group;
     building._gainEffect = effect;
 }
