@@ -189,13 +189,16 @@ TEST_P(MapSceneLinkTest, ADistrictLinkedToTwoOpensWithEitherAndRedrawsWhenTheBou
 INSTANTIATE_TEST_SUITE_P(BoughtFirst, MapSceneLinkTest, ::testing::Values(1, 2));
 
 TEST_F(MapSceneTest, WithNoDistrictLeftToOpenTheLowestPriceIsTheMaximumAndTheMapButtonLosesItsMark) {
-    context->LevelsManager->SetCompletedLevels(6);
     OpenMap();
     Engine::SceneObject& hud = Engine::SceneObject::Create("Hud");
     Rampart::Core::Screen::GameCanvas::AddTo(hud);
     Rampart::UI::Hud::OpenMapButton& mapButton =
         Rampart::UI::Hud::BuildOpenMapButton(hud, {200.0f, 120.0f}, {150.0f, -300.0f});
     SetCount(MapCurrency::Stars, 1000);
+    context->LevelsManager->SetCompletedLevels(5);
+    mapButton.Init();
+    EXPECT_FALSE(mapButton.GetSceneObject().ActiveSelf()) << "hidden below the map's first level";
+    context->LevelsManager->SetCompletedLevels(6);
     mapButton.Init();
     ASSERT_TRUE(mapButton.GetSceneObject().ActiveSelf()) << "from the map's first level on";
     EXPECT_TRUE(Shown(mapButton._availableObject)) << "the Market can be bought";
