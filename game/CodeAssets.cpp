@@ -12,6 +12,7 @@
 #include "combat/ragdoll/SoldierTemplate.h"
 #include "combat/skydivers/SkydiverTemplate.h"
 #include "ui/contextmenu/ContextMenuTemplates.h"
+#include "ui/map/MapPopupTemplates.h"
 #include "ui/popups/LootBoxPopupTemplates.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/rate/RatePopupTemplate.h"
@@ -38,6 +39,7 @@ void RegisterCodeAssets() {
     UI::Upgrades::RegisterUpgradePopupTemplate();
     UI::ContextMenu::RegisterContextMenuTemplates();
     UI::Rate::RegisterRatePopupTemplate();
+    UI::Map::RegisterMapPopupTemplates();
 }
 
 } // namespace Rampart::Game

@@ -4,14 +4,17 @@
 //   the opening cut scene's watch over the tower   the tutorial's listener (ui/tutorial)
 //   the console's currencies                       the currency configuration's list
 //                                                  (meta/currency)
+//   the level's offer of offline earnings          the offline-earnings popup (ui/map)
 // Part of the game library, so that its tests get the same.
 
 #include "app/console/IConsoleCurrencies.h"
 #include "battle/fight/IMoreTimeOffer.h"
+#include "battle/level/OfflineEarnPopupListener.h"
 #include "battle/scenes/ITowerHealthWatch.h"
 #include "core/scriptable/VoidEvent.h"
 #include "engine/objects/SceneObject.h"
 #include "meta/currency/ConsoleCurrencies.h"
+#include "ui/map/MapPopupTemplates.h"
 #include "ui/results/MoreTimeOffer.h"
 #include "ui/tutorial/CutsceneHPListener.h"
 
@@ -25,6 +28,15 @@ IMoreTimeOffer& IMoreTimeOffer::Game() {
 }
 
 } // namespace Corvane::Rampart::Core::Fighting::FightModes
+
+namespace Corvane::Rampart::Core {
+
+IOfflineEarnOffer& IOfflineEarnOffer::Game() {
+    static ::Rampart::UI::Map::OfflineEarnOffer offer;
+    return offer;
+}
+
+} // namespace Corvane::Rampart::Core
 
 namespace Corvane::Rampart::Core::Scenes {
 

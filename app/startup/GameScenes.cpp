@@ -4,6 +4,7 @@
 #include "battle/scenes/GameSceneBuilders.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
+#include "ui/map/MapSceneBuilder.h"
 #include "ui/scenes/UISceneBuilder.h"
 
 #include <array>
@@ -20,14 +21,13 @@ struct SceneEntry {
 
 namespace GameScenes = Corvane::Rampart::Core::Scenes;
 
-// Build index 5 is kept for the progression map, which the levels configuration
-// already names.
 constexpr std::array Scenes{
     SceneEntry{BootSceneName, BootSceneBuildIndex, &Startup::BuildBootScene},
     SceneEntry{"UI", 1, &UI::Scenes::BuildUIScene},
     SceneEntry{"Game", 2, &GameScenes::BuildGameScene},
     SceneEntry{"Environment_Default", 3, &GameScenes::BuildEnvironmentScene},
     SceneEntry{"Level_Tutorial", 4, &GameScenes::BuildLevelScene},
+    SceneEntry{"Map", 5, &UI::Map::BuildMapScene},
     SceneEntry{"Level_1", 6, &GameScenes::BuildLevelScene},
     SceneEntry{"Level_2", 7, &GameScenes::BuildLevelScene},
     SceneEntry{"Level_3", 8, &GameScenes::BuildLevelScene},

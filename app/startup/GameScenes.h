@@ -6,7 +6,7 @@
 // gives the level and environment scenes by these build indexes.
 //
 // The list is the one place that names every scene, so it calls the builders of the
-// later folders (battle/scenes, ui/scenes). Uses the engine's scene manager.
+// later folders (battle/scenes, ui/map, ui/scenes). Uses the engine's scene manager.
 
 namespace Engine {
 class SceneManager;

@@ -3,12 +3,15 @@
 // there reaches the long-lived managers (the levels manager, the game-states manager,
 // the progression-map manager and the loot-box manager, which each level starts
 // itself). The game scene stays loaded for the whole run while level scenes come and go
-// beside it, so the context and its managers outlive every level reload.
+// beside it, so the context and its managers outlive every level reload and every
+// visit to the progression map, whose scene takes the level scenes' place meanwhile.
 //
 // This folder owns the context and the scene entry base (EnterPoint.h). It uses the
 // levels manager (battle/levels), the game-states manager (battle/states), the
 // visual service it makes (core/visuals), the progression-map manager (meta/map) with
-// the map settings (app/config), and holds the loot-box manager (meta/lootbox).
+// the map settings (app/config), the save system (app/saving) and the loading screen's
+// operations of the map trip (app/loading, battle/loading), and holds the loot-box
+// manager (meta/lootbox).
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
@@ -56,6 +59,15 @@ public:
     // closed; throws as the map's content does when it is missing or broken). A missing
     // levels or game-states manager is a broken contract: nothing is done.
     void Init();
+
+    // The trip to the progression map: every saveable object saves (the map's record
+    // among them), then, behind the loading screen, the level scenes close and the map
+    // scene opens, its entry object started with `isCutScene`. Without a project
+    // context's loading screen (logged) the save is all that happens.
+    void LoadMap(bool isCutScene);
+    // The way back: behind the loading screen the map scene closes and the current
+    // level opens. Without a loading screen (logged) nothing happens.
+    void LoadLevel();
 
     // The game's visual service over this context's levels manager, made on first use
     // and kept for the context's life. Throws as the battle-field configuration's lookup

@@ -21,6 +21,7 @@
 #include "battle/fight/FightManager.h"
 #include "battle/level/LevelLoadedGameEvent.h"
 #include "battle/level/LevelStageGameEvent.h"
+#include "battle/level/OfflineEarnPopupListener.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/lootbox/LootBoxSpawner.h"
 #include "battle/tower/BattleFieldConfig.h"
@@ -37,6 +38,7 @@
 #include "engine/reactive/Disposable.h"
 #include "meta/currency/CompositeCurrencyData.h"
 #include "meta/lootbox/LootBoxManager.h"
+#include "meta/map/MapProgressionManager.h"
 
 #include <typeindex>
 #include <typeinfo>
@@ -252,6 +254,11 @@ void Level::InitParts() {
     auto rate = std::make_shared<::Rampart::App::Rate::IARHandler>(
         &::Rampart::App::Rate::IARHandler::OpenOnGameScreen);
     _disposables.Add(Engine::Disposable::Create([rate] { rate->Dispose(); }));
+    if (ProgressionMap::MapProgressionManager* map =
+            Games::GameContext::Instance()->MapProgressionManager.Get()) {
+        auto offline = std::make_shared<OfflineEarnPopupListener>(*map, config.MapSettings);
+        _disposables.Add(Engine::Disposable::Create([offline] { offline->Dispose(); }));
+    }
 
     // Then the tower constructor, which restores the saved tower once per level scene;
     // the restore button joins here once it exists.

@@ -6,6 +6,7 @@
 #include "app/sound/SoundPlayer.h"
 #include "app/sound/SoundType.h"
 #include "app/template/GameLoopDelaysConfig.h"
+#include "battle/context/GameContext.h"
 #include "battle/fight/FightManager.h"
 #include "battle/level/Level.h"
 #include "battle/levels/LevelsManager.h"
@@ -103,15 +104,15 @@ void GameStatesManager::NextLevel() {
                              map.OpenInterval);
     }
     if (OpensMap(levels->ActualLevel(), map.StartingToOpenMap, map.OpenInterval)) {
-        LoadMapMissing();
+        if (auto* context = Corvane::Rampart::Core::Games::GameContext::Instance()) {
+            context->LoadMap(false);
+        } else {
+            Engine::Log::Error("GameStatesManager: the map should open now, but there is no game context; "
+                               "nothing is loaded");
+        }
         return;
     }
     EventManager::Invoke(MainEnumEvent::Restart);
-}
-
-void GameStatesManager::LoadMapMissing() {
-    Engine::Log::Error("GameStatesManager: the progression map should open now, but loading the map is not "
-                       "built yet; the level stays as it is");
 }
 
 void GameStatesManager::Restart() {

@@ -75,10 +75,6 @@ public:
 private:
     Engine::Routine WinSequence(CompositeCurrencyData data, FightMode fightMode, float delaySeconds);
     Engine::Routine FailSequence(CompositeCurrencyData data, float delaySeconds);
-    // The progression map is a later feature: until it exists this step only reports
-    // that it is missing.
-    void LoadMapMissing();
-
     Engine::Ref<Corvane::Rampart::Core::Levels::LevelsManager> _levelsManager;
     Tq::EventManager::Events::Dispose::EventDisposal _disposal;
 };

@@ -8,6 +8,7 @@
 #include "ui/constructor/UpgradeTowerButton.h"
 #include "ui/hud/LevelProgressionWidget.h"
 #include "ui/hud/LevelWidget.h"
+#include "ui/hud/OpenMapButton.h"
 
 namespace Rampart::UI::Hud {
 
@@ -34,6 +35,9 @@ void ConstructorUIHandler::Activate() {
     }
     if (App::Analytics::OpenLootBoxAdOfferChecker* lootBoxOffer = _openLootBoxOfferChecker.Get()) {
         lootBoxOffer->Init();
+    }
+    if (OpenMapButton* map = _openMapButton.Get()) {
+        map->Init();
     }
 }
 

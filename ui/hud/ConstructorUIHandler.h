@@ -6,8 +6,8 @@
 //
 // `Init` binds it to a loaded level: the level number, the progression strip and the
 // level's waves. `Activate` runs each time the build stage begins, once the controls
-// show: the upgrade button shows by the level reached and refreshes its look, and the
-// two rewarded-offer checkers are armed (hiding the controls disarms them). The bonus bag under it picks its
+// show: the upgrade and map buttons show by the level reached and refresh their marks,
+// and the two rewarded-offer checkers are armed (hiding the controls disarms them). The bonus bag under it picks its
 // bag as it shows (app/flybag/FlyBagWidget.h); the start-fight button is started with
 // the shop, with the level and its tower (StartFightButton.h).
 
@@ -32,6 +32,7 @@ namespace Rampart::UI::Hud {
 
 class LevelProgressionWidget;
 class LevelWidget;
+class OpenMapButton;
 
 class ConstructorUIHandler final : public Engine::Behaviour {
 public:
@@ -42,6 +43,7 @@ public:
     Engine::Ref<Constructor::UpgradeTowerButton> _upgradeButton;
     Engine::Ref<App::Analytics::BuyPlaceAdOfferChecker> _buyPlaceOfferChecker;
     Engine::Ref<App::Analytics::OpenLootBoxAdOfferChecker> _openLootBoxOfferChecker;
+    Engine::Ref<OpenMapButton> _openMapButton;
 
     void Init(Corvane::Rampart::Core::Level& level);
     void Activate();

@@ -2,10 +2,10 @@
 
 #include "app/analytics/BuyPlaceAdOfferChecker.h"
 #include "app/analytics/OpenLootBoxAdOfferChecker.h"
-
 #include "app/flybag/FlyBagWidget.h"
 #include "battle/level/LevelEventAssets.h"
 #include "combat/bars/FillProgressBar.h"
+#include "core/scriptable/BoolListener.h"
 #include "engine/math/Color.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/render/Sprite.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "meta/map/scene/MapEnterPoint.h"
 #include "ui/constructor/ConstructorInterfaceBuilder.h"
 #include "ui/constructor/LevelPatternWidget.h"
 #include "ui/constructor/UpgradeTowerButton.h"
@@ -28,6 +29,7 @@
 #include "ui/hud/LevelLeftTimeWidget.h"
 #include "ui/hud/LevelProgressionWidget.h"
 #include "ui/hud/LevelWidget.h"
+#include "ui/hud/OpenMapButton.h"
 #include "ui/hud/SoundToggle.h"
 #include "ui/hud/TimerForShowInterstitial.h"
 #include "ui/hud/UIHandler.h"
@@ -319,6 +321,9 @@ ConstructorUIHandler& BuildConstructorUI(SceneObject& hud, SceneObject& canvas) 
     BuildSwitch<SoundToggle>(root, "SoundToggle", SoundSwitch, "SOUND");
     BuildSwitch<VibroToggle>(root, "VibroToggle", VibroSwitch, "VIBRO");
     BuildFlyBag(root);
+    constexpr HudRect map = MapButtonPlace;
+    handler._openMapButton = BuildOpenMapButton(root, {map.Right - map.Left, map.Bottom - map.Top},
+                                                {(map.Left + map.Right) / 2.0f, -(map.Top + map.Bottom) / 2.0f});
     return handler;
 }
 
@@ -345,6 +350,16 @@ UIHandler& BuildHud(SceneObject& canvas) {
     handler._fightUI = BuildFightUI(hud, canvas);
     handler._timer = BuildInterstitialCountdown(hud);
     handler.Listen(Corvane::Rampart::Core::LevelLoadedEvent(), Corvane::Rampart::Core::LevelStageEvent());
+    // On the canvas, which stays on while the map hides the display (a listener hears
+    // only while it is enabled).
+    auto& onShowMain = canvas.AddComponent<::Rampart::Core::Scriptable::BoolListener>();
+    onShowMain.GameEvent = Corvane::Rampart::Core::ProgressionMap::MapEnterPoint::ShowMainUIEvent();
+    const Engine::Ref<UIHandler> handlerRef(handler);
+    onShowMain.OrinEventResponse.AddPersistentListener([handlerRef](bool show) {
+        if (UIHandler* live = handlerRef.Get()) {
+            live->ShowMainUI(show);
+        }
+    });
     return handler;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/states/GameStatesManager.h"
 
 #include "app/ads/AdsManager.h"
+#include "app/config/GameConfig.h"
 #include "app/loading/SplashScreen.h"
 #include "app/startup/BootObjects.h"
 #include "app/startup/ProjectContext.h"
@@ -170,7 +171,7 @@ TEST_F(GameFlowTest, NextLevelAsksForAnInterstitialAndReloadsOffTheMapCadence) {
 }
 
 TEST_F(GameFlowTest, NextLevelOnTheMapCadenceDoesNotReload) {
-    levelsManager->SetCompletedLevels(6);
+    levelsManager->SetCompletedLevels(Rampart::App::Config::GameConfig::Instance().MapSettings.StartingToOpenMap);
     Engine::LogCapture log;
 
     EventManager::Invoke(MainEnumEvent::NextLevel);

@@ -103,7 +103,7 @@ protected:
     Rampart::UI::Hud::UIHandler* hud = nullptr;
 };
 
-TEST_F(HudPictureTest, TheBuildStageShowsTheLevelItsWindowOfFiveAndLeavesTheMapButtonsPlaceClear) {
+TEST_F(HudPictureTest, TheBuildStageShowsTheLevelItsWindowOfFiveAndTheMapButtonInItsOwnPlace) {
     ASSERT_EQ(level->CurrentStage(), LevelStage::Constructor);
     Rampart::UI::Hud::ConstructorUIHandler& build = *hud->_constructorUI;
     ASSERT_TRUE(build.GetSceneObject().ActiveInHierarchy());
@@ -127,8 +127,10 @@ TEST_F(HudPictureTest, TheBuildStageShowsTheLevelItsWindowOfFiveAndLeavesTheMapB
     EXPECT_GE(corners[2].y - corners[0].y, 48.0f) << "tall enough to read at 540 × 960";
     EXPECT_GE(corners[0].y, 880.0f) << "in the top band";
 
-    EXPECT_EQ(ImagesOver(Rampart::UI::Hud::MapButtonPlace), std::vector<std::string>{})
-        << "the map button goes there";
+    // At level 7 the map is open to visit, and its button has its place to itself.
+    std::vector<std::string> overMapPlace = ImagesOver(Rampart::UI::Hud::MapButtonPlace);
+    std::erase(overMapPlace, "Available");
+    EXPECT_EQ(overMapPlace, std::vector<std::string>{"OpenMapButton"});
     Save("hud.png");
 }
 
