@@ -53,7 +53,7 @@ TEST(GameConfigTest, TheShippedAssetKeepsTheSavesAndHoldsEveryRecordAtItsDefault
     // Field for field, in declaration order: a shipped value that drifted from the
     // record's default, or a record field the file does not mention, shows here. The
     // buff crates' drops, the permanent upgrades' slots, the opening cut scene's pace and
-    // the map's building prices and rewards are content.
+    // the map's building prices and rewards and its first visit are content.
     GameConfig expected;
     expected.BuffsSettings.TimesForSpawnBooster = {12, 20, 25};
     expected.BuffsSettings.DroppingBuffs = {"Buffs/LvlUp1", "Buffs/SpeedUp2", "Buffs/MoreTimeDamage"};
@@ -63,6 +63,7 @@ TEST(GameConfigTest, TheShippedAssetKeepsTheSavesAndHoldsEveryRecordAtItsDefault
     expected.CutSceneSettings.CutSceneTimeScale = 0.25f;
     expected.CutSceneSettings.CutSceneDelay = 0.75f;
     expected.MapSettings.PricePresets = {{"Money", 150, 100}, {"Gems", 5, 5}};
+    expected.MapSettings.StartingToOpenMap = 4;
     auto buff = std::make_shared<Corvane::Rampart::Core::ProgressionMap::BuffReward>();
     buff->Buff = "Buffs/LvlUp1";
     expected.MapSettings.BuildingRewardPresets = {MapIncome(0, 12), MapIncome(0, 20), buff,

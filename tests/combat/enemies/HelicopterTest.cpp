@@ -113,7 +113,7 @@ TEST_F(HelicopterTest, ShotDownInMidSalvoItFallsAsAWreckReportingAndPayingOnce) 
     EXPECT_TRUE(helicopter.IsDead());
     EXPECT_EQ(deaths.Dead.size(), 1u);
     EXPECT_EQ(rewards.Rewards, 1);
-    EXPECT_EQ(rewards.Paid, 15) << "the shipped helicopter's kill cost";
+    EXPECT_EQ(rewards.Paid, 2) << "the shipped helicopter's kill cost, in stars";
     EXPECT_TRUE(helicopter._deathAnimation->HasPlayed());
     EXPECT_FALSE(helicopter.GetSceneObject().GetComponent<Engine::Rigidbody>()->IsKinematic());
     EXPECT_FALSE(weapon.IsEnabled()) << "the wreck fires no more";

@@ -180,7 +180,7 @@ TEST_F(MarauderTest, DiesIntoItsRagdollReportingAndPayingOnceThenSinksAndIsGone)
     EXPECT_FALSE(ragdoll.CenterBody()->IsKinematic()) << "the body falls as a ragdoll";
     EXPECT_EQ(deaths.Dead.size(), 1u);
     EXPECT_EQ(rewards.Rewards, 1);
-    EXPECT_EQ(rewards.Paid, 8) << "the shipped raider's kill cost";
+    EXPECT_EQ(rewards.Paid, 1) << "the shipped raider's kill cost, in stars";
     Frames(200, Frame);
     EXPECT_FALSE(body.IsAlive()) << "the corpse sank and the raider went";
     EXPECT_EQ(deaths.Dead.size(), 1u);
