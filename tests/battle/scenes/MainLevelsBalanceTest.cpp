@@ -9,8 +9,11 @@
 //
 // The levels with an enemy tower (the fifth, seventh and eighth) are still lost and stay
 // off in the suite (run them with --gtest_also_run_disabled_tests): the tower falls while
-// the enemy tower's guns, as many as its own and never missing, wear its guns down
-// faster than the scripted finger's shots bring the enemy tower's down.
+// the enemy tower's guns, as many as its own and never missing, wear its guns down. The
+// mini-boss and the assault towers stand beside the plane the guns fire in, where the
+// build stage's camera shows them, so only the turret and the rockets' blast reach them;
+// moved into the plane they are still lost, the scripted finger's shots bringing their
+// guns down too slowly.
 
 #include "app/levels/LevelsConfig.h"
 #include "app/levels/SceneLevelData.h"

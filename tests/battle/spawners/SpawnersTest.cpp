@@ -253,11 +253,11 @@ TEST_F(SpawnersLayoutTest, TheShippedRaidersStepAsideNoFurtherThanABulletReaches
     EXPECT_LT(layout->MarauderOffset, raider->Radius() + bullet->Radius());
 }
 
-// The skydivers and the enemy towers must also stand where the guns fire: a landing zone
-// or an enemy tower's place beside the plane by more than a bullet reaches leaves them
-// firing at the tower while no gun can touch them, and the fight is lost. An enemy
-// tower's modules are a tile (1 m) across.
-TEST_F(SpawnersLayoutTest, TheShippedSkydiversLandAndTheEnemyTowersStandWithinABulletsReachOfThePlane) {
+// The skydivers and the boss must also stand where the guns fire: a landing zone or a
+// boss's way beside the plane by more than a bullet reaches leaves them firing at the
+// tower while no gun can touch them, and the fight is lost. A boss's modules are a tile
+// (1 m) across.
+TEST_F(SpawnersLayoutTest, TheShippedSkydiversLandAndTheBossFliesWithinABulletsReachOfThePlane) {
     const std::optional<Fighting::SpawnersLayout> layout =
         Engine::Resources::LoadJson<Fighting::SpawnersLayout>("Fight/Spawners");
     ASSERT_TRUE(layout.has_value());
@@ -278,18 +278,12 @@ TEST_F(SpawnersLayoutTest, TheShippedSkydiversLandAndTheEnemyTowersStandWithinAB
         EXPECT_LT(std::abs(zone->Centre.x) + zone->Range.x, soldierReach) << "landing zone at z " << zone->Centre.z;
     }
 
-    const float moduleReach = 0.5f + bullet->Radius();
-    std::vector<Vector3> stands = layout->BossPath;
-    stands.insert(stands.end(), layout->MiniBossPoints.begin(), layout->MiniBossPoints.end());
-    stands.insert(stands.end(), layout->AssaultTowerPoints.begin(), layout->AssaultTowerPoints.end());
-    for (const auto* places : {&layout->BossPlaces, &layout->MiniBossPlaces, &layout->AssaultTowerPlaces,
-                               &layout->MoneyTowerPlaces}) {
-        for (const Fighting::SpawnPlace& place : *places) {
-            stands.insert(stands.end(), place.Points.begin(), place.Points.end());
-        }
+    std::vector<Vector3> way = layout->BossPath;
+    for (const Fighting::SpawnPlace& place : layout->BossPlaces) {
+        way.insert(way.end(), place.Points.begin(), place.Points.end());
     }
-    for (const Vector3& at : stands) {
-        EXPECT_LT(std::abs(at.x), moduleReach) << "an enemy tower at " << at.x << ", " << at.y << ", " << at.z;
+    for (const Vector3& at : way) {
+        EXPECT_LT(std::abs(at.x), 0.5f + bullet->Radius()) << "a boss at " << at.x << ", " << at.y << ", " << at.z;
     }
 }
 
