@@ -5,8 +5,8 @@
 // player builds as a finger would (a shop button's tap, through its handlers, buys a copy
 // when none is left and selects it; a tap on a build tile places it), starts the fight with the
 // start button, and during the fight holds a finger down and drags the aim point onto
-// the enemy nearest the tower, frame by frame; the result popups are answered through
-// their claim buttons.
+// the enemy it shoots first (NearestEnemy), frame by frame; the result popups are
+// answered through their claim buttons.
 
 #include "app/levels/LevelsConfig.h"
 #include "app/saving/SaveSystem.h"
@@ -15,10 +15,12 @@
 #include "battle/constructor/ConstructorTile.h"
 #include "battle/constructor/TowerConstructor.h"
 #include "battle/context/GameContext.h"
+#include "battle/drops/FallingDrop.h"
 #include "battle/fight/FightManager.h"
 #include "battle/fight/WavesManager.h"
 #include "battle/level/Level.h"
 #include "battle/level/ShootingPointBase.h"
+#include "battle/level/ShootingPointDrag.h"
 #include "battle/levels/LevelsManager.h"
 #include "battle/tower/BlockConfig.h"
 #include "battle/tower/BlockType.h"
@@ -28,7 +30,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/InputState.h"
 #include "engine/loop/Runtime.h"
+#include "engine/math/Plane.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/physics/Ray.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Screen.h"
@@ -97,8 +101,6 @@ public:
     static constexpr float FightFrame = 1.0f / 30.0f;
     // Far more than any shipped fight needs (five minutes of game time).
     static constexpr int MaxFightFrames = 9000;
-    // World units: above it an enemy is in the air.
-    static constexpr float AirHeight = 4.0f;
 
     // A fresh store holding `completedLevels` and what `prepare` saves in it; the run is
     // booted with `seed`.
@@ -207,6 +209,9 @@ public:
     // Plays the fight to its result, the finger aiming when `aim`; what it came to.
     FightJournal Fight(bool aim) {
         Level& level = CurrentLevel();
+        // A win counts the level completed at once, in either fight mode (the money
+        // tower's is won when its time runs out, with enemies left).
+        const int completedBefore = Levels().CompletedLevels();
         FightJournal journal;
         bool pressed = false;
         while (level.CurrentStage() == LevelStage::Fight && journal.Frames < MaxFightFrames) {
@@ -224,7 +229,7 @@ public:
         journal.Enemies = waves->TotalEnemies();
         journal.Kills = waves->TotalEnemies() - waves->LiveEnemies();
         journal.TowerHealth = TowerHealth(level);
-        journal.Won = level.CurrentStage() == LevelStage::AfterFight && journal.Kills == journal.Enemies;
+        journal.Won = level.CurrentStage() == LevelStage::AfterFight && Levels().CompletedLevels() > completedBefore;
         journal.Money = Money();
         return journal;
     }
@@ -321,57 +326,118 @@ private:
         _run->Frame();
     }
 
-    // The enemy the player shoots first: the nearest of those in the air (helicopters'
-    // rockets wreck a tower fastest), else the nearest on the ground; null when none is
-    // on the field.
-    static const Rampart::Combat::Damage::DamageableLight* NearestEnemy(Engine::Vector3 from) {
-        const Rampart::Combat::Damage::DamageableLight* nearest = nullptr;
-        bool nearestFlies = false;
-        float best = std::numeric_limits<float>::max();
-        for (const auto& candidate : Rampart::Combat::Damage::DamageableLight::Active()) {
-            if (candidate.Team() != Rampart::Combat::Damage::Team::Enemy || !candidate.IsAlive()) {
-                continue;
-            }
-            const Engine::Vector3 at = candidate.CenterBody().Position();
-            const bool flies = at.y > AirHeight;
-            const float distance = Engine::Vector3::Distance(at, from);
-            if ((flies && !nearestFlies) || (flies == nearestFlies && distance < best)) {
-                best = distance;
-                nearest = &candidate;
-                nearestFlies = flies;
-            }
+    // Where the crosshair would cover `enemy`: its place seen along the fight, in the
+    // fight's plane (off the plane, a raider's sideways step, it would be seen at another
+    // depth). Empty when the crosshair cannot get there: beyond the point's borders, or
+    // where the camera does not show it, so no finger could drag the point onto it.
+    static std::optional<Engine::Vector3> AimFor(const Rampart::Combat::Damage::DamageableLight& enemy,
+                                                 const Corvane::Rampart::Core::Fighting::ShootingTarget::
+                                                     ShootingPointDrag& point) {
+        Engine::Vector3 target = enemy.CenterBody().Position();
+        target.x = point.Position().x;
+        const auto within = [](float value, float a, float b) {
+            return value >= std::min(a, b) && value <= std::max(a, b);
+        };
+        if (!within(target.y, point.MinBorder().y, point.MaxBorder().y) ||
+            !within(target.z, -point._moveRange.z, point._moveRange.z) || !OnScreen(target)) {
+            return std::nullopt;
         }
-        return nearest;
+        return target;
     }
 
-    // One frame of the finger: pressed on the aim point at first, then moved by what
-    // takes the point onto the nearest enemy (the point follows the finger's movement
-    // on the fight's plane). Whether the finger is down.
+    // The enemy the player shoots first: an enemy tower's gun, which hurts the tower most,
+    // else the nearest of the others the crosshair can reach (a finger that does not lead
+    // a moving helicopter does better on the raiders and skydivers before it); of an
+    // enemy tower's other modules only its core, with which it falls. The falling crates
+    // and loot boxes are no enemies. Where the crosshair should go for it; empty when
+    // none can be aimed at.
+    static std::optional<Engine::Vector3> NearestEnemy(
+        Engine::Vector3 from, const Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointDrag& point) {
+        std::optional<Engine::Vector3> aim;
+        bool aimAtGun = false;
+        float best = std::numeric_limits<float>::max();
+        for (const auto& candidate : Rampart::Combat::Damage::DamageableLight::Active()) {
+            if (candidate.Team() != Rampart::Combat::Damage::Team::Enemy || !candidate.IsAlive() ||
+                candidate.GetComponentInParent<Rampart::Battle::Drops::FallingDrop>() != nullptr) {
+                continue;
+            }
+            const auto* module = candidate.GetComponentInParent<Rampart::Battle::Tower::TowerPart>();
+            const bool gun = module != nullptr && IsGun(module->Type());
+            if (module != nullptr && !gun && module->Type() != BlockType::Core) {
+                continue;
+            }
+            const std::optional<Engine::Vector3> at = AimFor(candidate, point);
+            const float distance = Engine::Vector3::Distance(candidate.CenterBody().Position(), from);
+            if (at && ((gun && !aimAtGun) || (gun == aimAtGun && distance < best))) {
+                best = distance;
+                aim = at;
+                aimAtGun = gun;
+            }
+        }
+        return aim;
+    }
+
+    static bool IsGun(BlockType type) {
+        return type == BlockType::Gun || type == BlockType::RailGun || type == BlockType::Missle ||
+               type == BlockType::AutoTurret;
+    }
+
+    static bool OnScreen(Engine::Vector3 world) {
+        const Engine::Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(world);
+        return screen.z > 0.0f && screen.x >= 0.0f && screen.y >= 0.0f &&
+               screen.x <= static_cast<float>(Engine::Screen::Width()) &&
+               screen.y <= static_cast<float>(Engine::Screen::Height());
+    }
+
+    // Where the ray under `screen` meets the fight's plane; empty when it does not.
+    static std::optional<Engine::Vector3> OnFightPlane(Engine::Vector2 screen) {
+        const Engine::Ray ray = Engine::Camera::Main()->ScreenPointToRay({screen.x, screen.y, 0.0f});
+        const Engine::Plane plane(Engine::Vector3::Right(), Engine::Vector3::Zero());
+        float enter = 0.0f;
+        if (!plane.Raycast(ray, enter)) {
+            return std::nullopt;
+        }
+        return ray.GetPoint(enter);
+    }
+
+    // One frame of the finger: pressed on the crosshair at first, then moved by what
+    // takes the point onto the enemy to shoot (the point follows the finger's movement
+    // on the fight's plane, not the finger). A finger that would have to leave the
+    // screen is lifted and put down on the crosshair again, as a player's would be.
+    // Whether the finger is down.
     bool Aim(Level& level, bool pressed) {
         Engine::InputState& input = _run->Runtime().Input();
-        const auto* point = level.Tower()->ShootingPoint();
+        const auto* point = dynamic_cast<const Corvane::Rampart::Core::Fighting::ShootingTarget::ShootingPointDrag*>(
+            level.Tower()->ShootingPoint());
         if (point == nullptr) {
             return pressed;
         }
         if (!pressed) {
-            _finger = ScreenPoint(point->Position());
+            _finger = OnScreen(point->Position())
+                          ? ScreenPoint(point->Position())
+                          : Engine::Vector2{Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
             input.Inject(Engine::InputEvent::PointerMoved(_finger));
             input.Inject(Engine::InputEvent::PointerPressed(0, _finger));
             return true;
         }
-        const auto* enemy = NearestEnemy(level.Tower()->MainBlock()->GetTransform().Position());
-        if (enemy == nullptr) {
+        const std::optional<Engine::Vector3> target =
+            NearestEnemy(level.Tower()->MainBlock()->GetTransform().Position(), *point);
+        const std::optional<Engine::Vector3> under = OnFightPlane(_finger);
+        if (!target || !under) {
             return true;
         }
-        // The enemy where it stands along the fight; off the fight's plane (a raider's
-        // sideways step) it would be seen at another depth.
-        Engine::Vector3 target = enemy->CenterBody().Position();
-        target.x = point->Position().x;
-        const Engine::Vector2 step = ScreenPoint(target) - ScreenPoint(point->Position());
-        _finger.x = std::clamp(_finger.x + step.x, 0.0f, static_cast<float>(Engine::Screen::Width()));
-        _finger.y = std::clamp(_finger.y + step.y, 0.0f, static_cast<float>(Engine::Screen::Height()));
-        input.Inject(Engine::InputEvent::PointerMoved(_finger));
-        return true;
+        // The finger goes where the plane under it has moved by what the point still has
+        // to go, or part of the way when the whole way would take it off the screen.
+        for (float share = 1.0f; share > 0.1f; share *= 0.5f) {
+            const Engine::Vector3 goal = *under + (*target - point->Position()) * share;
+            if (OnScreen(goal)) {
+                _finger = ScreenPoint(goal);
+                input.Inject(Engine::InputEvent::PointerMoved(_finger));
+                return true;
+            }
+        }
+        input.Inject(Engine::InputEvent::PointerReleased(0, _finger));
+        return false;
     }
 
     std::unique_ptr<Engine::PrefsStore> _store;

@@ -12,7 +12,9 @@
 #include "combat/movement/MovementByPath.h"
 #include "combat/movement/MovementToTarget.h"
 #include "combat/movement/Patrolling.h"
+#include "combat/skydivers/SkydiverTemplate.h"
 #include "combat/weapons/WeaponTemplates.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/Resources.h"
@@ -23,7 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace RampartTests {
 namespace {
@@ -246,6 +251,40 @@ TEST_F(SpawnersLayoutTest, TheShippedRaidersStepAsideNoFurtherThanABulletReaches
     ASSERT_NE(raider, nullptr);
     ASSERT_NE(bullet, nullptr);
     EXPECT_LT(layout->MarauderOffset, raider->Radius() + bullet->Radius());
+}
+
+// The skydivers and the boss must also stand where the guns fire: a landing zone or a
+// boss's way beside the plane by more than a bullet reaches leaves them firing at the
+// tower while no gun can touch them, and the fight is lost. A boss's modules are a tile
+// (1 m) across.
+TEST_F(SpawnersLayoutTest, TheShippedSkydiversLandAndTheBossFliesWithinABulletsReachOfThePlane) {
+    const std::optional<Fighting::SpawnersLayout> layout =
+        Engine::Resources::LoadJson<Fighting::SpawnersLayout>("Fight/Spawners");
+    ASSERT_TRUE(layout.has_value());
+    ASSERT_TRUE(layout->LeftLandingZone && layout->RightLandingZone);
+    Rampart::Combat::Skydivers::RegisterSkydiverTemplates();
+    Rampart::Combat::Weapons::RegisterWeaponTemplates();
+    auto& templates = Engine::TemplateRegistry::Get();
+    const auto* soldier = templates
+                              .Instantiate(Rampart::Combat::Skydivers::SkydiverTemplateName, nullptr, false)
+                              .GetComponentInChildren<Engine::BoxCollider>(true);
+    const auto* bullet = templates.Instantiate(Rampart::Combat::Weapons::BulletTemplateName, nullptr, false)
+                             .GetComponentInChildren<Engine::SphereCollider>(true);
+    ASSERT_NE(soldier, nullptr);
+    ASSERT_NE(bullet, nullptr);
+    // The soldier turns as he lands: his narrower side counts.
+    const float soldierReach = std::min(soldier->Size().x, soldier->Size().z) * 0.5f + bullet->Radius();
+    for (const Fighting::FieldBox* zone : {&*layout->LeftLandingZone, &*layout->RightLandingZone}) {
+        EXPECT_LT(std::abs(zone->Centre.x) + zone->Range.x, soldierReach) << "landing zone at z " << zone->Centre.z;
+    }
+
+    std::vector<Vector3> way = layout->BossPath;
+    for (const Fighting::SpawnPlace& place : layout->BossPlaces) {
+        way.insert(way.end(), place.Points.begin(), place.Points.end());
+    }
+    for (const Vector3& at : way) {
+        EXPECT_LT(std::abs(at.x), 0.5f + bullet->Radius()) << "a boss at " << at.x << ", " << at.y << ", " << at.z;
+    }
 }
 
 } // namespace
