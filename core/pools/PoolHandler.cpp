@@ -1,6 +1,7 @@
 #include "core/pools/PoolHandler.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -16,7 +17,13 @@ struct InGameRecord {
 
 struct Registry {
     // Looked up by string_view without making a string.
-    std::map<std::string, BasePool*, std::less<>> Pools;
+    struct Keyed {
+        BasePool* Pool = nullptr;
+        int Copies = 0;
+    };
+    std::map<std::string, Keyed, std::less<>> Pools;
+    // The copies the live keyed pools made up front: the hand-out list's room.
+    std::size_t Copies = 0;
     // Every pool ever registered; none is freed during the run.
     std::vector<std::unique_ptr<BasePool>> Owned;
     // A flat list rather than a hash map: recording a hand-out must not allocate.
@@ -40,17 +47,22 @@ bool PoolHandler::HasPool(std::string_view key) {
 BasePool* PoolHandler::FindPool(std::string_view key) {
     auto& pools = TheRegistry().Pools;
     auto it = pools.find(key);
-    return it == pools.end() ? nullptr : it->second;
+    return it == pools.end() ? nullptr : it->second.Pool;
 }
 
-void PoolHandler::StorePool(std::string key, std::unique_ptr<BasePool> pool) {
+void PoolHandler::StorePool(std::string key, std::unique_ptr<BasePool> pool, int copies) {
     Registry& registry = TheRegistry();
-    BasePool*& slot = registry.Pools[key];
-    if (slot) {
+    Registry::Keyed& slot = registry.Pools[key];
+    if (slot.Pool) {
         Engine::Log::Debug("Pool key '{0}' registered again: the pool that held it has died", key);
     }
-    slot = pool.get();
+    registry.Copies -= static_cast<std::size_t>(slot.Copies);
+    slot = {pool.get(), std::max(copies, 0)};
+    registry.Copies += static_cast<std::size_t>(slot.Copies);
     registry.Owned.push_back(std::move(pool));
+    if (registry.InGame.capacity() < registry.Copies) {
+        registry.InGame.reserve(registry.Copies);
+    }
 }
 
 void PoolHandler::Record(Engine::SceneObject& object, BasePool& pool) {

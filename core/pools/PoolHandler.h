@@ -56,7 +56,7 @@ public:
         auto pool = std::make_unique<ObjectPoolComponents<T>>();
         pool->Initialize(parent, count, std::move(pooledObject), nullptr);
         ObjectPoolComponents<T>& registered = *pool;
-        StorePool(std::move(poolKey), std::move(pool));
+        StorePool(std::move(poolKey), std::move(pool), count);
         return registered;
     }
 
@@ -128,8 +128,9 @@ private:
     // The pool registered under the key (alive or not), or null.
     static BasePool* FindPool(std::string_view key);
     // Replaced pools are kept, not freed: records of objects they handed out still
-    // name them.
-    static void StorePool(std::string key, std::unique_ptr<BasePool> pool);
+    // name them. `copies`: what the pool made up front, all of which may be out at
+    // once; the list of hand-outs makes room for them now, not in the middle of a fight.
+    static void StorePool(std::string key, std::unique_ptr<BasePool> pool, int copies);
 
     static void Record(Engine::SceneObject& object, BasePool& pool);
     static BasePool* FindRecord(int instanceId);
