@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace RampartTests {
@@ -51,7 +52,12 @@ public:
         Rampart::App::Startup::RunStartupHooks();
     }
 
-    void Frame(float seconds = FrameSeconds) { _runtime.Step(seconds); }
+    void Frame(float seconds = FrameSeconds) {
+        if (BeforeEachFrame) {
+            BeforeEachFrame(_runtime);
+        }
+        _runtime.Step(seconds);
+    }
     Engine::Runtime& Runtime() { return _runtime; }
 
     Rampart::App::Loading::LoadingScreen& Overlay() const {
@@ -80,6 +86,8 @@ public:
     }
 
     int LevelLoads = 0;
+    // What a run in a real window does before each frame: the window's events pumped.
+    std::function<void(Engine::Runtime&)> BeforeEachFrame;
 
 private:
     Engine::ScopedPlayerPrefs _prefs;

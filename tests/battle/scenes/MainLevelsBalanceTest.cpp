@@ -19,7 +19,6 @@
 #include "app/levels/SceneLevelData.h"
 #include "battle/buffs/EnemyBuffApplier.h"
 #include "battle/data/LevelExtensionData.h"
-#include "battle/tower/BattleFieldConfig.h"
 #include "battle/tower/ConstructorConfig.h"
 #include "meta/currency/Currency.h"
 #include "tests/battle/scenes/MainRoadSupport.h"
@@ -28,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,71 +37,18 @@ namespace {
 using Rampart::Battle::Tower::BlockType;
 
 constexpr std::uint32_t Seed = 7;
-// The strongest first: the player buys down this list while the money lasts.
-constexpr BlockType Preference[] = {BlockType::AutoTurret, BlockType::RailGun, BlockType::Missle,
-                                    BlockType::Gun};
-// The build tiles nearest the core (3, 0), each beside one before it.
-constexpr Engine::Vector2Int Tiles[] = {{2, 0}, {4, 0}, {3, 1}, {1, 0}, {5, 0}, {2, 1},
-                                        {4, 1}, {3, 2}, {1, 1}, {5, 1}, {2, 2}, {4, 2},
-                                        {3, 3}, {1, 2}, {5, 2}, {2, 3}, {4, 3}};
-
-const char* KindName(BlockType type) {
-    switch (type) {
-    case BlockType::AutoTurret:
-        return "turret";
-    case BlockType::RailGun:
-        return "railgun";
-    case BlockType::Missle:
-        return "rockets";
-    case BlockType::Gun:
-        return "gun";
-    default:
-        return "other";
-    }
-}
-
-// Money on reaching main level `level` (1-based): the start count and the free claim of
-// each main level won before. A boss part is paid by the boss-reward popup alone, which
-// the game does not have yet, so it is not counted.
-int MoneyOnReaching(int level) {
-    const auto& battle = Rampart::Battle::Tower::BattleFieldConfig::Instance();
-    const auto& money = *Rampart::Battle::Tower::ConstructorConfig::Instance().ShopConfig.Currency;
-    return money.StartCount + (level - 1) * battle.MoneyForWinFight;
-}
 
 class MainLevelsBalanceTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(MainLevelsBalanceTest, TheTowerAPlayerCanAffordOnReachingTheLevelWinsIt) {
     const int level = GetParam();
-    const auto& shop = Rampart::Battle::Tower::ConstructorConfig::Instance().ShopConfig;
-    // The wins before: the first playable level counts 1, each main level won one more.
-    MainRoad road(level, Seed, [&shop, level] {
-        shop.SetLastUnlockedBlock(shop.InitLastUnlockedBlock);
-        for (int actual = 2; actual <= level; ++actual) {
-            shop.UnlockItem(actual);
-        }
-    });
-    const int money = MoneyOnReaching(level);
-    shop.Currency->SetCount(money);
+    MainRoad road(level, Seed, [level] { MainRoad::UnlockShopFor(level); });
+    const int money = MainRoad::MoneyOnReaching(level);
+    Rampart::Battle::Tower::ConstructorConfig::Instance().ShopConfig.Currency->SetCount(money);
     MainRoad::Level& current = MainRoad::CurrentLevel();
     ASSERT_EQ(current.CurrentStage(), LevelStage::Constructor);
 
-    std::map<std::string, int> bought;
-    std::size_t next = 0;
-    for (BlockType kind : Preference) {
-        while (next < std::size(Tiles) && MainRoad::CanHave(kind)) {
-            // A tile where the module cannot stand (outside the open zones, or a tall
-            // module that does not fit) is passed over; a copy bought for it stays.
-            const Engine::Vector2Int tile = Tiles[next++];
-            if (MainRoad::IsFree(tile.x, tile.y) && road.TryBuild({kind, tile.x, tile.y})) {
-                ++bought[KindName(kind)];
-            }
-        }
-    }
-    std::string tower;
-    for (const auto& [kind, count] : bought) {
-        tower += (tower.empty() ? "" : " + ") + std::to_string(count) + " " + kind;
-    }
+    const std::string tower = road.BuyStrongestFirst();
     ASSERT_FALSE(tower.empty()) << "nothing could be bought with " << money;
     ASSERT_TRUE(road.StartFight());
     const auto& fight = *current.FightManager();

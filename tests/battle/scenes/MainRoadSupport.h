@@ -22,8 +22,10 @@
 #include "battle/level/ShootingPointBase.h"
 #include "battle/level/ShootingPointDrag.h"
 #include "battle/levels/LevelsManager.h"
+#include "battle/tower/BattleFieldConfig.h"
 #include "battle/tower/BlockConfig.h"
 #include "battle/tower/BlockType.h"
+#include "battle/tower/ConstructorConfig.h"
 #include "battle/tower/Tower.h"
 #include "battle/tower/TowerPart.h"
 #include "combat/damage/DamageableLight.h"
@@ -31,6 +33,7 @@
 #include "engine/input/InputState.h"
 #include "engine/loop/Runtime.h"
 #include "engine/math/Plane.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/physics/Ray.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -42,6 +45,7 @@
 #include "engine/ui/Button.h"
 #include "game/CodeAssets.h"
 #include "meta/currency/CurrenciesManager.h"
+#include "meta/currency/Currency.h"
 #include "meta/currency/CurrencyType.h"
 #include "tests/app/startup/GameRunSupport.h"
 #include "ui/constructor/ConstructorShopPanel.h"
@@ -57,7 +61,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -282,7 +288,81 @@ public:
         return health;
     }
 
+    // A finger's tap at a screen point: down for a frame, then lifted.
+    void Tap(Engine::Vector2 at) {
+        Engine::InputState& input = _run->Runtime().Input();
+        input.Inject(Engine::InputEvent::PointerMoved(at));
+        input.Inject(Engine::InputEvent::PointerPressed(0, at));
+        _run->Frame();
+        input.Inject(Engine::InputEvent::PointerReleased(0, at));
+        _run->Frame();
+        _run->Frame();
+    }
+
+    // Money on reaching main level `level` (1-based): the start count and the free claim
+    // of each main level won before. A boss part is paid by the boss-reward popup alone,
+    // which the game does not have yet, so it is not counted.
+    static int MoneyOnReaching(int level) {
+        const auto& battle = Rampart::Battle::Tower::BattleFieldConfig::Instance();
+        const auto& money = *Rampart::Battle::Tower::ConstructorConfig::Instance().ShopConfig.Currency;
+        return money.StartCount + (level - 1) * battle.MoneyForWinFight;
+    }
+    // The shop's kinds a player has unlocked on reaching main level `level`: the first
+    // playable level counts 1, each main level won unlocks one more. For `prepare`.
+    static void UnlockShopFor(int level) {
+        const auto& shop = Rampart::Battle::Tower::ConstructorConfig::Instance().ShopConfig;
+        shop.SetLastUnlockedBlock(shop.InitLastUnlockedBlock);
+        for (int actual = 2; actual <= level; ++actual) {
+            shop.UnlockItem(actual);
+        }
+    }
+
+    // Spends the money a player has, the strongest unlocked kind first, on the tiles
+    // nearest the core; the tower bought ("2 gun + 1 turret"), empty when nothing could be.
+    std::string BuyStrongestFirst() {
+        std::map<std::string, int> bought;
+        std::size_t next = 0;
+        for (BlockType kind : Preference) {
+            while (next < std::size(NearCore) && CanHave(kind)) {
+                // A tile where the module cannot stand (outside the open zones, or a tall
+                // module that does not fit) is passed over; a copy bought for it stays.
+                const Engine::Vector2Int tile = NearCore[next++];
+                if (IsFree(tile.x, tile.y) && TryBuild({kind, tile.x, tile.y})) {
+                    ++bought[KindName(kind)];
+                }
+            }
+        }
+        std::string tower;
+        for (const auto& [kind, count] : bought) {
+            tower += (tower.empty() ? "" : " + ") + std::to_string(count) + " " + kind;
+        }
+        return tower;
+    }
+
 private:
+    // The strongest first: the player buys down this list while the money lasts.
+    static constexpr BlockType Preference[] = {BlockType::AutoTurret, BlockType::RailGun, BlockType::Missle,
+                                               BlockType::Gun};
+    // The build tiles nearest the core (3, 0), each beside one before it.
+    static constexpr Engine::Vector2Int NearCore[] = {{2, 0}, {4, 0}, {3, 1}, {1, 0}, {5, 0}, {2, 1},
+                                                      {4, 1}, {3, 2}, {1, 1}, {5, 1}, {2, 2}, {4, 2},
+                                                      {3, 3}, {1, 2}, {5, 2}, {2, 3}, {4, 3}};
+
+    static const char* KindName(BlockType type) {
+        switch (type) {
+        case BlockType::AutoTurret:
+            return "turret";
+        case BlockType::RailGun:
+            return "railgun";
+        case BlockType::Missle:
+            return "rockets";
+        case BlockType::Gun:
+            return "gun";
+        default:
+            return "other";
+        }
+    }
+
     static Corvane::Rampart::Core::Constructor::ConstructorGrid& Grid() {
         return *CurrentLevel()._towerConstructor->_grid;
     }
@@ -314,16 +394,6 @@ private:
             }
         }
         return nullptr;
-    }
-
-    void Tap(Engine::Vector2 at) {
-        Engine::InputState& input = _run->Runtime().Input();
-        input.Inject(Engine::InputEvent::PointerMoved(at));
-        input.Inject(Engine::InputEvent::PointerPressed(0, at));
-        _run->Frame();
-        input.Inject(Engine::InputEvent::PointerReleased(0, at));
-        _run->Frame();
-        _run->Frame();
     }
 
     // Where the crosshair would cover `enemy`: its place seen along the fight, in the

@@ -8,14 +8,10 @@
 // written to map.png in the build tree (the README's docs/map.png).
 
 #include "app/config/GameConfig.h"
-#include "app/levels/LevelsConfig.h"
-#include "app/loading/LoadingScreen.h"
-#include "app/loading/SceneExtensions.h"
 #include "app/saving/SaveSystem.h"
 #include "app/sound/SoundClips.h"
 #include "app/sound/SoundPlayer.h"
 #include "app/startup/GameScenes.h"
-#include "app/startup/ProjectContext.h"
 #include "app/startup/StartupHooks.h"
 #include "battle/level/Level.h"
 #include "core/events/EventManager.h"
@@ -35,7 +31,6 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/CodeAssets.h"
 #include "meta/currency/CurrenciesManager.h"
@@ -45,6 +40,7 @@
 #include "meta/map/scene/DistrictManager.h"
 #include "meta/map/scene/MapEnterPoint.h"
 #include "meta/map/scene/UnlockBuildingButton.h"
+#include "tests/display/support/BootedGameScreen.h"
 #include "ui/hud/BackToLevelButton.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +55,10 @@ namespace {
 namespace MapScene = Corvane::Rampart::Core::ProgressionMap;
 using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrenciesManager;
 using Corvane::Rampart::Core::Meta::Economic::Currencies::CurrencyType;
+using RampartTests::Centre;
+using RampartTests::Loading;
+using RampartTests::MapOpen;
+using RampartTests::OnPicture;
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int MaxLoadFrames = 700;
@@ -101,15 +101,6 @@ protected:
         Engine::Screen::SetSize(Engine::Screen::ReferenceWidth, Engine::Screen::ReferenceHeight);
     }
 
-    static bool Loading() {
-        auto* context = Rampart::App::Startup::ProjectContext::Instance();
-        return context == nullptr || context->LoadingScreen->IsRunning();
-    }
-    static bool MapOpen() {
-        return Rampart::App::Loading::SceneExtensions::IsSceneLoaded(
-            Rampart::App::Levels::LevelsConfig::Instance().MapScene);
-    }
-
     void Step(int count = 1) {
         for (int i = 0; i < count; ++i) {
             window->PumpEvents(*runtime);
@@ -127,20 +118,6 @@ protected:
         renderer->Draw(window->DrawableWidth(), window->DrawableHeight(), window->Picture());
         picture = Engine::ReadFramebuffer(window->Picture());
         window->SwapBuffers();
-    }
-
-    // The centre of an element of a screen-space canvas, in picture pixels.
-    static Engine::Vector2 Centre(const Engine::Component& element) {
-        Engine::Vector3 corners[4];
-        element.GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-    // The element's rect lies inside the picture.
-    static bool OnPicture(const Engine::Component& element) {
-        Engine::Vector3 corners[4];
-        element.GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
-        return corners[0].x >= 0.0f && corners[0].y >= 0.0f && corners[2].x <= 540.0f &&
-               corners[2].y <= 960.0f;
     }
 
     void Tap(Engine::Vector2 at) {
