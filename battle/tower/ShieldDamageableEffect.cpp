@@ -22,7 +22,7 @@ void ShieldDamageableEffect::TakeDamage(int, Combat::Damage::Team,
         const Engine::Quaternion facing = hit.HitNormal.SqrMagnitude() > 0.0f
                                               ? Engine::Quaternion::LookRotation(hit.HitNormal)
                                               : Engine::Quaternion::Identity();
-        Meta::Effects::PlayEffect(_hitEffect, hit.HitPoint, facing);
+        Meta::Effects::PlayEffect(_hitEffect.Name, hit.HitPoint, facing);
         return;
     }
 }

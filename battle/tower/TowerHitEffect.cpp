@@ -48,8 +48,7 @@ void TowerHitEffect::OnTakeDamage(int lost) {
                            Name(), effect);
         return;
     }
-    Meta::Effects::PlayEffect(Engine::Template{std::string(effect)}, GetTransform().Position(),
-                              Engine::Quaternion::Identity());
+    Meta::Effects::PlayEffect(effect, GetTransform().Position(), Engine::Quaternion::Identity());
 }
 
 } // namespace Rampart::Battle::Tower

@@ -15,11 +15,11 @@ void CreateEffectPool(Engine::SceneObject& parent, const Engine::Template& effec
     Core::Pools::CreatePoolInGame<Core::Pools::EffectPool>(parent, effect.Name, effect, count);
 }
 
-Engine::SceneObject& PlayEffect(const Engine::Template& effect, Engine::Vector3 position,
-                                Engine::Quaternion rotation) {
-    const bool pooled = Core::Pools::PoolHandler::HasPool(effect.Name);
-    Engine::SceneObject& copy = pooled ? Core::Pools::PoolHandler::Get<EffectHandler>(effect.Name).GetSceneObject()
-                                       : Engine::Instantiate(effect, position, rotation);
+Engine::SceneObject& PlayEffect(std::string_view effect, Engine::Vector3 position, Engine::Quaternion rotation) {
+    const bool pooled = Core::Pools::PoolHandler::HasPool(effect);
+    Engine::SceneObject& copy =
+        pooled ? Core::Pools::PoolHandler::Get<EffectHandler>(effect).GetSceneObject()
+               : Engine::Instantiate(Engine::Template{std::string(effect)}, position, rotation);
     // Placed before it plays, so that particles in world space start here.
     copy.GetTransform().SetPosition(position);
     copy.GetTransform().SetRotation(rotation);

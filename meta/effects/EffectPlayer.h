@@ -11,6 +11,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/scenes/TemplateRegistry.h"
 
+#include <string>
+#include <string_view>
+
 namespace Engine {
 class SceneObject;
 }
@@ -22,11 +25,11 @@ namespace Rampart::Meta::Effects {
 // left to that pool.
 void CreateEffectPool(Engine::SceneObject& parent, const Engine::Template& effect, int count);
 
-// Shows `effect` at `position`, turned by `rotation`: from its pool when there is one,
-// else a new copy. A root with an EffectHandler plays and goes back to its pool (or
-// away) after its lifetime; a template without one is only placed. Throws what
-// instantiating an unknown template throws.
-Engine::SceneObject& PlayEffect(const Engine::Template& effect, Engine::Vector3 position,
-                                Engine::Quaternion rotation);
+// Shows the template named `effect` at `position`, turned by `rotation`: from its pool
+// when there is one, else a new copy. A root with an EffectHandler plays and goes back to
+// its pool (or away) after its lifetime; a template without one is only placed. Throws
+// what instantiating an unknown template throws. By name, so that a pooled effect needs
+// no template record (and no string) made per hit.
+Engine::SceneObject& PlayEffect(std::string_view effect, Engine::Vector3 position, Engine::Quaternion rotation);
 
 } // namespace Rampart::Meta::Effects

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(EffectPlayerTest, WithoutAPoolACopyIsPlacedPlayedAndGoneAfterItsLifetime) {
     const Engine::Quaternion turned = Engine::Quaternion::LookRotation({1.0f, 0.0f, 0.0f});
-    SceneObject& copy = PlayEffect(Engine::Template{Puff}, {1.0f, 2.0f, 3.0f}, turned);
+    SceneObject& copy = PlayEffect(Puff, {1.0f, 2.0f, 3.0f}, turned);
 
     EXPECT_EQ(copy.GetTransform().Position(), (Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_NEAR(Vector3::Dot(copy.GetTransform().Forward(), {1.0f, 0.0f, 0.0f}), 1.0f, 1e-4f);
@@ -81,8 +81,8 @@ TEST_F(EffectPlayerTest, WithAPoolTheSameCopiesComeAndGoBack) {
     Rampart::Core::Pools::EffectPool& pool = MakePool(2);
     ASSERT_NE(pool.CurrentPool(), nullptr);
 
-    SceneObject& first = PlayEffect(Engine::Template{Puff}, {0.0f, 1.0f, 0.0f}, Engine::Quaternion::Identity());
-    SceneObject& second = PlayEffect(Engine::Template{Puff}, {0.0f, 2.0f, 0.0f}, Engine::Quaternion::Identity());
+    SceneObject& first = PlayEffect(Puff, {0.0f, 1.0f, 0.0f}, Engine::Quaternion::Identity());
+    SceneObject& second = PlayEffect(Puff, {0.0f, 2.0f, 0.0f}, Engine::Quaternion::Identity());
     EXPECT_NE(&first, &second);
     EXPECT_EQ(pool.CurrentPool()->InGameCount(), 2);
     EXPECT_EQ(RootsNamed(Puff), 0) << "nothing copied beside the pool";
@@ -92,7 +92,7 @@ TEST_F(EffectPlayerTest, WithAPoolTheSameCopiesComeAndGoBack) {
     EXPECT_EQ(pool.CurrentPool()->InGameCount(), 0) << "both back after their lifetime";
     const int firstId = first.InstanceId();
     const int secondId = second.InstanceId();
-    const int again = PlayEffect(Engine::Template{Puff}, {}, Engine::Quaternion::Identity()).InstanceId();
+    const int again = PlayEffect(Puff, {}, Engine::Quaternion::Identity()).InstanceId();
     EXPECT_TRUE(again == firstId || again == secondId) << "a returned copy is handed out again";
 }
 
@@ -104,12 +104,12 @@ TEST_F(EffectPlayerTest, ASecondPoolOfTheSameEffectIsLeftToTheFirst) {
 
     EXPECT_TRUE(log.Entries().empty()) << "no clash of keys";
     EXPECT_TRUE(PoolsUnder(more).empty());
-    PlayEffect(Engine::Template{Puff}, {}, Engine::Quaternion::Identity());
+    PlayEffect(Puff, {}, Engine::Quaternion::Identity());
     EXPECT_EQ(pool.CurrentPool()->InGameCount(), 1);
 }
 
 TEST_F(EffectPlayerTest, ATemplateWithoutAnEffectIsOnlyPlaced) {
-    SceneObject& copy = PlayEffect(Engine::Template{Marker}, {4.0f, 0.0f, 0.0f}, Engine::Quaternion::Identity());
+    SceneObject& copy = PlayEffect(Marker, {4.0f, 0.0f, 0.0f}, Engine::Quaternion::Identity());
 
     EXPECT_EQ(copy.GetTransform().Position(), (Vector3{4.0f, 0.0f, 0.0f}));
     Frames(4, Lifetime);
